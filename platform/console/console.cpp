@@ -1,0 +1,96 @@
+#include "platform/console/console.h"
+
+namespace pc {
+
+void Console::window(int x1, int y1, int x2, int y2) {
+  if (x1 < 1 || y1 < 1 || x1 > x2 || y1 > y2 || x2 > TextScreen::kColumns ||
+      y2 > TextScreen::kRows) {
+    return;
+  }
+  window_ = {x1, y1, x2, y2};
+  cursorX_ = cursorY_ = 1;
+}
+
+void Console::gotoxy(int x, int y) {
+  if (x < 1 || y < 1 || x > window_.x2 - window_.x1 + 1 || y > window_.y2 - window_.y1 + 1) return;
+  cursorX_ = x;
+  cursorY_ = y;
+}
+
+void Console::PutCell(int col, int row, uint8_t ch) {
+  if (!DirectVideo && overlay_ != nullptr && overlay_->OverlayActive()) {
+    overlay_->OverlayPutChar(col, row, ch, TextAttr);
+    return;
+  }
+  screen_.Put(col, row, ch, TextAttr);
+}
+
+void Console::clrscr() {
+  for (int row = window_.y1; row <= window_.y2; ++row)
+    for (int col = window_.x1; col <= window_.x2; ++col) PutCell(col, row, ' ');
+  cursorX_ = cursorY_ = 1;
+}
+
+void Console::clreol() {
+  for (int col = CursorColumn(); col <= window_.x2; ++col) PutCell(col, CursorRow(), ' ');
+}
+
+void Console::ScrollUp(int fromRow) {
+  for (int row = fromRow; row < window_.y2; ++row)
+    for (int col = window_.x1; col <= window_.x2; ++col)
+      screen_.Put(col, row, screen_.Char(col, row + 1), screen_.Attr(col, row + 1));
+  for (int col = window_.x1; col <= window_.x2; ++col) screen_.Put(col, window_.y2, ' ', TextAttr);
+}
+
+void Console::delline() { ScrollUp(CursorRow()); }
+
+void Console::insline() {
+  for (int row = window_.y2; row > CursorRow(); --row)
+    for (int col = window_.x1; col <= window_.x2; ++col)
+      screen_.Put(col, row, screen_.Char(col, row - 1), screen_.Attr(col, row - 1));
+  for (int col = window_.x1; col <= window_.x2; ++col) screen_.Put(col, CursorRow(), ' ', TextAttr);
+}
+
+void Console::WriteChar(uint8_t ch) {
+  const int width = window_.x2 - window_.x1 + 1;
+  const int height = window_.y2 - window_.y1 + 1;
+  switch (ch) {
+    case 7:
+      if (Bell) Bell();
+      return;
+    case 8:
+      if (cursorX_ > 1) --cursorX_;
+      return;
+    case 13:
+      cursorX_ = 1;
+      return;
+    case 10:
+      ++cursorY_;
+      break;
+    default:
+      PutCell(CursorColumn(), CursorRow(), ch);
+      if (++cursorX_ > width) {
+        cursorX_ = 1;
+        ++cursorY_;
+      }
+      break;
+  }
+  if (cursorY_ > height) {
+    // On the graphics screen the BIOS would scroll pixels; the cursor just
+    // stays on the last row there.
+    if (DirectVideo || overlay_ == nullptr || !overlay_->OverlayActive()) ScrollUp(window_.y1);
+    cursorY_ = height;
+  }
+}
+
+void Console::Write(std::string_view text) {
+  for (char c : text) WriteChar(static_cast<uint8_t>(c));
+}
+
+void Console::WriteLn(std::string_view text) {
+  Write(text);
+  WriteChar(13);
+  WriteChar(10);
+}
+
+}  // namespace pc

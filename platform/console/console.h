@@ -1,0 +1,74 @@
+#pragma once
+// The console platform's text services: the active window, the cursor inside
+// it, TextAttr, and text output that wraps and scrolls inside the window.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/console/text_screen.h"
+
+namespace pc {
+
+// Where console text goes while the graphics screen is shown and DirectVideo
+// is off: the video BIOS draws the characters on the graphics surface.
+class ConsoleOverlay {
+ public:
+  virtual ~ConsoleOverlay() = default;
+  virtual bool OverlayActive() const = 0;
+  // Draws one character cell at the 1-based text position (col,row).
+  virtual void OverlayPutChar(int col, int row, uint8_t ch, uint8_t attr) = 0;
+};
+
+struct TextRect {
+  int x1 = 1, y1 = 1, x2 = 80, y2 = 25;  // 1-based screen columns and rows
+  friend bool operator==(const TextRect&, const TextRect&) = default;
+};
+
+class Console {
+ public:
+  explicit Console(TextScreen& screen) : screen_(screen) {}
+
+  uint8_t TextAttr = 0x07;
+  bool DirectVideo = true;
+
+  void SetOverlay(ConsoleOverlay* overlay) { overlay_ = overlay; }
+
+  // window(x1,y1,x2,y2): ignored when the rectangle is not on the 80 x 25
+  // screen, as the console platform does; homes the cursor.
+  void window(int x1, int y1, int x2, int y2);
+  const TextRect& ActiveWindow() const { return window_; }
+
+  void gotoxy(int x, int y);  // relative to the active window; ignored outside it
+  int wherex() const { return cursorX_; }
+  int wherey() const { return cursorY_; }
+
+  void clrscr();
+  void clreol();
+  void insline();
+  void delline();
+
+  // Writes at the cursor with TextAttr: CR, LF, BS and BEL act as controls,
+  // every other byte is a glyph; wraps at the window's right edge and scrolls
+  // the window up at its bottom. BEL rings `Bell`.
+  void Write(std::string_view text);
+  void WriteLn(std::string_view text = {});
+  void WriteChar(uint8_t ch);
+
+  // Sounds each BEL written; the machine connects it to the speaker.
+  std::function<void()> Bell;
+
+  // Absolute 1-based cursor position on the screen.
+  int CursorColumn() const { return window_.x1 + cursorX_ - 1; }
+  int CursorRow() const { return window_.y1 + cursorY_ - 1; }
+
+ private:
+  void ScrollUp(int fromRow);
+  void PutCell(int col, int row, uint8_t ch);
+
+  TextScreen& screen_;
+  ConsoleOverlay* overlay_ = nullptr;
+  TextRect window_{};
+  int cursorX_ = 1, cursorY_ = 1;
+};
+
+}  // namespace pc

@@ -1,0 +1,32 @@
+#pragma once
+// A frontend shows the machine to someone and feeds it keys. Every blocking
+// call of a program ends here: the frontend first presents what the machine
+// shows now, then waits.
+#include "platform/console/key.h"
+
+namespace pc {
+
+class Machine;
+
+// Thrown by a frontend to end the run: the keys of a headless script ran out
+// (status 3) or the window was closed (status 0). Caught in main().
+struct RunEnded {
+  int status = 0;
+};
+
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+  // Presents the machine, then blocks until a key comes.
+  virtual Key WaitKey(Machine& machine) = 0;
+  // Whether a key is waiting, without blocking.
+  virtual bool KeyWaiting(Machine& machine) = 0;
+  // The speaker: hz > 0 sounds a tone, 0 silences it.
+  virtual void Tone(Machine& machine, int hz) = 0;
+  // Presents the machine, then lets ms milliseconds pass.
+  virtual void Delay(Machine& machine, int ms) = 0;
+  // Presents the machine without waiting (at the end of a run).
+  virtual void Present(Machine& machine) = 0;
+};
+
+}  // namespace pc

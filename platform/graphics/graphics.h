@@ -1,0 +1,147 @@
+#pragma once
+// The graphics platform: an indexed 16-colour surface and the graphics
+// operations the programs call, under their platform names.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console/console.h"
+
+namespace pc {
+
+// Driver and mode numbers as the programs pass them.
+namespace gfx {
+constexpr int Detect = 0, EGA = 3, EGA64 = 4, VGA = 9;
+constexpr int EGAHi = 1, VGAHi = 2;
+constexpr int grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grFileNotFound = -3,
+              grInvalidDriver = -4, grNoLoadMem = -5, grInvalidMode = -10, grError = -11,
+              grInvalidFont = -13, grInvalidFontNum = -14;
+// Line styles
+constexpr int SolidLn = 0, DottedLn = 1, CenterLn = 2, DashedLn = 3, UserBitLn = 4;
+constexpr int NormWidth = 1, ThickWidth = 3;
+// Fill styles 0..11 and the user pattern 12
+constexpr int EmptyFill = 0, SolidFill = 1, UserFill = 12;
+// Fonts
+constexpr int DefaultFont = 0, TriplexFont = 1, SmallFont = 2, SansSerifFont = 3,
+              GothicFont = 4, ScriptFont = 5, SimplexFont = 6;
+constexpr int HorizDir = 0, VertDir = 1;
+constexpr int LeftText = 0, CenterText = 1, RightText = 2;
+constexpr int BottomText = 0, TopText = 2;
+constexpr int CopyPut = 0;
+}  // namespace gfx
+
+// What a program image carries: the linked driver and stroked fonts.
+enum class LinkedDriver { EgaVga };
+enum class LinkedFont { Triplex = 1, Small = 2, SansSerif = 3, Gothic = 4, Script = 5, Simplex = 6 };
+
+struct ViewPortType {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool clip = false;
+};
+
+struct TextSettingsType {
+  int font = 0, direction = 0, charsize = 1, horiz = 0, vert = 2;
+};
+
+struct PointType {
+  int x = 0, y = 0;
+};
+
+// A saved rectangle of the surface (getimage/putimage).
+struct GraphImage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;
+};
+
+class Graphics : public ConsoleOverlay {
+ public:
+  Graphics();
+
+  // Start and stop.
+  int registerbgidriver(LinkedDriver driver);
+  int registerbgifont(LinkedFont font);
+  void initgraph(int& driver, int& mode, std::string_view path);
+  int graphresult();  // the last result, then reset to grOk
+  static std::string grapherrormsg(int code);
+  void closegraph();
+  void restorecrtmode();
+  int getmaxx() const;
+  int getmaxy() const;
+
+  // State.
+  void setviewport(int x1, int y1, int x2, int y2, bool clip);
+  void getviewsettings(ViewPortType& view) const;
+  void clearviewport();
+  void setbkcolor(int colour);
+  int getbkcolor() const;
+  void setpalette(int entry, int colour);
+  void getaspectratio(int& xasp, int& yasp) const;
+  void setcolor(int colour);
+  int getcolor() const;
+  int getmaxcolor() const { return 15; }
+  void setlinestyle(int style, uint16_t pattern, int thickness);
+  void setfillstyle(int pattern, int colour);
+  void setfillpattern(const std::array<uint8_t, 8>& pattern, int colour);
+  void settextstyle(int font, int direction, int size);
+  void settextjustify(int horiz, int vert);
+  void gettextsettings(TextSettingsType& settings) const;
+
+  // Drawing in the current colour, line style and fill; coordinates are
+  // relative to the viewport.
+  void moveto(int x, int y);
+  int getx() const;
+  int gety() const;
+  void lineto(int x, int y);
+  void line(int x1, int y1, int x2, int y2);
+  void rectangle(int left, int top, int right, int bottom);
+  void bar(int left, int top, int right, int bottom);
+  void bar3d(int left, int top, int right, int bottom, int depth, bool topflag);
+  void fillpoly(int numpoints, const PointType* points);
+  void floodfill(int x, int y, int border);
+  void pieslice(int x, int y, int stangle, int endangle, int radius);
+  void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
+  void putpixel(int x, int y, int colour);
+  unsigned getpixel(int x, int y) const;
+  unsigned imagesize(int left, int top, int right, int bottom) const;
+  void getimage(int left, int top, int right, int bottom, GraphImage& image) const;
+  void putimage(int left, int top, const GraphImage& image, int op);
+  void outtext(std::string_view text);
+  void outtextxy(int x, int y, std::string_view text);
+  int textwidth(std::string_view text) const;
+  int textheight(std::string_view text) const;
+
+  // The surface as the frontends show it.
+  bool Shown() const { return shown_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const std::vector<uint8_t>& Pixels() const { return pixels_; }  // palette entries
+  // EGA colour number (0..63) of each palette entry.
+  const std::array<uint8_t, 16>& Palette() const { return palette_; }
+  uint64_t Generation() const { return generation_; }  // bumps on every change
+
+  // Each text drawn, with the position it was drawn at (for traces).
+  std::function<void(int x, int y, std::string_view text)> OnText;
+
+  // ConsoleOverlay: BIOS text on the graphics screen.
+  bool OverlayActive() const override { return shown_; }
+  void OverlayPutChar(int col, int row, uint8_t ch, uint8_t attr) override;
+
+ private:
+  // Owned by the implementation; see graphics.cpp.
+  bool shown_ = false;
+  int width_ = 640, height_ = 350;
+  std::vector<uint8_t> pixels_;
+  std::array<uint8_t, 16> palette_{};
+  uint64_t generation_ = 0;
+};
+
+// RGB of the 64 EGA colour numbers.
+struct Rgb {
+  uint8_t r, g, b;
+};
+Rgb EgaRgb(int egaColour);
+
+}  // namespace pc

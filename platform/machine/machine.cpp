@@ -1,0 +1,88 @@
+#include "platform/machine/machine.h"
+
+namespace pc {
+
+namespace {
+// The console's bell: the tone the console platform sounds for a BEL.
+constexpr int kBellHz = 800;
+constexpr int kBellMs = 100;
+constexpr std::size_t kLineInputMax = 127;
+}  // namespace
+
+Machine::Machine(Frontend& fe, DeviceTargets devices) : dos(std::move(devices)), frontend(fe) {
+  console.SetOverlay(&graphics);
+  console.Bell = [this] {
+    sound(kBellHz);
+    delay(kBellMs);
+    nosound();
+  };
+  graphics.OnText = [this](int x, int y, std::string_view text) { trace.TextDrawn(x, y, text); };
+}
+
+Key Machine::NextKey() {
+  const Key key = frontend.WaitKey(*this);
+  trace.KeyTaken(KeyScriptName(key));
+  return key;
+}
+
+char Machine::readkey() {
+  if (pendingScan_) {
+    pendingScan_ = false;
+    return static_cast<char>(scan_);
+  }
+  const Key key = NextKey();
+  if (key.Extended()) {
+    pendingScan_ = true;
+    scan_ = key.scan;
+  }
+  return static_cast<char>(key.ch);
+}
+
+bool Machine::keypressed() { return pendingScan_ || frontend.KeyWaiting(*this); }
+
+uint16_t Machine::BiosWaitKey() {
+  if (pendingScan_) {
+    pendingScan_ = false;
+    return static_cast<uint16_t>(scan_ << 8);
+  }
+  return NextKey().Word();
+}
+
+std::string Machine::ReadLine() {
+  std::string line;
+  for (;;) {
+    const auto ch = static_cast<uint8_t>(readkey());
+    if (ch == 0) {
+      readkey();  // extended keys have no place in a line
+    } else if (ch == 13) {
+      console.WriteLn();
+      return line;
+    } else if (ch == 8) {
+      if (!line.empty()) {
+        line.pop_back();
+        console.Write("\b \b");
+      }
+    } else if (ch >= 32 && line.size() < kLineInputMax) {
+      line.push_back(static_cast<char>(ch));
+      console.WriteChar(ch);
+    }
+  }
+}
+
+void Machine::sound(int hz) {
+  if (toneHz_ > 0) trace.ToneSounded(toneHz_, clockMs_ - toneStart_);
+  toneHz_ = hz > 0 ? hz : 0;
+  toneStart_ = clockMs_;
+  frontend.Tone(*this, toneHz_);
+}
+
+void Machine::nosound() { sound(0); }
+
+void Machine::delay(int ms) {
+  if (ms < 0) ms = 0;
+  frontend.Delay(*this, ms);
+  trace.DelayPassed(ms);
+  clockMs_ += static_cast<uint64_t>(ms);
+}
+
+}  // namespace pc

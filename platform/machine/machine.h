@@ -1,0 +1,57 @@
+#pragma once
+// The PC the programs run on: text screen, console, keyboard, speaker and
+// clock, BIOS data, DOS services, graphics, and the frontend that shows them.
+#include <cstdint>
+#include <string>
+
+#include "platform/console/bios_data.h"
+#include "platform/console/console.h"
+#include "platform/console/key.h"
+#include "platform/console/text_screen.h"
+#include "platform/dos/dos.h"
+#include "platform/frontends/frontend.h"
+#include "platform/graphics/graphics.h"
+#include "platform/machine/trace.h"
+
+namespace pc {
+
+class Machine {
+ public:
+  explicit Machine(Frontend& frontend, DeviceTargets devices = {});
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  TextScreen Screen;
+  Console console{Screen};
+  BiosData Bios;
+  Graphics graphics;
+  Dos dos;
+  Trace trace;
+  Frontend& frontend;
+
+  // Keyboard. readkey returns one character; an extended key comes as 0
+  // followed by its scan code.
+  char readkey();
+  bool keypressed();
+  // BIOS int 16h fn 00h: waits for a keystroke; scan code high, character low.
+  uint16_t BiosWaitKey();
+  // Line input at the cursor with echo; Enter ends it, Backspace takes back.
+  std::string ReadLine();
+
+  // Speaker and clock.
+  void sound(int hz);
+  void nosound();
+  void delay(int ms);
+  // Milliseconds passed in delays since the run began.
+  uint64_t ClockMs() const { return clockMs_; }
+
+ private:
+  Key NextKey();
+  bool pendingScan_ = false;
+  uint8_t scan_ = 0;
+  int toneHz_ = 0;
+  uint64_t toneStart_ = 0;
+  uint64_t clockMs_ = 0;
+};
+
+}  // namespace pc

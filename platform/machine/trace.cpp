@@ -1,0 +1,50 @@
+#include "platform/machine/trace.h"
+
+namespace pc {
+
+Trace::~Trace() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+bool Trace::Open(const std::string& path) {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = std::fopen(path.c_str(), "w");
+  return file_ != nullptr;
+}
+
+void Trace::Line(const std::string& line) {
+  if (file_ == nullptr) return;
+  std::fputs(line.c_str(), file_);
+  std::fputc('\n', file_);
+  std::fflush(file_);
+}
+
+void Trace::KeyTaken(std::string_view name) {
+  if (Enabled()) Line("key " + std::string(name));
+}
+
+void Trace::ToneSounded(int hz, long ms) {
+  if (Enabled()) Line("tone " + std::to_string(hz) + " " + std::to_string(ms));
+}
+
+void Trace::DelayPassed(int ms) {
+  if (Enabled()) Line("delay " + std::to_string(ms));
+}
+
+void Trace::ShotTaken(std::string_view name) {
+  if (Enabled()) Line("shot " + std::string(name));
+}
+
+void Trace::TextDrawn(int x, int y, std::string_view text) {
+  if (!Enabled()) return;
+  // Text is code page 437; quotes and backslashes are escaped so a line
+  // always parses back.
+  std::string quoted;
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted.push_back('\\');
+    quoted.push_back(c);
+  }
+  Line("text " + std::to_string(x) + " " + std::to_string(y) + " \"" + quoted + "\"");
+}
+
+}  // namespace pc

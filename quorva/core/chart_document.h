@@ -1,0 +1,34 @@
+#pragma once
+// The whole chart: 885 short strings in five 1-based arrays, in file order,
+// and the working values several parts of the program share.
+#include <cstdint>
+
+#include "platform/rtl/array1.h"
+#include "platform/rtl/short_string.h"
+
+namespace quorva {
+
+struct ChartDocument {
+  rtl::Array1<rtl::ShortString<1>, 1, 170> Cell1;
+  rtl::Array1<rtl::ShortString<2>, 1, 200> Cell2;
+  rtl::Array1<rtl::ShortString<3>, 1, 72> Cell3;
+  rtl::Array1<rtl::ShortString<9>, 1, 429> Cell9;
+  rtl::Array1<rtl::ShortString<40>, 1, 14> Cell40;
+
+  friend bool operator==(const ChartDocument&, const ChartDocument&) = default;
+};
+
+struct SharedValues {
+  rtl::ShortString<12> CurrentFileName;
+  rtl::ShortString<12> FileNameEntry;
+  rtl::ShortString<12> StartupFileName;
+  int16_t RowOffset = 0;
+  bool QuitRequested = false;
+  bool GraphRequested = false;
+  bool PrintRequested = false;
+  bool LeaveDataScreen = false;
+  uint8_t LastKey = 0;
+  bool LastKeyExtended = false;
+};
+
+}  // namespace quorva

@@ -1,0 +1,22 @@
+#pragma once
+// One run of the chart program: every piece of its state, owned here.
+#include "platform/machine/machine.h"
+#include "quorva/console/console_utils.h"
+#include "quorva/console/text_windows.h"
+#include "quorva/core/chart_document.h"
+
+namespace quorva {
+
+struct Quorva {
+  explicit Quorva(pc::Machine& m) : machine(m), Screen(m), Windows(Screen) {}
+  Quorva(const Quorva&) = delete;
+  Quorva& operator=(const Quorva&) = delete;
+
+  pc::Machine& machine;
+  ConsoleUtils Screen;
+  TextWindows Windows;
+  ChartDocument Document;
+  SharedValues Shared;
+};
+
+}  // namespace quorva
