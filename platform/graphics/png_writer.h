@@ -1,0 +1,28 @@
+#pragma once
+// Palette PNG files of the graphics surface and of the text screen.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/console/text_screen.h"
+#include "platform/graphics/graphics.h"
+
+namespace pc {
+
+// Writes an 8-bit (or packed 4-bit) palette PNG; false when the file cannot
+// be written.
+bool WriteIndexedPng(const std::string& path, int width, int height,
+                     const std::vector<uint8_t>& pixels, const std::array<Rgb, 16>& palette);
+
+// The graphics surface with its current palette.
+bool WriteGraphicsPng(const Graphics& graphics, const std::string& path);
+
+// The first 25 rows of the text screen drawn with the 8x14 text font into
+// 640 x 350, in the 16 text colours; blink shown as steady.
+bool WriteTextScreenPng(const TextScreen& screen, const std::string& path);
+
+// Encodes the surface as a PNG in memory (for the kitty graphics protocol).
+std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics);
+
+}  // namespace pc
