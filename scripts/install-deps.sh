@@ -1,0 +1,28 @@
+#!/bin/sh
+# Installs the Debian packages the build needs, those that are missing only.
+# Runs apt-get as root, or through sudo.
+set -eu
+
+packages="g++ cmake ninja-build pkgconf ccache clang libclang-rt-14-dev \
+  googletest libgtest-dev libgmock-dev libbenchmark-dev \
+  libpng-dev libfreetype-dev libsdl2-dev libsixel-dev libncurses-dev \
+  fonts-pc hershey-fonts-data"
+
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=""
+elif command -v sudo >/dev/null 2>&1; then
+  as_root="sudo"
+else
+  echo "install-deps: these packages are missing and neither root nor sudo is available:$missing" >&2
+  exit 1
+fi
+echo "install-deps: installing$missing"
+$as_root apt-get update -qq
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends $missing
