@@ -1,0 +1,220 @@
+#include "platform/rtl/number_text.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace rtl {
+
+namespace {
+
+// Significant digits an extended real is written with before it is rounded
+// to the digits asked for: every 18-digit decimal survives the trip into an
+// extended real and back, so 2.675 rounds to 2.68 as the user typed it.
+constexpr int kSignificant = 18;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view SkipBlanks(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  return text.substr(i);
+}
+
+std::string PadLeft(std::string text, int width) {
+  if (width > 0 && text.size() < static_cast<std::size_t>(width))
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+// The magnitude of x as kSignificant digits d0 d1 ... with x = d0.d1... * 10^exponent.
+struct Digits {
+  std::string digits;
+  int exponent = 0;
+};
+
+Digits DecimalDigits(Real magnitude) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                                 kSignificant - 1);
+  Digits d;
+  const char* p = buf;
+  for (; p < res.ptr && *p != 'e'; ++p)
+    if (IsDigit(*p)) d.digits.push_back(*p);
+  if (p < res.ptr) std::from_chars(p + 1 + (p[1] == '+'), res.ptr, d.exponent);
+  return d;
+}
+
+// Adds one unit in the last place of a digit string; true when it carried
+// out of the first digit ("999" becomes "000").
+bool Increment(std::string& digits) {
+  for (auto i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return false;
+    }
+    digits[i] = '0';
+  }
+  return true;
+}
+
+// Keeps the first `keep` digits (0 <= keep <= digits.size()), rounding half
+// away from zero on the first digit dropped; true when it carried out.
+bool RoundTo(std::string& digits, std::size_t keep) {
+  const bool up = keep < digits.size() && digits[keep] >= '5';
+  digits.resize(keep);
+  if (!up) return false;
+  if (Increment(digits)) {
+    digits.insert(digits.begin(), '1');
+    return true;
+  }
+  return false;
+}
+
+bool AllZero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
+
+// Text for what has no digits to show.
+std::string NotFinite(Real x) {
+  if (std::isnan(x)) return "NAN";
+  return x < 0 ? "-INF" : "INF";
+}
+
+int32_t Saturate(Real whole) {
+  if (std::isnan(whole)) return 0;
+  if (whole >= static_cast<Real>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  if (whole <= static_cast<Real>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(whole);
+}
+
+}  // namespace
+
+int32_t ValInt(std::string_view text) {
+  text = SkipBlanks(text);
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return 0;
+  int64_t value = 0;
+  for (char c : text) {
+    if (!IsDigit(c)) return 0;
+    value = value * 10 + (c - '0');
+    if (value > int64_t{1} << 31) return 0;
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<int32_t>::max()) return 0;
+  return static_cast<int32_t>(value);
+}
+
+Real ValReal(std::string_view text) {
+  text = SkipBlanks(text);
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  // digits [ "." digits ] [ ("E" | "e") [sign] digits ], with a digit somewhere
+  // before the exponent.
+  std::size_t i = 0, mantissaDigits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
+  }
+  if (mantissaDigits == 0) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i == start) return 0;
+  }
+  if (i != text.size()) return 0;
+
+  // The sign in front was taken above: from_chars reads none there.
+  Real value = 0;
+  const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (res.ec != std::errc{} || res.ptr != text.data() + text.size()) return 0;
+  // Out of range is beyond what a double holds, as for the programs' own
+  // reals; what is too small to tell from zero reads as zero.
+  if (value > static_cast<Real>(DBL_MAX) || value < static_cast<Real>(DBL_MIN)) return 0;
+  return negative ? -value : value;
+}
+
+int32_t RoundHalfAway(Real x) { return Saturate(std::roundl(x)); }
+
+int32_t TruncInt(Real x) { return Saturate(std::truncl(x)); }
+
+std::string StrFixed(Real x, int width, int decimals) {
+  if (!std::isfinite(x)) return PadLeft(NotFinite(x), width);
+  if (decimals < 0) decimals = 0;
+  const bool negative = x < 0;
+  Digits d = DecimalDigits(std::fabs(x));
+
+  // The digits of |x| * 10^decimals as a whole number, rounded.
+  std::string units;
+  const int shift = d.exponent - (kSignificant - 1) + decimals;
+  if (shift >= 0) {
+    units = d.digits + std::string(static_cast<std::size_t>(shift), '0');
+  } else {
+    const int drop = -shift;
+    if (drop > kSignificant) {
+      units = "0";
+    } else {
+      units = d.digits;
+      RoundTo(units, static_cast<std::size_t>(kSignificant - drop));
+      if (units.empty()) units = "0";
+    }
+  }
+  const auto lead = units.find_first_not_of('0');
+  units.erase(0, lead == std::string::npos ? units.size() - 1 : lead);
+
+  const auto dec = static_cast<std::size_t>(decimals);
+  if (units.size() < dec + 1) units.insert(0, dec + 1 - units.size(), '0');
+  std::string text = negative && !AllZero(units) ? "-" : "";
+  text.append(units, 0, units.size() - dec);
+  if (dec > 0) {
+    text.push_back('.');
+    text.append(units, units.size() - dec, dec);
+  }
+  return PadLeft(std::move(text), width);
+}
+
+std::string StrExp(Real x, int width) {
+  if (!std::isfinite(x)) return PadLeft(NotFinite(x), width);
+  // Sign or blank, digit, ".", the decimals, "E", sign, four digits: nine
+  // characters around the decimals, of which there are 1 to 10.
+  constexpr int kFixedPart = 9, kMinDecimals = 1, kMaxDecimals = 10;
+  int decimals = width - kFixedPart;
+  if (decimals < kMinDecimals) decimals = kMinDecimals;
+  if (decimals > kMaxDecimals) decimals = kMaxDecimals;
+
+  const bool negative = x < 0;
+  Digits d = DecimalDigits(std::fabs(x));
+  int exponent = x == 0 ? 0 : d.exponent;
+  if (RoundTo(d.digits, static_cast<std::size_t>(decimals + 1))) {
+    d.digits.pop_back();
+    ++exponent;
+  }
+  const bool zero = AllZero(d.digits);
+  if (zero) exponent = 0;
+
+  std::string text(1, negative && !zero ? '-' : ' ');
+  text.push_back(d.digits[0]);
+  text.push_back('.');
+  text.append(d.digits, 1, std::string::npos);
+  text.push_back('E');
+  text.push_back(exponent < 0 ? '-' : '+');
+  std::string e = std::to_string(exponent < 0 ? -exponent : exponent);
+  text.append(e.size() < 4 ? 4 - e.size() : 0, '0');
+  text.append(e);
+  return PadLeft(std::move(text), width);
+}
+
+std::string StrInt(int64_t n, int width) { return PadLeft(std::to_string(n), width); }
+
+}  // namespace rtl
