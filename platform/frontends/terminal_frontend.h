@@ -1,0 +1,38 @@
+#pragma once
+// The terminal frontend: the PC's screen shown on the controlling terminal
+// (/dev/tty) with our own ANSI output, and its keys decoded into DOS key
+// pairs. Text as code page 437 glyphs in the 16 PC colours; graphics as a
+// kitty or sixel image, or a half-block preview.
+#include <memory>
+#include <string>
+
+#include "platform/frontends/frontend.h"
+
+namespace pc {
+
+class TerminalFrontend : public Frontend {
+ public:
+  // Takes over the controlling terminal: raw input, the alternate screen, a
+  // short probe of what it can show. Null, with a message in `error`, when
+  // there is no terminal to open or it shows no colours.
+  static std::unique_ptr<TerminalFrontend> Open(std::string& error);
+  // Gives the terminal back as it was found.
+  ~TerminalFrontend() override;
+
+  TerminalFrontend(const TerminalFrontend&) = delete;
+  TerminalFrontend& operator=(const TerminalFrontend&) = delete;
+
+  Key WaitKey(Machine& machine) override;
+  bool KeyWaiting(Machine& machine) override;
+  void Tone(Machine& machine, int hz) override;
+  void Delay(Machine& machine, int ms) override;
+  void Present(Machine& machine) override;
+
+  struct State;
+
+ private:
+  explicit TerminalFrontend(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace pc
