@@ -37,7 +37,8 @@ class ShortString {
   // 1-based character access as the programs count; out of range reads a blank.
   char at1(std::size_t i) const { return i >= 1 && i <= len_ ? data_[i - 1] : ' '; }
 
-  friend bool operator==(const ShortString& a, const ShortString& b) { return a.view() == b.view(); }
+  // One comparison with any text (another short string included, through its
+  // view), so that comparing with a literal is never ambiguous.
   friend bool operator==(const ShortString& a, std::string_view b) { return a.view() == b; }
 
  private:
