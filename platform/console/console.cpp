@@ -4,7 +4,7 @@ namespace pc {
 
 void Console::window(int x1, int y1, int x2, int y2) {
   if (x1 < 1 || y1 < 1 || x1 > x2 || y1 > y2 || x2 > TextScreen::kColumns ||
-      y2 > TextScreen::kRows) {
+      y2 > TextScreen::kShownRows) {
     return;
   }
   window_ = {x1, y1, x2, y2};
