@@ -4,6 +4,8 @@
 #include "quorva/console/console_utils.h"
 #include "quorva/console/text_windows.h"
 #include "quorva/core/chart_document.h"
+#include "quorva/core/working_values.h"
+#include "quorva/render/drawing_values.h"
 
 namespace quorva {
 
@@ -17,6 +19,8 @@ struct Quorva {
   TextWindows Windows;
   ChartDocument Document;
   SharedValues Shared;
+  WorkingValues Working;
+  DrawingValues Drawing;
 };
 
 }  // namespace quorva
