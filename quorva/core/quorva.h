@@ -5,6 +5,7 @@
 #include "quorva/console/text_windows.h"
 #include "quorva/core/chart_document.h"
 #include "quorva/core/working_values.h"
+#include "quorva/menus/menu_tables.h"
 #include "quorva/render/drawing_values.h"
 
 namespace quorva {
@@ -21,6 +22,9 @@ struct Quorva {
   SharedValues Shared;
   WorkingValues Working;
   DrawingValues Drawing;
+  MenuTables Menus;
+  MenuEngine Engine;
+  HelpState Help;
 };
 
 }  // namespace quorva
