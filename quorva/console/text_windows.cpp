@@ -64,6 +64,23 @@ uint8_t TextWindows::ResolveAttr(int attr) {
   return attr == -1 ? console().TextAttr : static_cast<uint8_t>(attr);
 }
 
+std::vector<pc::TextRect> ExplodeFrames(const pc::TextRect& target) {
+  // Columns grow two at a time and rows one, so the window keeps about the
+  // shape of the screen while it grows. Each edge stops at its target, so
+  // the loop ends whatever the corners, crossed ones included.
+  const int cx = (target.x1 + target.x2) / 2, cy = (target.y1 + target.y2) / 2;
+  std::vector<pc::TextRect> frames;
+  pc::TextRect r{cx, cy, cx, cy};
+  do {
+    r.x1 = r.x1 - 1 > target.x1 ? r.x1 - 2 : target.x1;
+    r.y1 = r.y1 > target.y1 ? r.y1 - 1 : target.y1;
+    r.x2 = r.x2 + 1 < target.x2 ? r.x2 + 2 : target.x2;
+    r.y2 = r.y2 < target.y2 ? r.y2 + 1 : target.y2;
+    frames.push_back(r);
+  } while (r != target);
+  return frames;
+}
+
 // --- Upper layer ----------------------------------------------------------
 
 void TextWindows::InitWindows(uint8_t attr) {
@@ -167,17 +184,10 @@ void TextWindows::PushWindow(int x1, int y1, int x2, int y2, uint8_t textAttr, u
   console().TextAttr = textAttr;
 
   if (explode == 1) {
-    // Columns grow two at a time and rows one, so the window keeps about the
-    // shape of the screen while it grows.
-    const int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
-    Frame = {cx, cy, cx, cy};
-    do {
-      Frame.x1 = Frame.x1 - 1 > x1 ? Frame.x1 - 2 : x1;
-      Frame.y1 = Frame.y1 > y1 ? Frame.y1 - 1 : y1;
-      Frame.x2 = Frame.x2 + 1 < x2 ? Frame.x2 + 2 : x2;
-      Frame.y2 = Frame.y2 < y2 ? Frame.y2 + 1 : y2;
+    for (const pc::TextRect& step : ExplodeFrames({x1, y1, x2, y2})) {
+      Frame = step;
       DrawFrame(frameAttr, style);
-    } while (Frame != pc::TextRect{x1, y1, x2, y2});
+    }
   } else {
     Frame = {x1, y1, x2, y2};
     DrawFrame(frameAttr, style);

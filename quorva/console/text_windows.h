@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/console/console.h"
 #include "platform/rtl/array1.h"
@@ -79,5 +80,9 @@ uint8_t MakeAttr(uint8_t fg, uint8_t bg);
 
 // The frame style a window record's frame kind (0..11) is drawn in.
 int FrameStyleOfKind(int frameKind);
+
+// The frames an exploding window is drawn as, one after the other, growing
+// out of the centre of `target` until the last one is `target` itself.
+std::vector<pc::TextRect> ExplodeFrames(const pc::TextRect& target);
 
 }  // namespace quorva

@@ -1,0 +1,42 @@
+#pragma once
+// A frontend for the console tests: keys from a queue, tones, delays and
+// presents recorded. Running out of keys ends the run as a headless script
+// would.
+#include <deque>
+#include <vector>
+
+#include "platform/frontends/frontend.h"
+#include "platform/machine/machine.h"
+
+namespace quorva::testing {
+
+class TestFrontend : public pc::Frontend {
+ public:
+  std::deque<pc::Key> keys;
+  std::vector<int> tones;   // each Tone call, 0 for silence
+  std::vector<int> delays;  // each Delay in ms
+  int presents = 0;
+
+  pc::Key WaitKey(pc::Machine&) override {
+    ++presents;
+    if (keys.empty()) throw pc::RunEnded{3};
+    const pc::Key key = keys.front();
+    keys.pop_front();
+    return key;
+  }
+  bool KeyWaiting(pc::Machine&) override { return !keys.empty(); }
+  void Tone(pc::Machine&, int hz) override { tones.push_back(hz); }
+  void Delay(pc::Machine&, int ms) override {
+    ++presents;
+    delays.push_back(ms);
+  }
+  void Present(pc::Machine&) override { ++presents; }
+};
+
+// A machine with its test frontend, for fixtures.
+struct TestMachine {
+  TestFrontend frontend;
+  pc::Machine machine{frontend};
+};
+
+}  // namespace quorva::testing
