@@ -1,0 +1,231 @@
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/posix_io.h"
+
+namespace pc {
+
+namespace {
+
+constexpr char kEofByte = 26;
+
+int CloseFd(int fd) {
+  // A failed close may be the first sign that the data never reached the disk.
+  return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+}
+
+}  // namespace
+
+TextFile::~TextFile() { Discard(); }
+
+void TextFile::Assign(std::string_view name) {
+  Discard();
+  name_ = std::string(name);
+}
+
+int TextFile::Reset() {
+  Discard();
+  if (name_.empty()) return io::kFileNotFound;
+  if (Dos::DeviceOf(name_)) return io::kAccessDenied;  // devices are written, never read
+  const std::string path = dos_.ExistingPath(name_);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return posix::OpenResult(errno);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return io::kAccessDenied;
+  }
+  const int fl = ::fcntl(fd, F_GETFL);
+  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  fd_ = fd;
+  mode_ = Mode::Read;
+  eof_ = false;
+  error_ = io::kOk;
+  pos_ = len_ = 0;
+  return io::kOk;
+}
+
+int TextFile::Rewrite() { return OpenForWriting(false); }
+
+int TextFile::RewriteReplacing() { return OpenForWriting(true); }
+
+int TextFile::OpenForWriting(bool replacing) {
+  Discard();
+  error_ = io::kOk;
+  pos_ = len_ = 0;
+  if (name_.empty()) return io::kPathNotFound;
+  if (const auto device = Dos::DeviceOf(name_)) {
+    posix::Output out;
+    const int rc = posix::OpenTarget(dos_.DeviceTarget(*device), dos_.TargetGiven(*device), out);
+    if (rc != io::kOk) return rc;
+    fd_ = out.fd;
+    child_ = out.child;
+    mode_ = Mode::Write;
+    return io::kOk;
+  }
+  std::string path = dos_.ExistingPath(name_);
+  struct stat st;
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) return posix::OpenResult(errno);
+  if (exists && S_ISDIR(st.st_mode)) return io::kAccessDenied;
+  if (!replacing || (exists && !S_ISREG(st.st_mode))) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd < 0) return posix::OpenResult(errno);
+    const int fl = ::fcntl(fd, F_GETFL);
+    if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    fd_ = fd;
+    mode_ = Mode::Write;
+    return io::kOk;
+  }
+  mode_t bits = posix::NewFileMode();
+  if (exists) {
+    // A read-only file stays as it is, as DOS refuses to create over it.
+    if (::access(path.c_str(), W_OK) != 0) return io::kAccessDenied;
+    bits = st.st_mode & 07777;
+    // Replace the file a link points to, not the link.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      path = real;
+      std::free(real);
+    }
+  } else if (::access(posix::DirectoryOf(path).c_str(), F_OK) != 0) {
+    return io::kPathNotFound;
+  }
+  std::string temp = posix::DirectoryOf(path) + "/.qvsave-XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return posix::OpenResult(errno);
+  // Keep the owner where we may (where we may not, the file becomes ours);
+  // the bits after, since a change of owner clears set-id bits.
+  if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0) { /* ours then */ }
+  ::fchmod(fd, bits);
+  fd_ = fd;
+  mode_ = Mode::Write;
+  finalPath_ = path;
+  tempPath_ = temp;
+  return io::kOk;
+}
+
+bool TextFile::FillBuffer() {
+  if (eof_) return false;
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+    if (n > 0) {
+      pos_ = 0;
+      len_ = static_cast<std::size_t>(n);
+      return true;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error_ = io::kDiskReadError;
+    eof_ = true;
+    return false;
+  }
+}
+
+bool TextFile::Eof() {
+  if (mode_ != Mode::Read) return true;
+  if (pos_ == len_ && !FillBuffer()) return true;
+  if (buffer_[pos_] == kEofByte) eof_ = true;
+  return eof_;
+}
+
+int TextFile::ReadLine(std::string& line, std::size_t max) {
+  line.clear();
+  if (mode_ == Mode::Closed) return io::kFileNotOpen;
+  if (mode_ != Mode::Read) return io::kNotOpenForInput;
+  const int before = error_;
+  while (!Eof()) {
+    const char c = buffer_[pos_++];
+    if (c == '\n') break;
+    // CR LF ends the line; so does a CR at the end of the file.
+    if (c == '\r' && (Eof() || buffer_[pos_] == '\n')) {
+      if (!Eof()) ++pos_;
+      break;
+    }
+    if (line.size() < max) line.push_back(c);
+  }
+  return error_ != before ? error_ : io::kOk;
+}
+
+int TextFile::Flush() {
+  if (len_ == 0 || error_ != io::kOk) return error_;
+  if (const int err = posix::WriteAll(fd_, buffer_.data(), len_)) error_ = posix::WriteResult(err);
+  len_ = 0;
+  return error_;
+}
+
+int TextFile::Write(std::string_view bytes) {
+  if (mode_ == Mode::Closed) return io::kFileNotOpen;
+  if (mode_ != Mode::Write) return io::kNotOpenForOutput;
+  while (!bytes.empty() && error_ == io::kOk) {
+    const std::size_t room = buffer_.size() - len_;
+    const std::size_t n = bytes.size() < room ? bytes.size() : room;
+    bytes.copy(buffer_.data() + len_, n);
+    len_ += n;
+    bytes.remove_prefix(n);
+    if (len_ == buffer_.size()) Flush();
+  }
+  return error_;
+}
+
+int TextFile::WriteLine(std::string_view text) {
+  Write(text);
+  return Write("\r\n");
+}
+
+int TextFile::FinishChild() {
+  const int rc = posix::WaitChild(child_);
+  child_ = -1;
+  return rc;
+}
+
+int TextFile::Close() {
+  if (mode_ == Mode::Closed) return io::kFileNotOpen;
+  if (mode_ == Mode::Read) {
+    ::close(fd_);
+    fd_ = -1;
+    mode_ = Mode::Closed;
+    return io::kOk;
+  }
+  Flush();
+  if (!tempPath_.empty() && error_ == io::kOk && ::fsync(fd_) != 0) error_ = posix::WriteResult(errno);
+  if (const int err = CloseFd(fd_); err && error_ == io::kOk) error_ = posix::WriteResult(err);
+  fd_ = -1;
+  mode_ = Mode::Closed;
+  if (child_ >= 0) {
+    const int rc = FinishChild();
+    if (error_ == io::kOk) error_ = rc;
+  }
+  if (!tempPath_.empty()) {
+    if (error_ == io::kOk && ::rename(tempPath_.c_str(), finalPath_.c_str()) != 0)
+      error_ = posix::OpenResult(errno);
+    if (error_ != io::kOk) ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+    finalPath_.clear();
+  }
+  const int result = error_;
+  error_ = io::kOk;
+  len_ = 0;
+  return result;
+}
+
+void TextFile::Discard() {
+  if (mode_ == Mode::Closed) return;
+  if (tempPath_.empty()) {
+    Close();
+    return;
+  }
+  ::close(fd_);
+  ::unlink(tempPath_.c_str());
+  fd_ = -1;
+  mode_ = Mode::Closed;
+  tempPath_.clear();
+  finalPath_.clear();
+  error_ = io::kOk;
+  len_ = 0;
+}
+
+}  // namespace pc

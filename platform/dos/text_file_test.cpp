@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/temp_dir_for_tests.h"
+
+namespace pc {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Targets with only LPT1 (and LPT2) named.
+DeviceTargets Printers(std::string lpt1, std::string lpt2 = {}) { return {std::move(lpt1), std::move(lpt2), {}, {}}; }
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  TextFileTest() { dos.ChangeDirectory(dir.path()); }
+
+  // Every line of a file read with at most `max` characters a line, until
+  // the end of the file.
+  std::vector<std::string> ReadAll(std::string_view bytes, std::size_t max = 1000) {
+    dir.Write("in.txt", bytes);
+    TextFile f(dos);
+    f.Assign("in.txt");
+    EXPECT_EQ(f.Reset(), io::kOk);
+    std::vector<std::string> lines;
+    std::string line;
+    while (!f.Eof()) {
+      EXPECT_EQ(f.ReadLine(line, max), io::kOk);
+      lines.push_back(line);
+    }
+    EXPECT_EQ(f.ReadLine(line, max), io::kOk);  // past the end: empty, no failure
+    EXPECT_EQ(line, "");
+    EXPECT_EQ(f.Close(), io::kOk);
+    return lines;
+  }
+
+  mode_t ModeOf(std::string_view name) {
+    struct stat st;
+    stat((dir / name).c_str(), &st);
+    return st.st_mode & 07777;
+  }
+
+  testing::TempDir dir;
+  Dos dos;
+};
+
+TEST_F(TextFileTest, ReadsLinesWhateverTheirEnds) {
+  const std::string nul("a\0b", 3);
+  const struct {
+    std::string bytes;
+    Lines lines;
+  } cases[] = {
+      {"", {}},
+      {"one\r\ntwo\r\n", {"one", "two"}},
+      {"one\ntwo\n", {"one", "two"}},
+      {"one\r\ntwo", {"one", "two"}},
+      {"one\r\n\r\n\r\nfour\r\n", {"one", "", "", "four"}},
+      {"a\rb\r\n", {"a\rb"}},         // a CR inside a line is a character
+      {"end\r", {"end"}},             // a CR at the very end ends the line
+      {"one\r\ntw\x1ao\r\n", {"one", "tw"}},  // the EOF byte ends the file
+      {"\x1a\r\nmore", {}},
+      {nul + "\r\n\x7f\xff\r\n", {nul, "\x7f\xff"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadAll(c.bytes), c.lines) << ::testing::PrintToString(c.bytes);
+}
+
+TEST_F(TextFileTest, ALongLineIsCutAndTheNextLineFollows) {
+  const std::string longLine(10000, 'x');
+  EXPECT_EQ(ReadAll(longLine + "\r\nnext\r\n", 9), (Lines{"xxxxxxxxx", "next"}));
+  // A cut that falls right before the line end.
+  EXPECT_EQ(ReadAll("abc\r\nd\r\n", 3), (Lines{"abc", "d"}));
+  // Lines that cross the read buffer.
+  const std::string a(5000, 'a'), b(4090, 'b');
+  EXPECT_EQ(ReadAll(a + "\r\n" + b + "\r\nc", 5000), (Lines{a, b, "c"}));
+  EXPECT_EQ(ReadAll(std::string(4095, 'z') + "\r\n", 4), (Lines{"zzzz"}));
+}
+
+TEST_F(TextFileTest, OpenForReadingGivesResultsInsteadOfStopping) {
+  TextFile f(dos);
+  f.Assign("missing.txt");
+  EXPECT_EQ(f.Reset(), io::kFileNotFound);
+  EXPECT_FALSE(f.IsOpen());
+  std::string line = "old";
+  EXPECT_EQ(f.ReadLine(line, 9), io::kFileNotOpen);
+  EXPECT_EQ(line, "");
+  f.Assign("");
+  EXPECT_NE(f.Reset(), io::kOk);
+  mkdir((dir / "sub").c_str(), 0755);
+  f.Assign("sub");
+  EXPECT_EQ(f.Reset(), io::kAccessDenied);
+  mkfifo((dir / "fifo").c_str(), 0644);
+  f.Assign("fifo");
+  EXPECT_EQ(f.Reset(), io::kAccessDenied);  // and does not wait for a writer
+  f.Assign("LPT1");
+  EXPECT_EQ(f.Reset(), io::kAccessDenied);
+  EXPECT_EQ(f.Close(), io::kFileNotOpen);
+}
+
+TEST_F(TextFileTest, AMissingNameIsFoundIgnoringCase) {
+  dir.Write("sales.QVX", "lower\r\n");
+  TextFile f(dos);
+  std::string line;
+  for (const char* name : {"SALES.QVX", "Sales.qvx", "sales.QVX"}) {
+    f.Assign(name);
+    ASSERT_EQ(f.Reset(), io::kOk) << name;
+    f.ReadLine(line, 9);
+    EXPECT_EQ(line, "lower");
+  }
+  dir.Write("SALES.QVX", "upper\r\n");  // the exact spelling comes first
+  f.Assign("SALES.QVX");
+  ASSERT_EQ(f.Reset(), io::kOk);
+  f.ReadLine(line, 9);
+  EXPECT_EQ(line, "upper");
+  f.Assign("Sales.Qvx");  // of several, the first in byte order
+  ASSERT_EQ(f.Reset(), io::kOk);
+  f.ReadLine(line, 9);
+  EXPECT_EQ(line, "upper");
+  f.Close();
+}
+
+TEST_F(TextFileTest, WritesLinesWithCrLfAndEmptiesAnExistingFile) {
+  dir.Write("out.txt", "a much longer earlier content\r\n");
+  TextFile f(dos);
+  f.Assign("out.txt");
+  ASSERT_EQ(f.Rewrite(), io::kOk);
+  EXPECT_EQ(f.WriteLine(" 7"), io::kOk);
+  EXPECT_EQ(f.WriteLine(""), io::kOk);
+  EXPECT_EQ(f.Write(std::string("\x1a\0", 2)), io::kOk);
+  EXPECT_EQ(f.Close(), io::kOk);
+  EXPECT_EQ(dir.Read("out.txt"), std::string(" 7\r\n\r\n\x1a\0", 8));
+  std::string line;
+  EXPECT_EQ(f.ReadLine(line, 9), io::kFileNotOpen);
+}
+
+TEST_F(TextFileTest, ACreateThatCannotBeDoneIsAResult) {
+  TextFile f(dos);
+  f.Assign("nodir/out.txt");
+  EXPECT_NE(f.Rewrite(), io::kOk);
+  EXPECT_NE(f.RewriteReplacing(), io::kOk);
+  mkdir((dir / "sub").c_str(), 0755);
+  f.Assign("sub");
+  EXPECT_EQ(f.Rewrite(), io::kAccessDenied);
+  EXPECT_EQ(f.RewriteReplacing(), io::kAccessDenied);
+  f.Assign("..");
+  EXPECT_NE(f.RewriteReplacing(), io::kOk);
+  EXPECT_EQ(f.Write("x"), io::kFileNotOpen);
+}
+
+TEST_F(TextFileTest, AReplacementTakesThePlaceOfTheOldFileOnlyWhenClosed) {
+  dir.Write("doc.qvx", "old\r\n");
+  chmod((dir / "doc.qvx").c_str(), 0640);
+  TextFile f(dos);
+  f.Assign("doc.qvx");
+  ASSERT_EQ(f.RewriteReplacing(), io::kOk);
+  f.WriteLine("new");
+  EXPECT_EQ(dir.Read("doc.qvx"), "old\r\n");
+  EXPECT_EQ(f.Close(), io::kOk);
+  EXPECT_EQ(dir.Read("doc.qvx"), "new\r\n");
+  EXPECT_EQ(ModeOf("doc.qvx"), 0640u);
+  EXPECT_EQ(dir.List(), "doc.qvx");
+
+  ASSERT_EQ(f.RewriteReplacing(), io::kOk);
+  f.WriteLine("dropped");
+  f.Discard();
+  EXPECT_EQ(dir.Read("doc.qvx"), "new\r\n");
+  EXPECT_EQ(dir.List(), "doc.qvx");
+
+  // A new file gets the usual bits; a name differing only in case replaces
+  // the file that is there.
+  f.Assign("fresh.qvx");
+  ASSERT_EQ(f.RewriteReplacing(), io::kOk);
+  f.Close();
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(ModeOf("fresh.qvx"), 0666u & ~mask);
+  f.Assign("DOC.QVX");
+  ASSERT_EQ(f.RewriteReplacing(), io::kOk);
+  f.WriteLine("third");
+  EXPECT_EQ(f.Close(), io::kOk);
+  EXPECT_EQ(dir.Read("doc.qvx"), "third\r\n");
+  EXPECT_EQ(dir.List(), "doc.qvx fresh.qvx");
+}
+
+TEST_F(TextFileTest, AReplacementThroughALinkReplacesTheFileLinkedTo) {
+  dir.Write("real.qvx", "old\r\n");
+  symlink("real.qvx", (dir / "link.qvx").c_str());
+  TextFile f(dos);
+  f.Assign("link.qvx");
+  ASSERT_EQ(f.RewriteReplacing(), io::kOk);
+  f.WriteLine("new");
+  ASSERT_EQ(f.Close(), io::kOk);
+  struct stat st;
+  ASSERT_EQ(lstat((dir / "link.qvx").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(dir.Read("real.qvx"), "new\r\n");
+}
+
+TEST_F(TextFileTest, AReadOnlyPlaceRefusesAndLeavesTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  dir.Write("ro.qvx", "old\r\n");
+  chmod((dir / "ro.qvx").c_str(), 0444);
+  TextFile f(dos);
+  f.Assign("ro.qvx");
+  EXPECT_EQ(f.RewriteReplacing(), io::kAccessDenied);
+  chmod((dir / "ro.qvx").c_str(), 0644);
+  chmod(dir.path().c_str(), 0555);
+  EXPECT_EQ(f.RewriteReplacing(), io::kAccessDenied);
+  chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(dir.Read("ro.qvx"), "old\r\n");
+}
+
+// Runs `body` in a child whose files may not grow beyond `limit` bytes and
+// gives its exit status.
+template <typename Body>
+int WithFileSizeLimit(rlim_t limit, Body body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const rlimit rl{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &rl);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST_F(TextFileTest, AFullDiskFailsTheWritesAndKeepsTheOldFile) {
+  const std::string old = "the earlier file\r\n";
+  dir.Write("doc.qvx", old);
+  const int status = WithFileSizeLimit(1000, [&] {
+    TextFile f(dos);
+    f.Assign("doc.qvx");
+    if (f.RewriteReplacing() != io::kOk) return 1;
+    int first = io::kOk;
+    for (int i = 0; i < 885; ++i)
+      if (const int rc = f.WriteLine("a line of text"); rc != io::kOk && first == io::kOk) first = rc;
+    const int closed = f.Close();
+    return first == io::kDiskWriteError && closed == io::kDiskWriteError ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0);  // and not killed by the file-size signal
+  EXPECT_EQ(dir.Read("doc.qvx"), old);
+  EXPECT_EQ(dir.List(), "doc.qvx");
+
+  const int plain = WithFileSizeLimit(1000, [&] {
+    TextFile f(dos);
+    f.Assign("plain.txt");
+    if (f.Rewrite() != io::kOk) return 1;
+    f.Write(std::string(5000, 'x'));
+    return f.Close() == io::kDiskWriteError ? 0 : 2;
+  });
+  EXPECT_EQ(plain, 0);
+}
+
+class DeviceTest : public TextFileTest {
+ protected:
+  DeviceTest() : devices({dir / "lpt1.out", "", "|cat > " + (dir / "com1.out"), "|exit 3"}) {
+    devices.ChangeDirectory(dir.path());
+  }
+  Dos devices;
+};
+
+TEST_F(DeviceTest, DeviceNamesOpenTheirTargets) {
+  EXPECT_EQ(Dos::DeviceOf("lpt1"), Device::Lpt1);
+  EXPECT_EQ(Dos::DeviceOf("LPT2:"), Device::Lpt2);
+  EXPECT_EQ(Dos::DeviceOf("Com1"), Device::Com1);
+  EXPECT_EQ(Dos::DeviceOf("COM2"), Device::Com2);
+  EXPECT_FALSE(Dos::DeviceOf("LPT1.QVX"));
+  EXPECT_FALSE(Dos::DeviceOf("lpt3"));
+
+  TextFile f(devices);
+  f.Assign("LPT1");
+  ASSERT_EQ(f.Rewrite(), io::kOk);
+  f.Write(std::string("\x1b@\0\x1a", 4));
+  EXPECT_EQ(f.Close(), io::kOk);
+  EXPECT_EQ(dir.Read("lpt1.out"), std::string("\x1b@\0\x1a", 4));
+  EXPECT_FALSE(dir.Exists("LPT1"));
+
+  f.Assign("com1:");
+  ASSERT_EQ(f.Rewrite(), io::kOk);
+  f.WriteLine("through a pipe");
+  EXPECT_EQ(f.Close(), io::kOk);
+  EXPECT_EQ(dir.Read("com1.out"), "through a pipe\r\n");
+}
+
+TEST_F(DeviceTest, AFailingTargetIsAResultNeverACrash) {
+  TextFile f(devices);
+  f.Assign("COM2");  // a command that fails without reading
+  ASSERT_EQ(f.Rewrite(), io::kOk);
+  for (int i = 0; i < 64; ++i) f.Write(std::string(4096, 'x'));  // more than a pipe holds
+  EXPECT_EQ(f.Close(), io::kDiskWriteError);
+
+  Dos nowhere({dir / "missing/dir/lp", "", "|", ""});
+  TextFile g(nowhere);
+  g.Assign("LPT1");
+  EXPECT_NE(g.Rewrite(), io::kOk);
+  g.Assign("COM1");
+  EXPECT_NE(g.Rewrite(), io::kOk);
+}
+
+TEST_F(DeviceTest, PrinterStatusTellsWhetherTheTargetCanBeWritten) {
+  EXPECT_EQ(devices.PrinterStatus(0), printer::kReady);  // a file that can be created
+  EXPECT_FALSE(dir.Exists("lpt1.out"));                  // and was not
+  EXPECT_EQ(devices.PrinterStatus(2), printer::kNotReady);
+  EXPECT_EQ(Dos(Printers("|lp -o raw")).PrinterStatus(0), printer::kReady);
+  EXPECT_EQ(Dos(Printers(dir / "missing/lp")).PrinterStatus(0), printer::kNotReady);
+  EXPECT_EQ(Dos(Printers(dir.path())).PrinterStatus(0), printer::kNotReady);
+  EXPECT_EQ(Dos(Printers("/dev/null")).PrinterStatus(0), printer::kReady);
+  EXPECT_EQ(Dos(Printers("", "/dev/null")).PrinterStatus(1), printer::kReady);
+}
+
+}  // namespace
+}  // namespace pc
