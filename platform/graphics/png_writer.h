@@ -25,4 +25,16 @@ bool WriteTextScreenPng(const TextScreen& screen, const std::string& path);
 // Encodes the surface as a PNG in memory (for the kitty graphics protocol).
 std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics);
 
+// The text screen as the adapter shows it, for the PNG and the window: the
+// 25 rows in 8x14 cells, 640 x 350 colour numbers 0..15 of TextColours().
+// An attribute is foreground + 16 * background; its bit 7 is blink, which
+// hides the character while `blinkHidden` (the off phase) and otherwise
+// shows it steadily on the background of bits 4..6.
+constexpr int kTextImageWidth = 640;
+constexpr int kTextImageHeight = 350;
+void DrawTextScreen(const TextScreen& screen, bool blinkHidden, std::vector<uint8_t>& pixels);
+
+// RGB of the 16 text colours (those of the default EGA palette).
+const std::array<Rgb, 16>& TextColours();
+
 }  // namespace pc
