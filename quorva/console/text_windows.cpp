@@ -91,8 +91,14 @@ void TextWindows::InitWindows(uint8_t attr) {
   utils_.DetectVideo();
   console().TextAttr = attr;
   count_ = 0;
-  records_[0] = {1,    1,    pc::TextScreen::kShownRows, pc::TextScreen::kColumns, attr, attr, 0, 0,
-                 static_cast<uint8_t>(console().wherex()), static_cast<uint8_t>(console().wherey())};
+  records_[0] = {.Row = 1,
+                 .Col = 1,
+                 .Height = pc::TextScreen::kShownRows,
+                 .Width = pc::TextScreen::kColumns,
+                 .TextAttr = attr,
+                 .FrameAttr = attr,
+                 .CursorX = static_cast<uint8_t>(console().wherex()),
+                 .CursorY = static_cast<uint8_t>(console().wherey())};
 }
 
 void TextWindows::OpenWindow(int row, int col, int height, int width, uint8_t textAttr,
@@ -106,11 +112,15 @@ void TextWindows::OpenWindow(int row, int col, int height, int width, uint8_t te
   records_[count_].CursorY = static_cast<uint8_t>(console().wherey());
   ++count_;
   console().TextAttr = textAttr;
-  records_[count_] = {static_cast<uint8_t>(row),      static_cast<uint8_t>(col),
-                      static_cast<uint8_t>(height),   static_cast<uint8_t>(width),
-                      textAttr,                       frameAttr,
-                      static_cast<uint8_t>(frameKind), WindowShadow,
-                      0,                              0};
+  const auto byte = [](int v) { return static_cast<uint8_t>(v); };
+  records_[count_] = {.Row = byte(row),
+                      .Col = byte(col),
+                      .Height = byte(height),
+                      .Width = byte(width),
+                      .TextAttr = textAttr,
+                      .FrameAttr = frameAttr,
+                      .FrameKind = byte(frameKind),
+                      .Shadow = WindowShadow};
   PushWindow(col, row, col + width - 1, row + height - 1, textAttr, frameAttr,
              FrameStyleOfKind(frameKind), WindowShadow == 9 ? 1 : 0, WindowExplode != 0 ? 1 : 0,
              title);
@@ -126,11 +136,11 @@ void TextWindows::CloseWindow() {
 }
 
 void TextWindows::WriteAt(int row, int col, int attr, std::string_view text) {
-  uint8_t a = ResolveAttr(attr);
-  if (attr == -2) {
-    const uint8_t current = console().TextAttr;
-    a = static_cast<uint8_t>(current == 0x74 ? current + 5 : current + 12);
-  }
+  // -2 is the highlight of the current colours: red on light grey becomes
+  // light blue on light grey, anything else moves twelve on.
+  const uint8_t current = console().TextAttr;
+  const uint8_t a = attr == -2 ? static_cast<uint8_t>(current == 0x74 ? current + 5 : current + 12)
+                               : ResolveAttr(attr);
   utils_.PutText(text, col, row, a);
 }
 
