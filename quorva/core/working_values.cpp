@@ -170,7 +170,7 @@ void ComputeValueAxis(const ChartDocument& doc, WorkingValues& wv) {
   }
   if (low != 0 || high != 0) {
     if (high == 0) high = wv.AxisTop;
-    if (low == 0) low = Real{wv.AxisTop} - wv.AxisSpan;
+    if (low == 0) low = static_cast<Real>(wv.AxisTop) - wv.AxisSpan;
     // A span that rounds to nothing (High equal to Low) would leave the axis
     // without height: the automatic span stays, as it does for High below Low.
     const int32_t limited = NearestInt(high - low);

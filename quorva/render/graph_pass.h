@@ -8,4 +8,10 @@ namespace quorva {
 // and end graphics.
 void DrawChartPass(Quorva& q);
 
+// The pass without its end: the chart stays on the graphics screen.
+void DrawChart(Quorva& q);
+
+// The last step of every chart: the key that ends the showing.
+void FinishChart(Quorva& q);
+
 }  // namespace quorva

@@ -1,0 +1,63 @@
+#include "quorva/render/chart_style.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quorva {
+
+namespace {
+constexpr int kPixelLimit = 32767;
+constexpr uint16_t kGroupPattern = 0xAAAA;
+
+bool IsYes(const rtl::ShortString<1>& cell) { return cell == "Y" || cell == "y"; }
+bool IsNo(const rtl::ShortString<1>& cell) { return cell == "N" || cell == "n"; }
+}  // namespace
+
+int PixelInt(Real x) { return std::clamp(NearestInt(x), -kPixelLimit, kPixelLimit); }
+
+bool LineGroupExists(const ChartDocument& doc, LineGroup g) {
+  const auto& exist = doc.Cell1[155 + 3 * (static_cast<int>(g) - 1)];
+  switch (g) {
+    case LineGroup::XAxis:
+    case LineGroup::YAxis: return !IsNo(exist);
+    case LineGroup::Outline:
+    case LineGroup::HGrid:
+    case LineGroup::VGrid: return IsYes(exist);
+  }
+  return false;
+}
+
+void SetLineGroup(pc::Graphics& g, const WorkingValues& wv, LineGroup group) {
+  const LineGroupValues v = wv.Group(group);
+  g.setcolor(v.Color);
+  g.setlinestyle(v.Style, kGroupPattern, v.Thick + 1);
+}
+
+bool AnnotationInternal(const ChartDocument& doc, int k) {
+  const auto& c = doc.Cell1[134 + k];
+  return c == "2" || c == "4";
+}
+
+bool AnnotationExternal(const ChartDocument& doc, int k) {
+  const auto& c = doc.Cell1[134 + k];
+  return c == "3" || c == "4";
+}
+
+void SetShading(pc::Graphics& g, int colour) {
+  static constexpr std::array<uint8_t, 8> kCheckerboard{0xAA, 0x55, 0xAA, 0x55,
+                                                        0xAA, 0x55, 0xAA, 0x55};
+  g.setfillpattern(kCheckerboard, colour);
+}
+
+void SetSeriesLineStyle(pc::Graphics& g, int pattern) {
+  if (pattern < 4)
+    g.setlinestyle(pattern, 0, pc::gfx::ThickWidth);
+  else if (pattern == 4)
+    g.setlinestyle(pc::gfx::UserBitLn, 0xAAAA, pc::gfx::ThickWidth);
+  else if (pattern == 5)
+    g.setlinestyle(pc::gfx::UserBitLn, 0xBBBB, pc::gfx::ThickWidth);
+  else
+    g.setlinestyle(pc::gfx::UserBitLn, 0xCCCC, pc::gfx::ThickWidth);
+}
+
+}  // namespace quorva

@@ -1,0 +1,29 @@
+#include "quorva/render/graph_pass.h"
+
+#include "quorva/render/graphics_setup.h"
+#include "quorva/render/vertical_chart.h"
+
+namespace quorva {
+
+void DrawChart(Quorva& q) {
+  q.Working.IsStacked = false;
+  PrepareWorkingValues(q.Document, q.Working);
+  StartGraphics(q);
+  const char type = ChartTypeOf(q.Document);
+  q.Working.IsStacked = IsStackedType(type);
+  q.Working.IsLine = IsLineType(type);
+  // A letter no chart type has draws nothing.
+  if (IsVerticalType(type)) DrawVerticalChart(q);
+}
+
+void DrawChartPass(Quorva& q) {
+  DrawChart(q);
+  q.machine.graphics.closegraph();
+}
+
+void FinishChart(Quorva& q) {
+  q.Screen.WaitKey();
+  q.Shared.PrintRequested = false;
+}
+
+}  // namespace quorva

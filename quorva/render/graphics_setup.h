@@ -1,0 +1,30 @@
+#pragma once
+// Entering graphics for a chart, and the warning shown before negative
+// values are stacked.
+#include <string>
+#include <string_view>
+
+#include "platform/frontends/frontend.h"
+#include "quorva/core/quorva.h"
+
+namespace quorva {
+
+// Ends the run with status 1 because graphics cannot start; `line` is what
+// was written to the console, for callers that report it elsewhere.
+struct GraphicsStartFailed : pc::RunEnded {
+  explicit GraphicsStartFailed(std::string text) : RunEnded{1}, line(std::move(text)) {}
+  std::string line;
+};
+
+// Registers the linked driver and fonts, turns direct video off, enters
+// 640 x 350 EGA graphics and records the screen size. Throws
+// GraphicsStartFailed when graphics cannot start.
+void StartGraphics(Quorva& q);
+
+// A component the platform refused to register: its failure line, then the
+// end of the run.
+[[noreturn]] void GraphicsFail(Quorva& q, std::string_view name);
+
+void WarnNegativeStack(Quorva& q);
+
+}  // namespace quorva

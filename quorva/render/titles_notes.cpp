@@ -1,0 +1,92 @@
+#include "quorva/render/titles_notes.h"
+
+#include "quorva/render/chart_style.h"
+
+namespace quorva {
+
+void DrawTitlesAndNotes(Quorva& q, ChartFamily family) {
+  pc::Graphics& g = q.machine.graphics;
+  const ChartDocument& doc = q.Document;
+  const WorkingValues& wv = q.Working;
+  const DrawingValues& dv = q.Drawing;
+  using namespace pc::gfx;
+
+  g.setviewport(0, 0, dv.ScreenMaxX, dv.ScreenMaxY, true);
+
+  // Titles stack from the top; a missing one takes no room.
+  int used = 0;
+  for (int t = 1; t <= 3; ++t) {
+    const std::string_view text = doc.Cell40[t];
+    if (text.empty()) continue;
+    const int top = wv.TitleFont[t] == DefaultFont || wv.TitleFont[t] == SmallFont ? 5 : 0;
+    g.setcolor(wv.TitleColor[t]);
+    g.settextjustify(CenterText, TopText);
+    g.settextstyle(wv.TitleFont[t], HorizDir, wv.TitleSize[t]);
+    g.outtextxy(dv.ScreenMaxX / 2, used + top, text);
+    if (t < 3) used += g.textheight(text) + 2;
+  }
+
+  // The axis titles: attributes belong to the place, and horizontal charts
+  // trade the two texts.
+  const bool horizontal = family == ChartFamily::Horizontal;
+  const std::string_view under = doc.Cell40[horizontal ? 5 : 4];
+  if (!under.empty()) {
+    g.setcolor(wv.TitleColor[4]);
+    g.settextjustify(CenterText, TopText);
+    g.settextstyle(wv.TitleFont[4], HorizDir, wv.TitleSize[4]);
+    switch (family) {
+      case ChartFamily::Pie: g.outtextxy(dv.ScreenMaxX / 2, dv.ScreenMaxY - 25, under); break;
+      case ChartFamily::Vertical:
+        g.outtextxy(PixelInt(wv.NumValues * dv.XScale) / 2 + dv.LeftRoom,
+                    dv.ScreenMaxY - dv.BottomRoom + 15, under);
+        break;
+      case ChartFamily::Horizontal:
+        g.outtextxy(PixelInt(wv.AxisSpan * dv.ValueScale) / 2 + dv.LeftRoom,
+                    dv.ScreenMaxY - dv.BottomRoom + 20, under);
+        break;
+    }
+  }
+  const std::string_view left = doc.Cell40[horizontal ? 4 : 5];
+  if (!left.empty()) {
+    g.setcolor(wv.TitleColor[5]);
+    g.settextjustify(LeftText, 1);
+    g.settextstyle(wv.TitleFont[5], VertDir, wv.TitleSize[5]);
+    if (family == ChartFamily::Pie)
+      g.outtextxy(g.textheight(left) + 5, dv.ScreenMaxY / 2, left);
+    else
+      g.outtextxy(dv.LeftRoom - dv.AxisLabelWidth - 15, dv.MidY, left);
+  }
+
+  const bool shadow = family != ChartFamily::Pie && dv.Is3D;
+  for (int n = 1; n <= 9; ++n) {
+    const std::string_view text = doc.Cell40[5 + n];
+    if (text.empty()) continue;
+    const int x = rtl::ValInt(doc.Cell3[2 * n - 1]);
+    const int y = rtl::ValInt(doc.Cell3[2 * n]);
+    g.settextjustify(LeftText, 1);
+    g.settextstyle(wv.NoteFont[n], HorizDir, wv.NoteSize[n]);
+    if (shadow) {
+      g.setcolor(0);
+      g.outtextxy(x + 5, y + 3, text);
+    }
+    g.setcolor(wv.NoteColor[n]);
+    g.outtextxy(x, y, text);
+  }
+
+  for (int n = 1; n <= 9; ++n) {
+    if (doc.Cell3[4 * n + 33].empty()) continue;
+    const int x1 = rtl::ValInt(doc.Cell3[4 * n + 33]);
+    const int y1 = rtl::ValInt(doc.Cell3[4 * n + 34]);
+    const int x2 = rtl::ValInt(doc.Cell3[4 * n + 35]);
+    const int y2 = rtl::ValInt(doc.Cell3[4 * n + 36]);
+    g.setlinestyle(SolidLn, 0, wv.NoteSize[n]);
+    if (shadow) {
+      g.setcolor(0);
+      g.line(x1 + 5, y1 + 3, x2 + 5, y2 + 3);
+    }
+    g.setcolor(wv.NoteColor[n]);
+    g.line(x1, y1, x2, y2);
+  }
+}
+
+}  // namespace quorva
