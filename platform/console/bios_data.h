@@ -16,6 +16,16 @@ struct BiosData {
   uint8_t CursorEnd = 7;    // CL
 
   bool CursorVisible() const { return (CursorStart & 0x20) == 0; }
+
+  bool NumLock() const { return (KeyboardFlags & kNumLock) != 0; }
+  bool CapsLock() const { return (KeyboardFlags & kCapsLock) != 0; }
+  // The BIOS toggles these bits on the lock keys and the programs may set
+  // them; a frontend that knows the state of the real keys keeps them in
+  // step through this.
+  void SetLockKeys(bool numLock, bool capsLock) {
+    KeyboardFlags = static_cast<uint8_t>((KeyboardFlags & ~(kNumLock | kCapsLock)) |
+                                         (numLock ? kNumLock : 0) | (capsLock ? kCapsLock : 0));
+  }
 };
 
 }  // namespace pc

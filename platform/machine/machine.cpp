@@ -60,13 +60,27 @@ std::string Machine::ReadLine() {
     } else if (ch == 8) {
       if (!line.empty()) {
         line.pop_back();
-        console.Write("\b \b");
+        EraseBack();
       }
     } else if (ch >= 32 && line.size() < kLineInputMax) {
       line.push_back(static_cast<char>(ch));
       console.WriteChar(ch);
     }
   }
+}
+
+void Machine::EraseBack() {
+  if (console.wherex() > 1) {
+    console.Write("\b \b");
+    return;
+  }
+  // The echo wrapped: the character erased ends the row above.
+  if (console.wherey() == 1) return;
+  const TextRect& w = console.ActiveWindow();
+  const int x = w.x2 - w.x1 + 1, y = console.wherey() - 1;
+  console.gotoxy(x, y);
+  console.WriteChar(' ');
+  console.gotoxy(x, y);
 }
 
 void Machine::sound(int hz) {

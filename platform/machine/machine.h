@@ -44,9 +44,12 @@ class Machine {
   void delay(int ms);
   // Milliseconds passed in delays since the run began.
   uint64_t ClockMs() const { return clockMs_; }
+  // The tone sounding now, 0 for none.
+  int SoundingHz() const { return toneHz_; }
 
  private:
   Key NextKey();
+  void EraseBack();
   bool pendingScan_ = false;
   uint8_t scan_ = 0;
   int toneHz_ = 0;

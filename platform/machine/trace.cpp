@@ -37,12 +37,22 @@ void Trace::ShotTaken(std::string_view name) {
 
 void Trace::TextDrawn(int x, int y, std::string_view text) {
   if (!Enabled()) return;
-  // Text is code page 437; quotes and backslashes are escaped so a line
-  // always parses back.
+  // Text is code page 437 bytes: printable ASCII as itself, quotes and
+  // backslashes escaped, every other byte as \xHH, so a line stays one line
+  // of ASCII and always parses back.
   std::string quoted;
   for (char c : text) {
-    if (c == '"' || c == '\\') quoted.push_back('\\');
-    quoted.push_back(c);
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted.push_back('\\');
+      quoted.push_back(c);
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      quoted.push_back(c);
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+      quoted += hex;
+    }
   }
   Line("text " + std::to_string(x) + " " + std::to_string(y) + " \"" + quoted + "\"");
 }
