@@ -170,7 +170,7 @@ TEST(PrinterReadyTest, FollowsTheLpt1Target) {
   };
   EXPECT_TRUE(readyWith(writable));
   std::remove(writable.c_str());
-  EXPECT_FALSE(readyWith((dir / "no_such_dir_h5" / "lpt1").string()));
+  EXPECT_FALSE(readyWith((dir / "missing_dir" / "lpt1").string()));
 }
 
 }  // namespace
