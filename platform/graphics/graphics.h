@@ -1,6 +1,34 @@
 #pragma once
 // The graphics platform: an indexed 16-colour surface and the graphics
 // operations the programs call, under their platform names.
+//
+// Rendering rules of this platform (one place for all of them):
+// - Coordinates are pixels relative to the viewport, y downwards. With
+//   clipping on nothing is drawn outside the viewport; with it off the
+//   surface still bounds every write, whatever the arguments.
+// - Colour arguments keep their low four bits (16 colours); palette colours
+//   their low six bits (64 EGA colours).
+// - Lines include both end points. Line patterns run most significant bit
+//   first and start afresh with every line. Thickness 3 or more draws lines
+//   three pixels wide (across the line's main direction), anything less one
+//   pixel wide. Arcs, slice edges and stroked text are always solid.
+// - Fill patterns are 8 x 8, aligned to the surface (not to the viewport):
+//   set bits take the fill colour, clear bits colour 0.
+// - bar, bar3d, getimage and imagesize accept their corners in either order.
+// - floodfill fills the 4-connected region of pixels that are not the border
+//   colour around the seed, within the clip rectangle; a seed on the border
+//   colour or outside the clip rectangle fills nothing.
+// - Angles are degrees counter-clockwise from 3 o'clock; an arc runs
+//   counter-clockwise from the start to the end angle (any values; an end
+//   360 or more past the start gives the whole ellipse). A pie's y radius is
+//   radius * xasp / yasp, so pies look round on the 350-line screen. A whole
+//   pie has no edges from the centre.
+// - Text is drawn in foreground pixels only. Its box is textwidth x
+//   textheight (turned for vertical text); the reference point is the box's
+//   first (left/top) pixel, its middle, or its last (right/bottom) pixel.
+//   Stroked text has its baseline the capital height below the box's top and
+//   its descenders inside the box. Unknown or unregistered fonts fall back to
+//   the bitmap font.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -15,22 +43,26 @@ namespace pc {
 // Driver and mode numbers as the programs pass them.
 namespace gfx {
 constexpr int Detect = 0, EGA = 3, EGA64 = 4, VGA = 9;
-constexpr int EGAHi = 1, VGAHi = 2;
+constexpr int EGAHi = 1, VGAMed = 1, VGAHi = 2;
 constexpr int grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grFileNotFound = -3,
-              grInvalidDriver = -4, grNoLoadMem = -5, grInvalidMode = -10, grError = -11,
-              grInvalidFont = -13, grInvalidFontNum = -14;
+              grInvalidDriver = -4, grNoLoadMem = -5, grNoScanMem = -6, grNoFloodMem = -7,
+              grFontNotFound = -8, grNoFontMem = -9, grInvalidMode = -10, grError = -11,
+              grIOerror = -12, grInvalidFont = -13, grInvalidFontNum = -14;
 // Line styles
 constexpr int SolidLn = 0, DottedLn = 1, CenterLn = 2, DashedLn = 3, UserBitLn = 4;
 constexpr int NormWidth = 1, ThickWidth = 3;
 // Fill styles 0..11 and the user pattern 12
-constexpr int EmptyFill = 0, SolidFill = 1, UserFill = 12;
+constexpr int EmptyFill = 0, SolidFill = 1, LineFill = 2, LtSlashFill = 3, SlashFill = 4,
+              BkSlashFill = 5, LtBkSlashFill = 6, HatchFill = 7, XHatchFill = 8,
+              InterleaveFill = 9, WideDotFill = 10, CloseDotFill = 11, UserFill = 12;
 // Fonts
 constexpr int DefaultFont = 0, TriplexFont = 1, SmallFont = 2, SansSerifFont = 3,
               GothicFont = 4, ScriptFont = 5, SimplexFont = 6;
 constexpr int HorizDir = 0, VertDir = 1;
 constexpr int LeftText = 0, CenterText = 1, RightText = 2;
 constexpr int BottomText = 0, TopText = 2;
-constexpr int CopyPut = 0;
+// putimage operations
+constexpr int CopyPut = 0, XorPut = 1, OrPut = 2, AndPut = 3, NotPut = 4;
 }  // namespace gfx
 
 // What a program image carries: the linked driver and stroked fonts.
@@ -56,6 +88,12 @@ struct GraphImage {
   std::vector<uint8_t> pixels;
 };
 
+namespace raster {  // raster.h
+struct Canvas;
+struct Fill;
+struct Pen;
+}  // namespace raster
+
 class Graphics : public ConsoleOverlay {
  public:
   Graphics();
@@ -70,6 +108,12 @@ class Graphics : public ConsoleOverlay {
   void restorecrtmode();
   int getmaxx() const;
   int getmaxy() const;
+
+  // Failures on demand (tests, command-line options): a negative code makes
+  // every following initgraph, or every registration, fail with that code;
+  // 0 ends it.
+  void SimulateStartFailure(int code) { startFailure_ = code; }
+  void SimulateRegisterFailure(int code) { registerFailure_ = code; }
 
   // State.
   void setviewport(int x1, int y1, int x2, int y2, bool clip);
@@ -104,7 +148,7 @@ class Graphics : public ConsoleOverlay {
   void pieslice(int x, int y, int stangle, int endangle, int radius);
   void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
   void putpixel(int x, int y, int colour);
-  unsigned getpixel(int x, int y) const;
+  unsigned getpixel(int x, int y) const;  // 0 off the surface
   unsigned imagesize(int left, int top, int right, int bottom) const;
   void getimage(int left, int top, int right, int bottom, GraphImage& image) const;
   void putimage(int left, int top, const GraphImage& image, int op);
@@ -130,8 +174,39 @@ class Graphics : public ConsoleOverlay {
   void OverlayPutChar(int col, int row, uint8_t ch, uint8_t attr) override;
 
  private:
-  // Owned by the implementation; see graphics.cpp.
+  raster::Canvas DrawingCanvas();  // the surface with the current clip rectangle
+  raster::Fill CurrentFill() const;
+  raster::Pen CurrentPen() const;  // colour, line style and thickness
+  raster::Pen SolidPen() const;    // colour and thickness (arcs)
+  int64_t AbsX(int x) const { return static_cast<int64_t>(x) + view_.left; }
+  int64_t AbsY(int y) const { return static_cast<int64_t>(y) + view_.top; }
+  void ResetState();
+  void Changed() { ++generation_; }
+  void DrawText(int x, int y, std::string_view text);
+
+  // Start-up.
+  bool driverRegistered_ = false;
+  std::array<bool, 7> fontRegistered_{};  // by font number; 0 unused
+  int startFailure_ = 0;
+  int registerFailure_ = 0;
+  int result_ = 0;
+  bool started_ = false;  // initgraph succeeded and closegraph not yet called
   bool shown_ = false;
+
+  // Drawing state.
+  ViewPortType view_{};
+  PointType cp_{};
+  int colour_ = 15;
+  int bkcolour_ = 0;
+  int lineStyle_ = 0;
+  uint16_t linePattern_ = 0xFFFF;
+  bool thick_ = false;
+  int fillStyle_ = 1;
+  int fillColour_ = 15;
+  std::array<uint8_t, 8> userFill_{};
+  TextSettingsType text_{};
+
+  // The surface.
   int width_ = 640, height_ = 350;
   std::vector<uint8_t> pixels_;
   std::array<uint8_t, 16> palette_{};
@@ -143,5 +218,7 @@ struct Rgb {
   uint8_t r, g, b;
 };
 Rgb EgaRgb(int egaColour);
+// The EGA colour numbers of the 16 palette entries after initgraph.
+const std::array<uint8_t, 16>& DefaultEgaPalette();
 
 }  // namespace pc

@@ -1,0 +1,148 @@
+// Text in the bitmap font (font 0, 8 x 8 cells magnified by the size) and
+// in the stroked fonts (scaled by the size). Text is laid out in its own
+// frame, u along the text and v down from the top of its box, and turned
+// onto the screen for vertical text (reading bottom to top).
+#include <cmath>
+
+#include "platform/graphics/fonts/font_tables.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/raster.h"
+
+namespace pc {
+
+namespace {
+
+// Magnification of the stroked fonts by size 1..10; size 4 is the font's
+// own size.
+constexpr int kSizeNum[] = {3, 2, 3, 1, 4, 5, 2, 5, 3, 4};
+constexpr int kSizeDen[] = {5, 3, 4, 1, 3, 3, 1, 2, 1, 1};
+// Absorbs the rounding of exact products before they are cut to pixels.
+constexpr double kEpsilon = 1e-9;
+
+// Height of a capital in pixels at the font's own size: the small font is
+// made for labels, the others for titles.
+double OwnCapitalHeight(int font) { return font == gfx::SmallFont ? 6 : 21; }
+
+struct Layout {
+  bool stroked;
+  const fonts::StrokeFont* strokes;
+  int cell;      // bitmap font: pixels per glyph pixel
+  double scale;  // stroked font: pixels per font unit
+};
+
+Layout LayoutOf(const TextSettingsType& t) {
+  if (t.font == gfx::DefaultFont) return {false, nullptr, t.charsize, 0};
+  const fonts::StrokeFont& f = fonts::StrokedFont(t.font);
+  const int size = t.charsize - 1;
+  const double scale = OwnCapitalHeight(t.font) / f.capHeight * kSizeNum[size] / kSizeDen[size];
+  return {true, &f, 0, scale};
+}
+
+const fonts::StrokeGlyph& GlyphOf(const fonts::StrokeFont& f, char ch) {
+  return f.glyphs[static_cast<uint8_t>(ch)];
+}
+
+int64_t Pixels(double units) { return static_cast<int64_t>(std::floor(units + kEpsilon)); }
+
+int TextWidth(const Layout& l, std::string_view text) {
+  if (!l.stroked) return static_cast<int>(text.size()) * 8 * l.cell;
+  int64_t units = 0;
+  for (const char ch : text) units += GlyphOf(*l.strokes, ch).width;
+  return static_cast<int>(std::ceil(static_cast<double>(units) * l.scale - kEpsilon));
+}
+
+int TextHeight(const Layout& l) {
+  if (!l.stroked) return 8 * l.cell;
+  return static_cast<int>(Pixels((l.strokes->capHeight + l.strokes->descent) * l.scale)) + 1;
+}
+
+// Maps the text frame to the surface.
+struct Frame {
+  int64_t x0, y0;  // top-left pixel of the box on the surface
+  int width;       // text width (u runs 0..width-1)
+  bool vertical;
+  raster::Point At(int64_t u, int64_t v) const {
+    if (vertical) return {x0 + v, y0 + width - 1 - u};
+    return {x0 + u, y0 + v};
+  }
+};
+
+// The first pixel of a box of `extent` pixels whose first (0), middle (1)
+// or last (2) pixel is at `at`.
+int64_t BoxStart(int64_t at, int extent, int where) {
+  if (where == 0) return at;
+  return where == 1 ? at - extent / 2 : at - extent + 1;
+}
+
+void DrawBitmap(raster::Canvas& c, const Frame& frame, int cell, std::string_view text, uint8_t colour) {
+  const fonts::BitmapFont& font = fonts::Cga8x8();
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const uint8_t* rows = font.glyphs + static_cast<std::size_t>(static_cast<uint8_t>(text[k])) * 8;
+    const int64_t left = static_cast<int64_t>(k) * 8 * cell;
+    for (int r = 0; r < 8; ++r) {
+      for (int col = 0; col < 8; ++col) {
+        if (!((rows[r] >> (7 - col)) & 1)) continue;
+        for (int dv = 0; dv < cell; ++dv) {
+          for (int du = 0; du < cell; ++du) {
+            const raster::Point p = frame.At(left + col * cell + du, r * cell + dv);
+            raster::Plot(c, p.x, p.y, colour);
+          }
+        }
+      }
+    }
+  }
+}
+
+void DrawStrokes(raster::Canvas& c, const Frame& frame, const Layout& l, std::string_view text,
+                 uint8_t colour) {
+  const fonts::StrokeFont& f = *l.strokes;
+  const raster::Pen pen{colour, 0xFFFF, false};
+  int64_t penUnits = 0;
+  for (const char ch : text) {
+    const fonts::StrokeGlyph& g = GlyphOf(f, ch);
+    raster::Point last{};
+    for (int m = 0; m < g.count; ++m) {
+      const fonts::StrokeMove& move = f.moves[g.first + m];
+      const raster::Point p = frame.At(Pixels(static_cast<double>(penUnits + move.x) * l.scale),
+                                       Pixels(static_cast<double>(f.capHeight + move.y) * l.scale));
+      if (move.draw) raster::DrawLine(c, last, p, pen);
+      last = p;
+    }
+    penUnits += g.width;
+  }
+}
+
+}  // namespace
+
+int Graphics::textwidth(std::string_view text) const { return TextWidth(LayoutOf(text_), text); }
+
+int Graphics::textheight(std::string_view) const { return TextHeight(LayoutOf(text_)); }
+
+void Graphics::outtext(std::string_view text) {
+  DrawText(cp_.x, cp_.y, text);
+  if (text_.direction == gfx::HorizDir && text_.horiz == gfx::LeftText) cp_.x += textwidth(text);
+}
+
+void Graphics::outtextxy(int x, int y, std::string_view text) { DrawText(x, y, text); }
+
+void Graphics::DrawText(int x, int y, std::string_view text) {
+  if (!started_) return;
+  if (OnText) OnText(x, y, text);
+  const Layout layout = LayoutOf(text_);
+  const int width = TextWidth(layout, text), height = TextHeight(layout);
+  const bool vertical = text_.direction == gfx::VertDir;
+  // Horizontal justification works along the surface's x, vertical along its y.
+  const int xExtent = vertical ? height : width, yExtent = vertical ? width : height;
+  const Frame frame{BoxStart(AbsX(x), xExtent, text_.horiz),
+                    BoxStart(AbsY(y), yExtent, gfx::TopText - text_.vert), width, vertical};
+  raster::Canvas canvas = DrawingCanvas();
+  const uint8_t colour = static_cast<uint8_t>(colour_);
+  if (layout.stroked) {
+    DrawStrokes(canvas, frame, layout, text, colour);
+  } else {
+    DrawBitmap(canvas, frame, layout.cell, text, colour);
+  }
+  Changed();
+}
+
+}  // namespace pc

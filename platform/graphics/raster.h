@@ -1,0 +1,65 @@
+#pragma once
+// The rasteriser behind Graphics: plain functions on a surface and a clip
+// rectangle, in surface coordinates. Coordinates are 64-bit so that any int
+// argument plus a viewport offset is exact; nothing is ever written outside
+// the clip rectangle, which always lies on the surface.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace pc::raster {
+
+struct Rect {  // inclusive corners
+  int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+  bool Empty() const { return x1 > x2 || y1 > y2; }
+  bool Contains(int64_t x, int64_t y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+struct Canvas {
+  uint8_t* pixels = nullptr;
+  int width = 0, height = 0;
+  Rect clip;
+  uint8_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+using Pattern = std::array<uint8_t, 8>;
+
+// Set pattern bits take `colour`, clear bits colour 0.
+struct Fill {
+  Pattern pattern;
+  uint8_t colour;
+};
+
+struct Pen {
+  uint8_t colour;
+  uint16_t pattern;  // most significant bit first
+  bool thick;        // three pixels wide
+};
+
+struct Point {
+  int64_t x, y;
+};
+
+// The standard 8 x 8 patterns of fill styles 0..11.
+const Pattern& StandardPattern(int style);
+
+void Plot(Canvas& c, int64_t x, int64_t y, uint8_t colour);
+void FillSpan(Canvas& c, int64_t y, int64_t x1, int64_t x2, const Fill& fill);
+void FillRect(Canvas& c, int64_t x1, int64_t y1, int64_t x2, int64_t y2, const Fill& fill);
+void DrawLine(Canvas& c, Point a, Point b, const Pen& pen);
+// Straight lines between successive points; `closed` joins the last to the first.
+void DrawPolyline(Canvas& c, std::span<const Point> points, bool closed, const Pen& pen);
+// Even-odd fill of the pixel centres inside the polygon (pixels on its left
+// and right edges included, on its bottom edges not: an outline covers them).
+void FillPolygon(Canvas& c, std::span<const Point> points, const Fill& fill);
+void FloodFill(Canvas& c, int64_t x, int64_t y, uint8_t border, const Fill& fill);
+
+// The arc of `stangle` to `endangle` (any values) as a start in 0..359 and
+// a counter-clockwise sweep in 0..360.
+void ArcAngles(int64_t stangle, int64_t endangle, double& start, double& sweep);
+// Points along an elliptic arc from `start` counter-clockwise over `sweep`
+// degrees (0 <= sweep <= 360), first and last exactly at the end angles.
+std::vector<Point> ArcPoints(Point centre, double start, double sweep, int64_t rx, int64_t ry);
+
+}  // namespace pc::raster

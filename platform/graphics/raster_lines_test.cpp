@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "platform/graphics/graphics_test_fixture.h"
+
+namespace pc {
+namespace {
+
+using LineTest = testing::GraphicsTest;
+
+// `n` pixels of a horizontal line as '#' and '.'.
+std::string PixelRun(const Graphics& g, int y, int x1, int n) {
+  std::string s;
+  for (int x = x1; x < x1 + n; ++x) s += g.getpixel(x, y) ? '#' : '.';
+  return s;
+}
+
+TEST_F(LineTest, StylesGiveTheirPixelRuns) {
+  struct Case {
+    int style;
+    uint16_t pattern;
+    const char* run;
+  };
+  const Case cases[] = {
+      {gfx::SolidLn, 0, "################"},  {gfx::DottedLn, 0, "##..##..##..##.."},
+      {gfx::CenterLn, 0, "######...####..."}, {gfx::DashedLn, 0, "#####...#####..."},
+      {gfx::UserBitLn, 0xAAAA, "#.#.#.#.#.#.#.#."}, {gfx::UserBitLn, 0x8001, "#..............#"},
+      {gfx::UserBitLn, 0, "................"},
+  };
+  int y = 10;
+  for (const Case& c : cases) {
+    g.setlinestyle(c.style, c.pattern, gfx::NormWidth);
+    g.line(20, y, 51, y);  // 32 pixels: the pattern twice
+    EXPECT_EQ(PixelRun(g, y, 20, 16), c.run) << c.style;
+    EXPECT_EQ(PixelRun(g, y, 36, 16), c.run) << c.style;
+    EXPECT_EQ(g.getpixel(19, y) | g.getpixel(52, y), 0u);
+    y += 5;
+  }
+}
+
+TEST_F(LineTest, PatternKeepsItsPhaseWhenClipped) {
+  g.setlinestyle(gfx::DashedLn, 0, gfx::NormWidth);
+  g.line(95, 20, 130, 20);
+  const std::string whole = PixelRun(g, 20, 100, 31);
+  Start();
+  g.setlinestyle(gfx::DashedLn, 0, gfx::NormWidth);
+  g.setviewport(100, 0, 639, 349, true);
+  g.line(-5, 20, 30, 20);  // the same line, its first five steps clipped
+  EXPECT_EQ(At(99, 20), 0u);
+  g.setviewport(0, 0, 639, 349, true);
+  EXPECT_EQ(PixelRun(g, 20, 100, 31), whole);
+}
+
+TEST_F(LineTest, ThicknessThreeIsThreePixelsAcross) {
+  struct Case {
+    int thickness;
+    bool thick;
+  };
+  for (const Case c : {Case{1, false}, Case{0, false}, Case{2, false}, Case{3, true}, Case{4, true}}) {
+    Start();
+    g.setlinestyle(gfx::SolidLn, 0, c.thickness);
+    g.line(10, 20, 30, 20);  // horizontal: widened up and down
+    g.line(50, 10, 50, 30);  // vertical: widened left and right
+    g.line(70, 10, 80, 40);  // steep: widened left and right
+    const int perLine = c.thick ? 3 : 1;
+    EXPECT_EQ(Count(15), perLine * (21 + 21 + 31)) << c.thickness;
+    EXPECT_EQ(g.getpixel(20, 19) != 0, c.thick);
+    EXPECT_EQ(g.getpixel(20, 21) != 0, c.thick);
+    EXPECT_EQ(g.getpixel(49, 20) != 0, c.thick);
+    EXPECT_EQ(g.getpixel(51, 20) != 0, c.thick);
+    EXPECT_EQ(g.getpixel(20, 22) | g.getpixel(52, 20), 0u);
+  }
+}
+
+TEST_F(LineTest, ThickDashesMoveTogether) {
+  g.setlinestyle(gfx::DottedLn, 0, gfx::ThickWidth);
+  g.line(10, 10, 25, 10);
+  for (const int y : {9, 10, 11}) EXPECT_EQ(PixelRun(g, y, 10, 16), "##..##..##..##..") << y;
+}
+
+TEST_F(LineTest, EndPointsIncludedAndStepsRounded) {
+  g.line(0, 0, 4, 2);
+  const std::string forward = Picture(0, 0, 4, 2);
+  EXPECT_EQ(forward, "F....\n.FF..\n...FF\n");
+  Start();
+  g.line(4, 2, 0, 0);  // the reverse covers the same pixels
+  EXPECT_EQ(Picture(0, 0, 4, 2), forward);
+  Start();
+  g.line(4, 2, 4, 2);  // a point
+  EXPECT_EQ(Count(15), 1);
+  EXPECT_EQ(At(4, 2), 15u);
+  Start();
+  g.line(3, 0, 0, 6);  // steep, leftwards
+  std::set<std::pair<int, int>> got;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (At(x, y)) got.insert({x, y});
+  const std::set<std::pair<int, int>> want{{3, 0}, {2, 1}, {2, 2}, {1, 3}, {1, 4}, {0, 5}, {0, 6}};
+  EXPECT_EQ(got, want);
+}
+
+TEST_F(LineTest, LinetoMovesAndDrawsFromTheCurrentPosition) {
+  g.setcolor(2);
+  g.moveto(10, 10);
+  g.lineto(12, 10);
+  g.lineto(12, 12);
+  EXPECT_EQ(g.getx(), 12);
+  EXPECT_EQ(g.gety(), 12);
+  EXPECT_EQ(Picture(10, 10, 12, 12), "222\n..2\n..2\n");
+  g.line(0, 0, 1, 0);  // line leaves the current position alone
+  EXPECT_EQ(g.getx(), 12);
+}
+
+TEST_F(LineTest, RectangleIsItsOutlineOnly) {
+  g.setcolor(4);
+  g.rectangle(12, 12, 10, 10);  // either corner order
+  EXPECT_EQ(Picture(9, 9, 13, 13), ".....\n.444.\n.4.4.\n.444.\n.....\n");
+  EXPECT_EQ(Count(4), 8);
+}
+
+TEST_F(LineTest, ExtremeCoordinatesDrawTheVisiblePart) {
+  g.line(INT_MIN, 100, INT_MAX, 100);
+  EXPECT_EQ(Count(15), 640);
+  Start();
+  g.line(-1000000000, -1000000000, 1000000000, 1000000000);  // the main diagonal
+  EXPECT_EQ(Count(15), 350);
+  for (int i = 0; i < 350; ++i) EXPECT_EQ(At(i, i), 15u) << i;
+  Start();
+  g.line(INT_MIN, INT_MIN, INT_MAX, INT_MIN);  // entirely off the surface
+  EXPECT_EQ(Count(15), 0);
+}
+
+}  // namespace
+}  // namespace pc
