@@ -1,0 +1,66 @@
+#include "platform/frontends/frontend_factory.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/frontends/headless_frontend.h"
+
+namespace pc {
+namespace {
+
+constexpr const char* kNoScreen =
+    "there is no display and no terminal to show the screen on; "
+    "to run without one, use --ui=headless --keys=SCRIPT";
+
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+std::unique_ptr<Frontend> OpenWindow(std::string& error) {
+  error = "the window frontend is not part of this build";
+  return nullptr;
+}
+
+std::unique_ptr<Frontend> OpenTerminal(std::string& error) {
+  error = "the terminal frontend is not part of this build";
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<Ui> UiFromName(std::string_view name) {
+  if (name == "auto") return Ui::Auto;
+  if (name == "window") return Ui::Window;
+  if (name == "terminal") return Ui::Terminal;
+  if (name == "headless") return Ui::Headless;
+  return std::nullopt;
+}
+
+Surroundings CurrentSurroundings() {
+  return {Set("DISPLAY") || Set("WAYLAND_DISPLAY"), isatty(0) == 1 && isatty(1) == 1};
+}
+
+std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::string& error) {
+  switch (ui) {
+    case Ui::Headless:
+      return std::make_unique<HeadlessFrontend>();
+    case Ui::Window:
+      return OpenWindow(error);
+    case Ui::Terminal:
+      return OpenTerminal(error);
+    case Ui::Auto:
+      break;
+  }
+  std::string windowError;
+  if (around.display) {
+    if (auto window = OpenWindow(windowError)) return window;
+  }
+  if (around.terminal) return OpenTerminal(error);
+  error = kNoScreen;
+  if (!windowError.empty()) error = windowError + "; " + error;
+  return nullptr;
+}
+
+}  // namespace pc

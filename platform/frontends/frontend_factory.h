@@ -1,0 +1,28 @@
+#pragma once
+// Which frontend a run gets: --ui=auto|window|terminal|headless.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/frontends/frontend.h"
+
+namespace pc {
+
+enum class Ui { Auto, Window, Terminal, Headless };
+
+std::optional<Ui> UiFromName(std::string_view name);  // "auto", "window", ...
+
+// What the run has around it.
+struct Surroundings {
+  bool display = false;   // DISPLAY or WAYLAND_DISPLAY is set
+  bool terminal = false;  // standard input and output are terminals
+};
+Surroundings CurrentSurroundings();
+
+// Opens the frontend for `ui`. Auto takes the window when there is a display
+// and one opens, else the terminal when there is one. Headless ends the run
+// when a key is wanted. Null with a message in `error` when none can be had.
+std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::string& error);
+
+}  // namespace pc

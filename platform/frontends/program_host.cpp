@@ -1,0 +1,149 @@
+#include "platform/frontends/program_host.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+
+#include "platform/frontends/frontend_factory.h"
+#include "platform/frontends/headless_frontend.h"
+#include "platform/frontends/key_script.h"
+#include "platform/frontends/run_options.h"
+#include "platform/frontends/scripted_frontend.h"
+#include "platform/frontends/snapshot.h"
+
+namespace pc {
+namespace {
+
+constexpr int kBadCommandLine = 2;
+constexpr int kInternalError = 1;
+// A key file is typed text; anything bigger is not one.
+constexpr std::size_t kKeyFileMax = 16 << 20;
+
+void Complain(const ProgramInfo& info, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", info.name.c_str(), message.c_str());
+}
+
+bool ReadKeyFile(const std::string& path, std::string& text, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    error = "cannot read the key file " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  char buffer[65536];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() <= kKeyFileMax)
+    text.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  const int cause = errno;
+  std::fclose(file);
+  if (failed) error = "cannot read the key file " + path + ": " + std::strerror(cause);
+  else if (text.size() > kKeyFileMax) error = "the key file " + path + " is too large";
+  return error.empty();
+}
+
+// The script the command line asks for, or nothing after a message.
+std::optional<std::vector<ScriptStep>> Script(const RunOptions& options, std::string& error) {
+  std::string text = options.keys.value_or("");
+  if (options.keysFile && !ReadKeyFile(*options.keysFile, text, error)) return std::nullopt;
+  return ParseKeyScript(text, error);
+}
+
+// The trace file is made before the screen is taken over, so that a bad
+// path is reported on a terminal still in its normal state.
+bool TraceFileCanBeMade(const std::string& path, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (file == nullptr) {
+    error = "cannot create the trace file " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  std::fclose(file);
+  return true;
+}
+
+struct RunResult {
+  int status = 0;
+  std::vector<std::string> messages;  // shown once the screen is given back
+};
+
+RunResult RunBody(Machine& machine, ScriptedFrontend& frontend, const RunOptions& options,
+                  const ProgramBody& body) {
+  RunResult result;
+  try {
+    result.status = body(machine, options.program);
+  } catch (const RunEnded& end) {
+    result.status = end.status;
+  } catch (const std::exception& e) {
+    result.status = kInternalError;
+    result.messages.push_back(std::string("internal error: ") + e.what());
+  }
+  try {
+    if (machine.SoundingHz() > 0) machine.nosound();
+    frontend.TakePendingShots(machine);
+    if (!options.shot.empty()) {
+      std::string error;
+      if (!TakeSnapshot(machine, options.shot, error)) result.messages.push_back(error);
+    }
+    frontend.Present(machine);
+  } catch (const RunEnded&) {
+    // The window was closed while the run was being wound up.
+  }
+  result.messages.insert(result.messages.begin(), frontend.Errors().begin(),
+                         frontend.Errors().end());
+  return result;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
+               const std::function<bool(const ProgramArgs&)>& batch) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::string error;
+  const std::optional<RunOptions> options = ParseRunOptions(args, info, error);
+  if (!options) {
+    Complain(info, error + " (see " + info.name + " --help)");
+    return kBadCommandLine;
+  }
+  if (options->help) {
+    std::fputs(UsageText(info).c_str(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("%s %s\n", info.name.c_str(), info.version.c_str());
+    return 0;
+  }
+  std::optional<std::vector<ScriptStep>> script = Script(*options, error);
+  if (!script || (!options->trace.empty() && !TraceFileCanBeMade(options->trace, error))) {
+    Complain(info, error);
+    return kBadCommandLine;
+  }
+
+  std::unique_ptr<Frontend> keyboard;
+  if (batch && batch(options->program)) {
+    keyboard = std::make_unique<HeadlessFrontend>(HeadlessFrontend::KeyWaits::AnswerEsc);
+  } else {
+    keyboard = OpenFrontend(options->ui, CurrentSurroundings(), error);
+    if (!keyboard) {
+      Complain(info, error);
+      return kBadCommandLine;
+    }
+  }
+
+  RunResult result;
+  {
+    ScriptedFrontend frontend(*keyboard, std::move(*script));
+    Machine machine(frontend, options->devices);
+    if (!options->trace.empty() && !machine.trace.Open(options->trace)) {
+      result.status = kBadCommandLine;
+      result.messages.push_back("cannot create the trace file " + options->trace);
+    } else {
+      result = RunBody(machine, frontend, *options, body);
+    }
+  }
+  keyboard.reset();  // gives the terminal back before anything is written to it
+  for (const std::string& message : result.messages) Complain(info, message);
+  return result.status;
+}
+
+}  // namespace pc

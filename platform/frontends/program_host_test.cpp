@@ -1,0 +1,136 @@
+#include "platform/frontends/program_host.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/dos/temp_dir_for_tests.h"
+
+namespace pc {
+namespace {
+
+using ::testing::HasSubstr;
+
+const ProgramInfo kInfo{"prog", "1.2.3", "[name]", "", {"render"}};
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome RunHost(std::vector<std::string> args, const ProgramBody& body,
+            const std::function<bool(const ProgramArgs&)>& batch = {}) {
+  args.insert(args.begin(), "prog");
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const int status = RunProgram(static_cast<int>(argv.size()), argv.data(), kInfo, body, batch);
+  Outcome outcome{status, ::testing::internal::GetCapturedStdout(), {}};
+  outcome.err = ::testing::internal::GetCapturedStderr();
+  return outcome;
+}
+
+// A body that reads keys until the run ends, noting the characters.
+struct KeyReader {
+  std::string chars;
+  bool ran = false;
+  ProgramBody Body() {
+    return [this](Machine& machine, const ProgramArgs&) {
+      ran = true;
+      for (;;) chars.push_back(machine.readkey());
+      return 0;
+    };
+  }
+};
+
+TEST(ProgramHost, HeadlessScriptRunsOutWithStatus3AndTheFinalShot) {
+  testing::TempDir dir;
+  KeyReader reader;
+  const Outcome o = RunHost({"--ui=headless", "--keys=ab<F1><shot:" + dir / "mid" + ">c",
+                         "--shot=" + dir / "end", "--trace=" + dir / "trace"},
+                        reader.Body());
+  EXPECT_EQ(o.status, 3);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(reader.chars, std::string("ab\0;c", 5));
+  EXPECT_EQ(dir.List(), "end.json end.png end.txt mid.json mid.png mid.txt trace");
+  EXPECT_EQ(dir.Read("trace"), "key a\nkey b\nkey <F1>\nshot " + dir / "mid" + "\nkey c\nshot " +
+                                   dir / "end" + "\n");
+}
+
+TEST(ProgramHost, TheBodysStatusAndArguments) {
+  ProgramArgs seen;
+  const Outcome o = RunHost({"--ui=headless", "chart", "--render=x.png"},
+                        [&](Machine& machine, const ProgramArgs& args) {
+                          seen = args;
+                          machine.sound(440);  // still sounding at the end: silenced
+                          return 7;
+                        });
+  EXPECT_EQ(o.status, 7);
+  EXPECT_EQ(seen.positional, std::vector<std::string>{"chart"});
+  EXPECT_EQ(seen.own.at("render"), "x.png");
+}
+
+TEST(ProgramHost, KeysFromAFile) {
+  testing::TempDir dir;
+  dir.Write("keys", "x<Tab>\ny\n");
+  KeyReader reader;
+  EXPECT_EQ(RunHost({"--ui=headless", "--keys-file=" + dir / "keys"}, reader.Body()).status, 3);
+  EXPECT_EQ(reader.chars, "x\ty");
+}
+
+TEST(ProgramHost, BadCommandLinesNeverStartTheProgram) {
+  testing::TempDir dir;
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--ui=headless", "--keys=ok<Bogus>"}, "prog: key script: unknown key name <Bogus>"},
+           {{"--ui=headless", "--keys-file=" + dir / "none"}, "cannot read the key file"},
+           {{"--ui=headless", "--trace=" + dir / "no/trace"}, "cannot create the trace file"},
+           {{"--what"}, "prog: unknown option --what (see prog --help)"},
+           {{"--ui=headless", "--ui=nothing"}, "--ui=nothing"},
+       }) {
+    KeyReader reader;
+    const Outcome o = RunHost(c.args, reader.Body());
+    EXPECT_EQ(o.status, 2) << c.message;
+    EXPECT_THAT(o.err, HasSubstr(c.message));
+    EXPECT_FALSE(reader.ran) << c.message;
+  }
+}
+
+TEST(ProgramHost, HelpAndVersion) {
+  KeyReader reader;
+  const Outcome help = RunHost({"--help"}, reader.Body());
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.out, HasSubstr("Usage: prog [options] [name]"));
+  const Outcome version = RunHost({"--version", "--ui=headless"}, reader.Body());
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "prog 1.2.3\n");
+  EXPECT_FALSE(reader.ran);
+}
+
+TEST(ProgramHost, BatchAnswersKeyWaitsWhateverTheUi) {
+  const auto batch = [](const ProgramArgs& args) { return args.own.count("render") > 0; };
+  const Outcome o = RunHost({"--ui=window", "--render=x.png"},
+                        [](Machine& machine, const ProgramArgs&) {
+                          return machine.BiosWaitKey() == 27 && machine.readkey() == 27 ? 0 : 1;
+                        },
+                        batch);
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+}
+
+TEST(ProgramHost, FaultsAreReportedAfterTheRun) {
+  testing::TempDir dir;
+  const Outcome o = RunHost({"--ui=headless", "--shot=" + dir / "gone/s"},
+                        [](Machine&, const ProgramArgs&) -> int {
+                          throw std::runtime_error("out of paper");
+                        });
+  EXPECT_EQ(o.status, 1);
+  EXPECT_THAT(o.err, HasSubstr("prog: internal error: out of paper\n"));
+  EXPECT_THAT(o.err, HasSubstr("prog: cannot write snapshot file " + dir / "gone/s.txt"));
+}
+
+}  // namespace
+}  // namespace pc

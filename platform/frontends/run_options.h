@@ -1,0 +1,35 @@
+#pragma once
+// The options every program of ours takes, and its own, from the command
+// line. Options are written --name=value (or --name for flags); "--" ends
+// them; every other argument is positional.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dos/dos.h"
+#include "platform/frontends/frontend_factory.h"
+#include "platform/frontends/program_host.h"
+
+namespace pc {
+
+struct RunOptions {
+  Ui ui = Ui::Auto;
+  std::optional<std::string> keys;      // --keys=SCRIPT
+  std::optional<std::string> keysFile;  // --keys-file=FILE
+  std::string shot;                     // --shot=NAME, empty for none
+  std::string trace;                    // --trace=FILE, empty for none
+  DeviceTargets devices;                // --lpt1= --lpt2= --com1= --com2=
+  bool help = false;
+  bool version = false;
+  ProgramArgs program;
+};
+
+// Reads `args` (the command line without the program name); nothing, with
+// a message in `error`, when it cannot be read.
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
+                                          const ProgramInfo& info, std::string& error);
+
+// The --help text.
+std::string UsageText(const ProgramInfo& info);
+
+}  // namespace pc

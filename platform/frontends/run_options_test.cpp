@@ -1,0 +1,94 @@
+#include "platform/frontends/run_options.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace pc {
+namespace {
+
+using ::testing::HasSubstr;
+
+const ProgramInfo kInfo{"prog", "1.2.3", "[name]", "  --render=FILE  draws to FILE\n", {"render"}};
+
+std::optional<RunOptions> Parse(std::vector<std::string> args, std::string* error = nullptr) {
+  std::string message;
+  auto options = ParseRunOptions(args, kInfo, message);
+  if (error) *error = message;
+  return options;
+}
+
+TEST(RunOptions, EveryCommonOption) {
+  const auto options = Parse({"--ui=headless", "--keys=a<Enter>", "--shot=end", "--trace=t.log",
+                              "--lpt1=out.prn", "--lpt2=|lp -o raw", "--com1=/dev/ttyS4",
+                              "--com2=c2", "chart", "--render=x.png"});
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->ui, Ui::Headless);
+  EXPECT_EQ(options->keys, "a<Enter>");
+  EXPECT_FALSE(options->keysFile);
+  EXPECT_EQ(options->shot, "end");
+  EXPECT_EQ(options->trace, "t.log");
+  EXPECT_EQ(options->devices.lpt1, "out.prn");
+  EXPECT_EQ(options->devices.lpt2, "|lp -o raw");
+  EXPECT_EQ(options->devices.com1, "/dev/ttyS4");
+  EXPECT_EQ(options->devices.com2, "c2");
+  EXPECT_EQ(options->program.positional, std::vector<std::string>{"chart"});
+  EXPECT_EQ(options->program.own, (std::map<std::string, std::string>{{"render", "x.png"}}));
+  EXPECT_FALSE(options->help);
+}
+
+TEST(RunOptions, DefaultsPositionalsAndTheEndOfOptions) {
+  const auto options = Parse({"D", "-x", "e", "--", "--ui=window"});
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->ui, Ui::Auto);
+  EXPECT_FALSE(options->keys);
+  EXPECT_EQ(options->program.positional, (std::vector<std::string>{"D", "-x", "e", "--ui=window"}));
+  EXPECT_TRUE(Parse({"--help"})->help);
+  EXPECT_TRUE(Parse({"--version"})->version);
+  EXPECT_EQ(Parse({"--keys="})->keys, "");
+  EXPECT_EQ(Parse({"--keys-file=k.txt"})->keysFile, "k.txt");
+  EXPECT_EQ(Parse({"--ui=terminal", "--ui=window"})->ui, Ui::Window);  // the last one counts
+}
+
+TEST(RunOptions, BadCommandLines) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--ui=tv"}, "--ui=tv: the choices are auto, window, terminal and headless"},
+           {{"--ui"}, "--ui needs a value: --ui=..."},
+           {{"--render"}, "--render needs a value"},
+           {{"--shot="}, "--shot= needs a value"},
+           {{"--frobnicate"}, "unknown option --frobnicate"},
+           {{"--frob=1"}, "unknown option --frob"},
+           {{"--help=me"}, "--help takes no value"},
+           {{"--keys=a", "--keys-file=f"}, "--keys and --keys-file cannot both be given"},
+       }) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, &error)) << c.args[0];
+    EXPECT_THAT(error, HasSubstr(c.message)) << c.args[0];
+  }
+}
+
+TEST(RunOptions, UsageNamesTheProgramAndItsOwnOptions) {
+  const std::string usage = UsageText(kInfo);
+  EXPECT_THAT(usage, HasSubstr("Usage: prog [options] [name]\n"));
+  EXPECT_THAT(usage, HasSubstr("--ui=auto|window|terminal|headless"));
+  EXPECT_THAT(usage, HasSubstr("<shot:NAME>"));
+  EXPECT_THAT(usage, HasSubstr("  --render=FILE  draws to FILE\n"));
+}
+
+TEST(FrontendFactory, UiNamesAndRefusalWithoutAScreen) {
+  EXPECT_EQ(UiFromName("auto"), Ui::Auto);
+  EXPECT_EQ(UiFromName("window"), Ui::Window);
+  EXPECT_EQ(UiFromName("terminal"), Ui::Terminal);
+  EXPECT_EQ(UiFromName("headless"), Ui::Headless);
+  EXPECT_FALSE(UiFromName("Headless"));
+  std::string error;
+  EXPECT_TRUE(OpenFrontend(Ui::Headless, {}, error));
+  EXPECT_FALSE(OpenFrontend(Ui::Auto, {}, error));
+  EXPECT_THAT(error, HasSubstr("--ui=headless --keys"));
+}
+
+}  // namespace
+}  // namespace pc
