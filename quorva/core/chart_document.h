@@ -2,6 +2,7 @@
 // The whole chart: 885 short strings in five 1-based arrays, in file order,
 // and the working values several parts of the program share.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/rtl/array1.h"
 #include "platform/rtl/short_string.h"
@@ -30,5 +31,22 @@ struct SharedValues {
   uint8_t LastKey = 0;
   bool LastKeyExtended = false;
 };
+
+// The chart file holds the cells one a line, in this order: Cell1, Cell2,
+// Cell3, Cell9, Cell40.
+constexpr int kChartLines = 885;
+
+// The cell of file line n (1..885) and its maximum length.
+std::string_view CellOfLine(const ChartDocument& doc, int line);
+std::size_t CellWidthOfLine(int line);
+void SetCellOfLine(ChartDocument& doc, int line, std::string_view text);
+
+// Every cell to its default.
+void ResetCells(ChartDocument& doc);
+
+struct Quorva;
+// The document to its defaults, and with it the working values that belong
+// to a document: no current file, the grid scrolled to the top.
+void ResetDocument(Quorva& q);
 
 }  // namespace quorva

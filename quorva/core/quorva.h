@@ -20,6 +20,7 @@ struct Quorva {
   TextWindows Windows;
   ChartDocument Document;
   SharedValues Shared;
+  pc::TextFile ChartFile{machine.dos};  // every chart is read and written through it
   WorkingValues Working;
   DrawingValues Drawing;
   MenuTables Menus;

@@ -1,0 +1,134 @@
+#include "quorva/core/chart_file.h"
+
+#include <strings.h>
+
+#include "platform/dos/dos.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr std::string_view kExtension = ".QVX";
+constexpr uint8_t kEsc = 27;
+
+bool EndsWithExtension(std::string_view name) {
+  return name.size() >= kExtension.size() &&
+         ::strncasecmp(name.data() + name.size() - kExtension.size(), kExtension.data(),
+                       kExtension.size()) == 0;
+}
+
+// Creating the replacement and dropping it again tells whether the name can
+// be written, without touching a file that is there.
+bool CanBeWritten(pc::TextFile& file, std::string_view name) {
+  file.Assign(name);
+  const bool ok = file.RewriteReplacing() == pc::io::kOk;
+  file.Discard();
+  return ok;
+}
+
+int WriteCells(const ChartDocument& doc, pc::TextFile& file) {
+  for (int line = 1; line <= kChartLines; ++line)
+    if (const int rc = file.WriteLine(CellOfLine(doc, line)); rc != pc::io::kOk) return rc;
+  return pc::io::kOk;
+}
+
+void ShowRefusal(Quorva& q) {
+  auto& con = q.machine.console;
+  con.gotoxy(4, 3);
+  q.Screen.Beep();
+  con.Write("          That is an invalid filename!");
+  con.WriteLn();
+  con.WriteLn();
+  con.Write("                    Press any key....");
+  q.Screen.WaitKey();
+}
+
+void ShowSaveFailure(Quorva& q) {
+  auto& con = q.machine.console;
+  con.gotoxy(1, 6);
+  con.clreol();
+  con.gotoxy(4, 3);
+  q.Screen.Beep();
+  con.Write("          The save has failed!");
+  con.WriteLn();
+  con.Write("   The disk is full or the file cannot be written;");
+  con.WriteLn();
+  con.Write("   the file on disk has been left as it was.");
+  con.WriteLn();
+  con.Write("                    Press any key....");
+  q.Screen.WaitKey();
+}
+
+}  // namespace
+
+ChartName SplitChartName(std::string_view argument) {
+  ChartName name;
+  const auto slash = argument.find_last_of('/');
+  if (slash != std::string_view::npos) {
+    name.directory = std::string(argument.substr(0, slash == 0 ? 1 : slash));
+    argument.remove_prefix(slash + 1);
+  }
+  name.file = std::string(argument);
+  if (!name.file.empty() && !EndsWithExtension(name.file)) name.file += kExtension;
+  return name;
+}
+
+bool OpenIfExists(Quorva& q, std::string_view name) {
+  q.ChartFile.Assign(name);
+  return q.ChartFile.Reset() == pc::io::kOk && !name.empty();
+}
+
+void ReadChartFile(Quorva& q) {
+  std::string line;
+  for (int n = 1; n <= kChartLines; ++n) {
+    q.ChartFile.ReadLine(line, CellWidthOfLine(n));
+    SetCellOfLine(q.Document, n, line);
+  }
+  q.ChartFile.Close();
+}
+
+void WriteChartFile(Quorva& q) {
+  auto& s = q.Shared;
+  const std::string name = s.FileNameEntry.str();
+  if (name.empty() || name.find(' ') != std::string::npos || !CanBeWritten(q.ChartFile, name)) {
+    ShowRefusal(q);
+    s.LastKey = kEsc;
+    return;
+  }
+  s.LastKey = 'Y';
+  q.machine.console.gotoxy(6, 6);
+  q.machine.console.Write("            Save in progress.");
+  q.ChartFile.Assign(name);
+  int rc = q.ChartFile.RewriteReplacing();
+  if (rc == pc::io::kOk) {
+    rc = WriteCells(q.Document, q.ChartFile);
+    const int closed = rc == pc::io::kOk ? q.ChartFile.Close() : rc;
+    if (rc != pc::io::kOk) q.ChartFile.Discard();
+    rc = closed;
+  }
+  if (rc != pc::io::kOk) {
+    ShowSaveFailure(q);
+    s.LastKey = kEsc;
+    return;
+  }
+  s.CurrentFileName = s.FileNameEntry;
+}
+
+bool LoadStartupFile(Quorva& q, std::string_view argument) {
+  const ChartName name = SplitChartName(argument);
+  auto& s = q.Shared;
+  s.StartupFileName = name.file.empty() ? std::string(kExtension) : name.file;
+  ResetDocument(q);
+  const bool inPlace = name.directory.empty() || q.machine.dos.ChangeDirectory(name.directory) == pc::io::kOk;
+  if (!inPlace || name.file.empty() || !OpenIfExists(q, name.file)) {
+    q.Engine.MenuPath = "f";
+    return false;
+  }
+  ReadChartFile(q);
+  s.FileNameEntry = s.StartupFileName;
+  s.CurrentFileName = s.FileNameEntry;
+  q.Engine.MenuPath = "v";
+  return true;
+}
+
+}  // namespace quorva
