@@ -5,7 +5,14 @@
 
 namespace quorva {
 
+// The 27 help lines, set once at start-up.
 void SetUpHelpTexts(Quorva& q);
+// The nine help descriptors: lines, size and colours (part of the menu tree).
+void BuildHelpDescriptors(Quorva& q);
+// Where the panels go on the screen (part of the menu layout).
+void PlaceHelpPanels(Quorva& q);
+// Shows help panel `panel` (1..9) titled with `name` until Esc or F1, then
+// status line `statusAfter`.
 void ShowHelp(Quorva& q, int panel, int statusAfter, std::string_view name);
 
 }  // namespace quorva

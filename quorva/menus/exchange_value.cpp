@@ -1,0 +1,215 @@
+#include "quorva/menus/exchange_value.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorva {
+
+namespace {
+
+enum class Rule { Whole, Real, Letter, Text };
+
+// One of the five cell arrays, named by its width, and an index into it.
+struct CellRef {
+  int Array = 0;  // 1, 2, 3, 9 or 40
+  int Index = 0;
+};
+
+struct Binding {
+  Rule Kind = Rule::Text;
+  CellRef Cell;
+  int Width = 0;                // whole numbers: the width written back
+  bool NotNegative = false;     // numbers below 0 are refused
+  int32_t Max = -1;             // whole numbers above Max are refused; -1: no limit
+  std::string_view Letters;     // letters: the texts allowed, one character each
+  int Message = 0;
+};
+
+// A value whose integer part does not fit its cell is refused with this
+// message rather than stored cut to a different number.
+constexpr int kInvalidValue = 9;
+constexpr int kRealDecimals = 7;
+
+std::string_view CellText(const ChartDocument& d, CellRef c) {
+  switch (c.Array) {
+    case 1: return d.Cell1[c.Index].view();
+    case 2: return d.Cell2[c.Index].view();
+    case 3: return d.Cell3[c.Index].view();
+    case 9: return d.Cell9[c.Index].view();
+    default: return d.Cell40[c.Index].view();
+  }
+}
+
+std::size_t CellCapacity(CellRef c) { return static_cast<std::size_t>(c.Array); }
+
+void SetCell(ChartDocument& d, CellRef c, std::string_view text) {
+  switch (c.Array) {
+    case 1: d.Cell1[c.Index] = text; break;
+    case 2: d.Cell2[c.Index] = text; break;
+    case 3: d.Cell3[c.Index] = text; break;
+    case 9: d.Cell9[c.Index] = text; break;
+    default: d.Cell40[c.Index] = text; break;
+  }
+}
+
+Binding WholeBinding(int array, int index, int width, int32_t max, int message) {
+  return {Rule::Whole, {array, index}, width, true, max, {}, message};
+}
+Binding RealBinding(int index, bool notNegative, int message) {
+  return {Rule::Real, {9, index}, 9, notNegative, -1, {}, message};
+}
+Binding LetterBinding(int index, std::string_view letters, int message) {
+  return {Rule::Letter, {1, index}, 1, false, -1, letters, message};
+}
+Binding TextBinding(int index) { return {Rule::Text, {40, index}, 40, false, -1, {}, 0}; }
+
+constexpr std::string_view kYesNo = "yYnN";
+constexpr std::string_view kSideBottom = "sSbB";
+
+std::optional<Binding> BindingFor(const Quorva& q, int item) {
+  const MenuEngine& e = q.Engine;
+  const auto& mm = q.Menus.MainMenus;
+  const bool pie = q.Document.Cell1[170] == std::string_view("I");
+  if (e.CurrentSubMenu == 0) {
+    if (e.CurrentMainMenu != kEnhancementsMenu) return std::nullopt;
+    if (item == 1) return WholeBinding(2, 200, 2, 15, 1);
+    if (pie && item == 8) return WholeBinding(3, 36, 3, 150, 6);
+    if (pie && item == 9) return LetterBinding(139, kYesNo, 3);
+    return std::nullopt;
+  }
+  switch (e.CurrentSubMenu) {
+    case kTitleMenu: {
+      const int t = mm[kTitlesMenu].Hilite;
+      if (t < 1 || t > 5) return std::nullopt;
+      switch (item) {
+        case 1: return TextBinding(t);
+        case 2: return WholeBinding(2, 180 + t, 2, 15, 1);
+        case 3: return WholeBinding(1, 120 + t, 1, 9, 2);
+        case 4: return WholeBinding(1, 140 + t, 1, 4, 2);
+      }
+      return std::nullopt;
+    }
+    case kNoteMenu: {
+      const int n = mm[kNotesMenu].Hilite;
+      if (n < 1 || n > 9) return std::nullopt;
+      switch (item) {
+        case 1: return TextBinding(5 + n);
+        case 2: return WholeBinding(2, 185 + n, 2, 15, 1);
+        case 3: return WholeBinding(1, 125 + n, 1, 9, 2);
+        case 4: return WholeBinding(1, 145 + n, 1, 4, 2);
+      }
+      return std::nullopt;
+    }
+    case kLineGroupMenu: {
+      const int g = mm[kEnhancementsMenu].Hilite - 1;
+      if (g < 1 || g > 5) return std::nullopt;
+      const int base = 155 + 3 * (g - 1);
+      switch (item) {
+        case 1: return LetterBinding(base, kYesNo, 3);
+        case 2: return WholeBinding(2, 194 + g, 2, 16, 1);
+        case 3: return WholeBinding(1, base + 1, 1, 4, 2);
+        case 4: return WholeBinding(1, base + 2, 1, 9, 2);
+      }
+      return std::nullopt;
+    }
+    case kAnnotationNamesMenu:
+      if (pie && (item == 3 || item == 4)) return LetterBinding(140, kSideBottom, 7);
+      return std::nullopt;
+    case kChartLimitsMenu:
+      switch (item) {
+        case 1: return RealBinding(428, false, 0);
+        case 2: return RealBinding(429, false, 0);
+        case 3: return RealBinding(427, true, 5);
+        case 5: return WholeBinding(3, 35, 3, -1, 5);
+      }
+      return std::nullopt;
+    case kRoomMenu:
+      if (item >= 1 && item <= 4) return WholeBinding(3, 30 + item, 3, -1, 5);
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Fixed notation with 7 decimals, cut to 9 characters, without trailing
+// zeros of the fraction or a trailing point; nothing when the integer part
+// alone does not fit.
+std::optional<std::string> RealCellText(rtl::Real x) {
+  std::string text = rtl::StrFixed(x, 0, kRealDecimals);
+  constexpr std::size_t kCell = 9;
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos && point > kCell) return std::nullopt;
+  if (text.size() > kCell) text.resize(kCell);
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
+void ExchangeWhole(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) {
+  ChartDocument& d = q.Document;
+  int32_t scratch = rtl::ValInt(CellText(d, b.Cell));
+  if (r.Direction == kFetch) {
+    r.Integer = scratch;
+  } else if ((b.NotNegative && r.Integer < 0) || (b.Max >= 0 && r.Integer > b.Max)) {
+    error = b.Message;
+  } else if (rtl::StrInt(r.Integer, b.Width).size() > CellCapacity(b.Cell)) {
+    error = kInvalidValue;
+  } else {
+    scratch = r.Integer;
+  }
+  SetCell(d, b.Cell, rtl::StrInt(scratch, b.Width));
+}
+
+void ExchangeReal(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) {
+  ChartDocument& d = q.Document;
+  rtl::Real scratch = rtl::ValReal(CellText(d, b.Cell));
+  if (r.Direction == kFetch) {
+    r.Number = scratch;
+  } else if (b.NotNegative && r.Number < 0) {
+    error = b.Message;
+  } else if (!RealCellText(r.Number)) {
+    error = kInvalidValue;
+  } else {
+    scratch = r.Number;
+  }
+  // A cell whose number does not fit the standard form keeps its text.
+  if (auto text = RealCellText(scratch)) SetCell(d, b.Cell, *text);
+}
+
+void ExchangeLetter(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) {
+  ChartDocument& d = q.Document;
+  if (r.Direction == kFetch) {
+    r.Text = CellText(d, b.Cell);
+    return;
+  }
+  const std::string_view typed = r.Text.view();
+  if (typed.size() != 1 || b.Letters.find(typed[0]) == std::string_view::npos) {
+    error = b.Message;
+    return;
+  }
+  SetCell(d, b.Cell, typed);
+}
+
+void ExchangeText(Quorva& q, const Binding& b, ExchangeRecord& r) {
+  if (r.Direction == kFetch)
+    r.Text = CellText(q.Document, b.Cell);
+  else
+    SetCell(q.Document, b.Cell, r.Text.view());
+}
+
+}  // namespace
+
+void ExchangeValue(Quorva& q, ExchangeRecord& record, int item, int& error) {
+  const std::optional<Binding> b = BindingFor(q, item);
+  if (!b) return;
+  switch (b->Kind) {
+    case Rule::Whole: ExchangeWhole(q, *b, record, error); break;
+    case Rule::Real: ExchangeReal(q, *b, record, error); break;
+    case Rule::Letter: ExchangeLetter(q, *b, record, error); break;
+    case Rule::Text: ExchangeText(q, *b, record); break;
+  }
+}
+
+}  // namespace quorva

@@ -1,0 +1,33 @@
+#include "quorva/menus/menu_keys.h"
+
+#include <string_view>
+
+#include "quorva/console/console_utils.h"
+#include "quorva/core/main_loop.h"
+
+namespace quorva {
+
+char UpperKey(uint8_t key) {
+  const char c = static_cast<char>(key);
+  return UpperCase(std::string_view(&c, 1))[0];
+}
+
+void DropLastPathLetter(Quorva& q) {
+  auto& path = q.Engine.MenuPath;
+  if (!path.empty()) path = path.view().substr(0, path.size() - 1);
+}
+
+void KeySource::Next() {
+  MenuEngine& e = q_.Engine;
+  if (replayed_) {
+    replayed_ = false;
+    if (e.ReplayActive) return;
+  }
+  if (e.ReplayActive) {
+    e.ReplayActive = false;
+    e.ReplayKeys = "";
+  }
+  ReadKeyPair(q_);
+}
+
+}  // namespace quorva

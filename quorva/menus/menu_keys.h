@@ -1,0 +1,38 @@
+#pragma once
+// Keys as the menu loops see them: typed, or taken from the replayed path.
+#include <cstdint>
+
+#include "quorva/core/quorva.h"
+
+namespace quorva {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kBackspace = 8;
+constexpr uint8_t kBlank = ' ';
+constexpr int kWindowAttr = -1;     // WriteAt: the current TextAttr
+constexpr int kHighlightAttr = -2;  // WriteAt: its highlight
+
+inline bool IsPlainKey(const SharedValues& s, uint8_t ch) { return !s.LastKeyExtended && s.LastKey == ch; }
+inline bool IsExtendedKey(const SharedValues& s, uint8_t scan) { return s.LastKeyExtended && s.LastKey == scan; }
+
+// The key as a hot letter: a-z upper-cased.
+char UpperKey(uint8_t key);
+// Esc closing one level takes its letter off MenuPath.
+void DropLastPathLetter(Quorva& q);
+
+// The keys of one menu loop. Constructed right after the loop's replay step:
+// the first key is the replayed one when a replay is on; a replay still on
+// when the loop wants its next key led nowhere, so it ends there and the
+// keyboard takes over.
+class KeySource {
+ public:
+  explicit KeySource(Quorva& q) : q_(q), replayed_(q.Engine.ReplayActive) {}
+  void Next();
+
+ private:
+  Quorva& q_;
+  bool replayed_;
+};
+
+}  // namespace quorva
