@@ -17,8 +17,12 @@ void Console::gotoxy(int x, int y) {
   cursorY_ = y;
 }
 
+bool Console::Overlaid() const {
+  return !DirectVideo && overlay_ != nullptr && overlay_->OverlayActive();
+}
+
 void Console::PutCell(int col, int row, uint8_t ch) {
-  if (!DirectVideo && overlay_ != nullptr && overlay_->OverlayActive()) {
+  if (Overlaid()) {
     overlay_->OverlayPutChar(col, row, ch, TextAttr);
     return;
   }
@@ -51,11 +55,12 @@ void Console::insline() {
   for (int col = window_.x1; col <= window_.x2; ++col) screen_.Put(col, CursorRow(), ' ', TextAttr);
 }
 
-void Console::WriteChar(uint8_t ch) {
+void Console::PutChar(uint8_t ch) {
   const int width = window_.x2 - window_.x1 + 1;
   const int height = window_.y2 - window_.y1 + 1;
   switch (ch) {
     case 7:
+      FlushOverlayText();
       if (Bell) Bell();
       return;
     case 8:
@@ -68,6 +73,16 @@ void Console::WriteChar(uint8_t ch) {
       ++cursorY_;
       break;
     default:
+      if (OverlayText && Overlaid()) {
+        const int col = CursorColumn(), row = CursorRow();
+        if (row != overlayRow_ || col != overlayCol_ + static_cast<int>(overlayRun_.size()))
+          FlushOverlayText();
+        if (overlayRun_.empty()) {
+          overlayCol_ = col;
+          overlayRow_ = row;
+        }
+        overlayRun_.push_back(static_cast<char>(ch));
+      }
       PutCell(CursorColumn(), CursorRow(), ch);
       if (++cursorX_ > width) {
         cursorX_ = 1;
@@ -78,19 +93,30 @@ void Console::WriteChar(uint8_t ch) {
   if (cursorY_ > height) {
     // On the graphics screen the BIOS would scroll pixels; the cursor just
     // stays on the last row there.
-    if (DirectVideo || overlay_ == nullptr || !overlay_->OverlayActive()) ScrollUp(window_.y1);
+    if (!Overlaid()) ScrollUp(window_.y1);
     cursorY_ = height;
   }
 }
 
+void Console::FlushOverlayText() {
+  if (overlayRun_.empty()) return;
+  OverlayText(overlayCol_, overlayRow_, overlayRun_);
+  overlayRun_.clear();
+}
+
+void Console::WriteChar(uint8_t ch) {
+  PutChar(ch);
+  FlushOverlayText();
+}
+
 void Console::Write(std::string_view text) {
-  for (char c : text) WriteChar(static_cast<uint8_t>(c));
+  for (char c : text) PutChar(static_cast<uint8_t>(c));
+  FlushOverlayText();
 }
 
 void Console::WriteLn(std::string_view text) {
   Write(text);
-  WriteChar(13);
-  WriteChar(10);
+  Write("\r\n");
 }
 
 }  // namespace pc

@@ -3,6 +3,7 @@
 // it, TextAttr, and text output that wraps and scrolls inside the window.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/console/text_screen.h"
@@ -56,6 +57,9 @@ class Console {
 
   // Sounds each BEL written; the machine connects it to the speaker.
   std::function<void()> Bell;
+  // Each run of text written on one row of the graphics screen through the
+  // overlay, at its 1-based text position (for traces).
+  std::function<void(int col, int row, std::string_view text)> OverlayText;
 
   // Absolute 1-based cursor position on the screen.
   int CursorColumn() const { return window_.x1 + cursorX_ - 1; }
@@ -64,11 +68,17 @@ class Console {
  private:
   void ScrollUp(int fromRow);
   void PutCell(int col, int row, uint8_t ch);
+  bool Overlaid() const;
+  void PutChar(uint8_t ch);
+  void FlushOverlayText();
 
   TextScreen& screen_;
   ConsoleOverlay* overlay_ = nullptr;
   TextRect window_{};
   int cursorX_ = 1, cursorY_ = 1;
+  // The run of text being written on the graphics screen.
+  std::string overlayRun_;
+  int overlayCol_ = 0, overlayRow_ = 0;
 };
 
 }  // namespace pc

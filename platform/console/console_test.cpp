@@ -182,6 +182,18 @@ TEST_F(ConsoleTest, DirectVideoOffSendsTextToTheActiveOverlay) {
   EXPECT_EQ(console.wherey(), 25);
   EXPECT_EQ(overlay.cells.back(), std::make_tuple(1, 25, uint8_t{'D'}, uint8_t{0x0C}));
 
+  // Runs of text on one row are reported as they are drawn.
+  std::vector<std::tuple<int, int, std::string>> runs;
+  console.OverlayText = [&](int col, int row, std::string_view text) {
+    runs.emplace_back(col, row, std::string(text));
+  };
+  console.window(1, 1, 80, 25);
+  console.gotoxy(77, 3);
+  console.Write("xyz\r\nuv\bw");
+  console.WriteChar('!');
+  EXPECT_EQ(runs, (std::vector<std::tuple<int, int, std::string>>{
+                      {77, 3, "xyz"}, {1, 4, "uv"}, {2, 4, "w"}, {3, 4, "!"}}));
+
   overlay.active = false;  // back in text mode, the BIOS writes video memory
   console.gotoxy(1, 1);
   console.Write("E");

@@ -17,6 +17,13 @@ Machine::Machine(Frontend& fe, DeviceTargets devices) : dos(std::move(devices)),
     nosound();
   };
   graphics.OnText = [this](int x, int y, std::string_view text) { trace.TextDrawn(x, y, text); };
+  // Console text on the graphics screen is drawn by the video BIOS in its
+  // character cells: 8 x 14 on the 350-line screen, 8 x 16 otherwise.
+  console.OverlayText = [this](int col, int row, std::string_view text) {
+    if (!trace.Enabled()) return;
+    const int cellHeight = graphics.Height() == 350 ? 14 : 16;
+    trace.TextDrawn((col - 1) * 8, (row - 1) * cellHeight, text);
+  };
 }
 
 Key Machine::NextKey() {

@@ -124,6 +124,20 @@ TEST_F(MachineTest, TraceNamesKeysAndEscapesText) {
             "text 12 300 \"Q1 \\\"net\\\" a\\\\b\\x82\\x0A\"\nshot end\n");
 }
 
+TEST_F(MachineTest, ConsoleTextOnTheGraphicsScreenIsTraced) {
+  ASSERT_TRUE(machine.trace.Open(dir / "trace"));
+  machine.graphics.registerbgidriver(LinkedDriver::EgaVga);
+  int driver = gfx::EGA, mode = gfx::EGAHi;
+  machine.graphics.initgraph(driver, mode, "");
+  machine.console.gotoxy(3, 2);
+  machine.console.Write("in video memory");  // DirectVideo on: not drawn
+  machine.console.DirectVideo = false;
+  machine.console.gotoxy(3, 2);
+  machine.console.WriteLn("Room!");
+  machine.graphics.outtextxy(100, 50, "Q1");
+  EXPECT_EQ(TraceLines(), "text 16 14 \"Room!\"\ntext 100 50 \"Q1\"\n");
+}
+
 TEST_F(MachineTest, NoTraceWithoutAFile) {
   EXPECT_FALSE(machine.trace.Enabled());
   EXPECT_FALSE(machine.trace.Open(dir / "missing/trace"));
