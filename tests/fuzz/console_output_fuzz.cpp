@@ -61,6 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   console.SetOverlay(&overlay);
   int bells = 0;
   console.Bell = [&] { ++bells; };
+  // Text reported as drawn on the graphics screen lies inside the window.
+  console.OverlayText = [&](int col, int row, std::string_view text) {
+    const pc::TextRect& w = console.ActiveWindow();
+    if (text.empty() || !overlay.active || console.DirectVideo || row < w.y1 || row > w.y2 ||
+        col < w.x1 || col + static_cast<int>(text.size()) - 1 > w.x2)
+      std::abort();
+  };
   Reader in{data, size};
   while (!in.Empty()) {
     const uint8_t op = in.Byte();
