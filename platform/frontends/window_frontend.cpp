@@ -1,0 +1,317 @@
+#include "platform/frontends/window_frontend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <deque>
+#include <string_view>
+
+#include "platform/frontends/cp437.h"
+#include "platform/frontends/window_keys.h"
+#include "platform/frontends/window_layout.h"
+#include "platform/frontends/window_screen.h"
+#include "platform/frontends/window_speaker.h"
+#include "platform/machine/machine.h"
+
+namespace pc {
+
+namespace {
+
+constexpr uint64_t kFrameMs = 16;      // at most 60 presents a second
+constexpr std::size_t kKeyBuffer = 15;  // what the BIOS keyboard buffer holds
+constexpr int kTextLines = 350;
+
+struct SdlDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+template <typename T>
+using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+}  // namespace
+
+struct WindowFrontend::State {
+  ~State() {
+    speaker.reset();
+    scaled.reset();
+    source.reset();
+    renderer.reset();
+    window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  SdlPtr<SDL_Window> window;
+  SdlPtr<SDL_Renderer> renderer;
+  SdlPtr<SDL_Texture> source;  // the picture at its own size
+  SdlPtr<SDL_Texture> scaled;  // the picture blown up by whole numbers
+  int sourceW = 0, sourceH = 0, scaledW = 0, scaledH = 0;
+  std::unique_ptr<Speaker> speaker;
+
+  std::deque<Key> keys;
+  bool textFollows = false;  // the last key down types the next text event
+  uint8_t textScan = 0;
+  uint16_t textMod = 0;
+  int altCode = -1;          // Alt + key pad digits typed so far
+  bool locksTaken = false;   // the BIOS lock bits have the desktop's state
+
+  ScreenView shown;
+  bool anyShown = false;
+  bool windowDirty = true;   // resized or uncovered: draw again
+  bool presentPending = false;
+  uint64_t lastPresentMs = 0;
+  Picture picture;
+
+  void Push(const Key& key) {
+    if (keys.size() < kKeyBuffer) keys.push_back(key);
+  }
+
+  void TakeLocks(Machine& machine) {
+    if (locksTaken) return;
+    locksTaken = true;
+    const SDL_Keymod mod = SDL_GetModState();
+    machine.Bios.SetLockKeys((mod & KMOD_NUM) != 0, (mod & KMOD_CAPS) != 0);
+  }
+
+  void KeyDown(Machine& machine, const SDL_KeyboardEvent& e) {
+    const SDL_Scancode code = e.keysym.scancode;
+    const uint16_t mod = e.keysym.mod;
+    if (code == SDL_SCANCODE_NUMLOCKCLEAR || code == SDL_SCANCODE_CAPSLOCK) {
+      textFollows = false;
+      if (e.repeat) return;
+      machine.Bios.KeyboardFlags ^= code == SDL_SCANCODE_CAPSLOCK ? BiosData::kCapsLock
+                                                                   : BiosData::kNumLock;
+      return;
+    }
+    const int digit = KeypadDigit(code);
+    if ((mod & KMOD_ALT) != 0 && digit >= 0) {
+      altCode = (std::max(altCode, 0) * 10 + digit) % 1000;
+    } else if (code != SDL_SCANCODE_LALT && code != SDL_SCANCODE_RALT) {
+      altCode = -1;
+    }
+    const KeyDownMapping m = MapKeyDown(code, e.keysym.sym, mod, machine.Bios.KeyboardFlags);
+    textFollows = m.textFollows;
+    textScan = m.scan;
+    textMod = mod;
+    if (m.key) Push(*m.key);
+  }
+
+  void KeyUp(const SDL_KeyboardEvent& e) {
+    if ((e.keysym.scancode == SDL_SCANCODE_LALT || e.keysym.scancode == SDL_SCANCODE_RALT) &&
+        altCode >= 0) {
+      Push(Key{static_cast<uint8_t>(altCode % 256), 0});
+      altCode = -1;
+    }
+  }
+
+  void Text(Machine& machine, std::string_view text) {
+    if (!textFollows) return;  // the key down typed its own key already
+    textFollows = false;
+    uint8_t scan = textScan;
+    while (!text.empty()) {
+      if (auto key = MapTextInput(PopUtf8(text), scan, textMod, machine.Bios.KeyboardFlags)) {
+        Push(*key);
+      }
+      scan = 0;  // a composed run of characters has one key down at most
+    }
+  }
+
+  void Handle(Machine& machine, const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        if (speaker) speaker->SetTone(0);
+        throw RunEnded{0};
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+          if (speaker) speaker->SetTone(0);
+          throw RunEnded{0};
+        }
+        windowDirty = true;
+        break;
+      case SDL_KEYDOWN:
+        KeyDown(machine, e.key);
+        break;
+      case SDL_KEYUP:
+        KeyUp(e.key);
+        break;
+      case SDL_TEXTINPUT:
+        Text(machine, e.text.text);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Waits up to `timeoutMs` (negative: for ever) for an event, then takes
+  // every event there is.
+  void Events(Machine& machine, int timeoutMs) {
+    SDL_Event e;
+    const int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+    if (got) Handle(machine, e);
+    if (!got && timeoutMs < 0) SDL_Delay(10);  // the wait itself failed: do not spin
+    while (SDL_PollEvent(&e)) Handle(machine, e);
+  }
+
+  // When the next thing to show is due: a held-back present or a blink.
+  int WakeMs(uint64_t now) const {
+    int64_t wake = -1;
+    if (presentPending) wake = std::max<int64_t>(1, static_cast<int64_t>(lastPresentMs + kFrameMs) - static_cast<int64_t>(now));
+    if (anyShown && shown.timed) {
+      const auto blink = static_cast<int64_t>(MsToNextBlink(now));
+      wake = wake < 0 ? blink : std::min(wake, blink);
+    }
+    return static_cast<int>(wake);
+  }
+
+  void Show(Machine& machine, bool now) {
+    const uint64_t ms = SDL_GetTicks64();
+    const ScreenView view = CaptureView(machine, ms);
+    if (anyShown && !windowDirty && view == shown) {
+      presentPending = false;
+      return;
+    }
+    if (!now && anyShown && ms - lastPresentMs < kFrameMs) {
+      presentPending = true;
+      return;
+    }
+    DrawView(machine, view, picture);
+    Render();
+    shown = view;
+    anyShown = true;
+    windowDirty = false;
+    presentPending = false;
+    lastPresentMs = ms;
+  }
+
+  void Render() {
+    SDL_Renderer* r = renderer.get();
+    if (!source || sourceW != picture.width || sourceH != picture.height) {
+      source.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     picture.width, picture.height));
+      sourceW = picture.width;
+      sourceH = picture.height;
+      if (source) SDL_SetTextureScaleMode(source.get(), SDL_ScaleModeNearest);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    if (source) {
+      SDL_UpdateTexture(source.get(), nullptr, picture.pixels.data(), picture.width * 4);
+      int outW = 0, outH = 0;
+      SDL_GetRendererOutputSize(r, &outW, &outH);
+      const ScreenRect fit = FitScreen(outW, outH, picture.height);
+      const SDL_Rect dest{fit.x, fit.y, fit.w, fit.h};
+      SDL_Texture* shownTexture = Scaled(fit);
+      SDL_RenderCopy(r, shownTexture ? shownTexture : source.get(), nullptr, &dest);
+    }
+    SDL_RenderPresent(r);
+  }
+
+  // The 4:3 stretch is not a whole number across: the picture is first
+  // blown up by whole numbers (sharp), then smoothed down to the window, so
+  // that columns of pixels keep even widths. Null when the renderer cannot.
+  SDL_Texture* Scaled(const ScreenRect& fit) {
+    SDL_Renderer* r = renderer.get();
+    if (!SDL_RenderTargetSupported(r)) return nullptr;
+    const int kx = std::max(1, (fit.w + sourceW - 1) / sourceW);
+    const int ky = std::max(1, (fit.h + sourceH - 1) / sourceH);
+    const int w = kx * sourceW, h = ky * sourceH;
+    if (!scaled || scaledW != w || scaledH != h) {
+      scaled.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h));
+      scaledW = w;
+      scaledH = h;
+      if (!scaled) return nullptr;
+      SDL_SetTextureScaleMode(scaled.get(), SDL_ScaleModeLinear);
+    }
+    if (SDL_SetRenderTarget(r, scaled.get()) != 0) return nullptr;
+    SDL_RenderCopy(r, source.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(r, nullptr);
+    return scaled.get();
+  }
+};
+
+std::unique_ptr<WindowFrontend> WindowFrontend::Open(std::string& error) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  auto state = std::make_unique<State>();
+  const ScreenRect size = InitialWindow(kTextLines);
+  state->window.reset(SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!state->window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  state->renderer.reset(SDL_CreateRenderer(state->window.get(), -1, 0));
+  if (!state->renderer) {
+    state->renderer.reset(SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!state->renderer) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(state->window.get(), 160, 120);
+  // Only the keyboard and the window matter: the mouse must not wake us.
+  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
+    SDL_EventState(type, SDL_IGNORE);
+  }
+  SDL_StartTextInput();
+  state->speaker = Speaker::Open();
+  return std::unique_ptr<WindowFrontend>(new WindowFrontend(std::move(state)));
+}
+
+WindowFrontend::WindowFrontend(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+WindowFrontend::~WindowFrontend() = default;
+
+Key WindowFrontend::WaitKey(Machine& machine) {
+  State& s = *state_;
+  s.TakeLocks(machine);
+  for (;;) {
+    s.Events(machine, 0);
+    s.Show(machine, false);
+    if (!s.keys.empty()) {
+      const Key key = s.keys.front();
+      s.keys.pop_front();
+      return key;
+    }
+    s.Events(machine, s.WakeMs(SDL_GetTicks64()));
+  }
+}
+
+bool WindowFrontend::KeyWaiting(Machine& machine) {
+  State& s = *state_;
+  s.TakeLocks(machine);
+  s.Events(machine, 0);
+  s.Show(machine, false);
+  return !s.keys.empty();
+}
+
+void WindowFrontend::Tone(Machine&, int hz) {
+  if (state_->speaker) state_->speaker->SetTone(hz);
+}
+
+void WindowFrontend::Delay(Machine& machine, int ms) {
+  State& s = *state_;
+  s.TakeLocks(machine);
+  const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(std::max(ms, 0));
+  s.Show(machine, false);
+  for (;;) {
+    const uint64_t now = SDL_GetTicks64();
+    if (now >= end) return;
+    const int left = static_cast<int>(end - now);
+    const int wake = s.WakeMs(now);
+    s.Events(machine, wake < 0 ? left : std::min(left, wake));
+    s.Show(machine, false);
+  }
+}
+
+void WindowFrontend::Present(Machine& machine) { state_->Show(machine, true); }
+
+}  // namespace pc

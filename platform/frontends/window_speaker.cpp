@@ -1,0 +1,80 @@
+#include "platform/frontends/window_speaker.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pc {
+
+namespace {
+
+// Small buffers keep the time from sound() to the ear short.
+constexpr int kSampleRate = 48000;
+constexpr int kBufferSamples = 256;
+
+}  // namespace
+
+SquareWave::SquareWave(int sampleRate)
+    : rate_(sampleRate), rampStep_(1000.0 / (kRampMs * static_cast<double>(sampleRate))) {}
+
+void SquareWave::Fill(int16_t* out, int count, int hz) {
+  hz = std::clamp(hz, 0, rate_ / 2);
+  if (hz > 0) {
+    if (hz_ == 0 && envelope_ == 0) phase_ = 0;
+    hz_ = hz;  // a new tone takes over at once, in phase
+  }
+  const double target = hz > 0 ? 1.0 : 0.0;
+  for (int i = 0; i < count; ++i) {
+    if (envelope_ < target) envelope_ = std::min(target, envelope_ + rampStep_);
+    if (envelope_ > target) envelope_ = std::max(target, envelope_ - rampStep_);
+    if (envelope_ == 0) {
+      hz_ = 0;
+      out[i] = 0;
+      continue;
+    }
+    const double level = phase_ < 0.5 ? 1.0 : -1.0;
+    out[i] = static_cast<int16_t>(std::lround(level * envelope_ * kAmplitude));
+    phase_ += static_cast<double>(hz_) / rate_;
+    if (phase_ >= 1.0) phase_ -= 1.0;
+  }
+}
+
+std::unique_ptr<Speaker> Speaker::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  std::unique_ptr<Speaker> speaker(new Speaker());
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = kBufferSamples;
+  want.callback = &Speaker::Callback;
+  want.userdata = speaker.get();
+  SDL_AudioSpec have{};
+  speaker->device_ =
+      SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (speaker->device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  // The device starts paused: the wave learns the rate it got first.
+  speaker->wave_ = SquareWave(have.freq);
+  SDL_PauseAudioDevice(speaker->device_, 0);
+  return speaker;
+}
+
+Speaker::Speaker() : wave_(kSampleRate) {}
+
+Speaker::~Speaker() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);  // waits for a callback running now
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Speaker::Callback(void* self, uint8_t* stream, int length) {
+  auto* speaker = static_cast<Speaker*>(self);
+  speaker->wave_.Fill(reinterpret_cast<int16_t*>(stream), length / 2,
+                      speaker->tone_.load(std::memory_order_relaxed));
+}
+
+}  // namespace pc
