@@ -28,9 +28,8 @@ class TerminalFrontend : public Frontend {
   void Delay(Machine& machine, int ms) override;
   void Present(Machine& machine) override;
 
-  struct State;
-
  private:
+  struct State;
   explicit TerminalFrontend(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
 };

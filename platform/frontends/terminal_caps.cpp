@@ -1,0 +1,114 @@
+#include "platform/frontends/terminal_caps.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+// After the standard headers: terminfo defines macros of common words.
+#include <term.h>
+
+namespace pc {
+
+namespace {
+
+bool HasEnv(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != 0;
+}
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+
+}  // namespace
+
+TermEnvironment TermEnvironment::FromProcess() {
+  TermEnvironment env;
+  env.term = Env("TERM");
+  env.termProgram = Env("TERM_PROGRAM");
+  env.colourTerm = HasEnv("COLORTERM");
+  env.kittyWindow = HasEnv("KITTY_WINDOW_ID");
+  env.multiplexer = HasEnv("TMUX") || HasEnv("STY");
+  return env;
+}
+
+TermDescription ReadTermDescription(int fd) {
+  TermDescription description;
+  int status = 0;
+  if (setupterm(nullptr, fd, &status) != 0) return description;  // 0: found
+  description.known = true;
+  description.colours = std::max(0, tigetnum(const_cast<char*>("colors")));
+
+  struct Named {
+    const char* cap;
+    Key key;
+  };
+  static constexpr Named kKeys[] = {
+      {"kf1", {0, scan::F1}},   {"kf2", {0, scan::F2}},     {"kf3", {0, scan::F3}},
+      {"kf4", {0, scan::F4}},   {"kf5", {0, scan::F5}},     {"kf6", {0, scan::F6}},
+      {"kf7", {0, scan::F7}},   {"kf8", {0, scan::F8}},     {"kf9", {0, scan::F9}},
+      {"kf10", {0, scan::F10}}, {"kcuu1", {0, scan::Up}},   {"kcud1", {0, scan::Down}},
+      {"kcub1", {0, scan::Left}}, {"kcuf1", {0, scan::Right}}, {"khome", {0, scan::Home}},
+      {"kend", {0, scan::End}}, {"kpp", {0, scan::PgUp}},   {"knp", {0, scan::PgDn}},
+      {"kich1", {0, scan::Ins}}, {"kdch1", {0, scan::Del}}, {"kLFT5", {0, scan::CtrlLeft}},
+      {"kRIT5", {0, scan::CtrlRight}}, {"kcbt", {0, 15}},   {"kent", {13, 28}},
+  };
+  for (const Named& named : kKeys) {
+    const char* sequence = tigetstr(const_cast<char*>(named.cap));
+    if (sequence != nullptr && sequence != reinterpret_cast<char*>(-1) && *sequence != 0) {
+      description.keys.emplace_back(sequence, named.key);
+    }
+  }
+  del_curterm(cur_term);
+  return description;
+}
+
+int TerminalColours(const TermEnvironment& env, const TermDescription& description) {
+  if (env.colourTerm) return std::max(description.colours, 256);
+  if (description.known) return description.colours;
+  const std::string_view term = env.term;
+  if (term.find("256col") != std::string_view::npos) return 256;
+  static constexpr std::string_view kColourFamilies[] = {
+      "xterm", "screen", "tmux", "rxvt", "vte", "gnome", "konsole", "alacritty",
+      "foot",  "wezterm", "ghostty", "contour", "st-", "mlterm", "putty"};
+  for (std::string_view family : kColourFamilies) {
+    if (StartsWith(term, family)) return 16;
+  }
+  if (term.find("kitty") != std::string_view::npos) return 256;
+  if (term == "linux") return 8;
+  return 0;
+}
+
+bool IsLinuxConsole(const TermEnvironment& env) { return StartsWith(env.term, "linux"); }
+
+TermOutputCaps OutputCaps(const TermEnvironment& env, int colours) {
+  TermOutputCaps caps;
+  caps.brightColours = colours >= 16;
+  caps.cursorShape = !IsLinuxConsole(env);
+  return caps;
+}
+
+std::string ProbeQuery(const TermEnvironment& env) {
+  std::string query;
+  // A one-pixel image query; a terminal with kitty graphics answers it
+  // before the device attributes.
+  if (!IsLinuxConsole(env)) query += "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
+  query += "\x1b[c";
+  return query;
+}
+
+GraphicsMode ChooseGraphics(const TermEnvironment& env, const ProbeResult& probe) {
+  if (probe.graphicsOk) return GraphicsMode::Kitty;
+  if (probe.sixel) return GraphicsMode::Sixel;
+  if (!probe.answered && !env.multiplexer &&
+      (env.kittyWindow || env.term == "xterm-kitty" || env.term == "xterm-ghostty" ||
+       env.termProgram == "WezTerm" || env.termProgram == "ghostty")) {
+    return GraphicsMode::Kitty;
+  }
+  return GraphicsMode::HalfBlock;
+}
+
+}  // namespace pc

@@ -1,0 +1,286 @@
+#include "platform/frontends/terminal_frontend.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+
+#include "platform/frontends/terminal_caps.h"
+#include "platform/frontends/terminal_frames.h"
+#include "platform/frontends/terminal_graphics.h"
+#include "platform/frontends/terminal_input.h"
+#include "platform/frontends/terminal_tty.h"
+#include "platform/frontends/terminal_writer.h"
+#include "platform/graphics/png_writer.h"
+#include "platform/machine/machine.h"
+
+namespace pc {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr int kProbeMs = 250;
+// While a program polls for keys, a changing picture is sent at most this
+// often; a key wait or a delay always sends the latest.
+constexpr milliseconds kImageInterval{100};
+constexpr int kNeedCols = TextScreen::kColumns;
+constexpr int kNeedRows = TextScreen::kShownRows;
+
+}  // namespace
+
+struct TerminalFrontend::State {
+  State(std::unique_ptr<Tty> t, TermEnvironment e, TermOutputCaps caps)
+      : tty(std::move(t)), env(std::move(e)), writer(caps) {}
+
+  std::unique_ptr<Tty> tty;
+  TermEnvironment env;
+  TerminalWriter writer;
+  KeyDecoder decoder;
+  GraphicsMode graphics = GraphicsMode::HalfBlock;
+  TermGeometry geometry;
+  std::deque<Key> keys;
+  Clock::time_point heldSince;  // when the last bytes the decoder holds came
+  bool lost = false;            // the terminal went away
+  bool tone = false;
+  // The picture of the graphics surface, while it is on the terminal.
+  bool showingGraphics = false;
+  bool pictureValid = false;
+  uint64_t pictureGeneration = 0;
+  Clock::time_point pictureSent;
+  std::string out;
+
+  bool TooSmall() const { return geometry.cols < kNeedCols || geometry.rows < kNeedRows; }
+
+  void Send() {
+    if (out.empty()) return;
+    if (!tty->Write(out)) lost = true;
+    out.clear();
+  }
+
+  // Takes what signals left; true when the screen must be painted again.
+  bool TakeEvents() {
+    const TtyEvents events = tty->TakeEvents();
+    if (events.resized) geometry = tty->Geometry();
+    if (events.resumed) showingGraphics = false;  // the screen came back empty
+    if (events.resized || events.resumed) {
+      writer.Invalidate();
+      pictureValid = false;
+      return true;
+    }
+    return false;
+  }
+
+  void ReadInput() {
+    char buffer[4096];
+    for (;;) {
+      const long n = tty->Read(buffer, sizeof buffer);
+      if (n < 0) lost = true;
+      if (n <= 0) break;
+      decoder.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+      heldSince = Clock::now();
+    }
+  }
+
+  // Decoded keys join the queue; replies to our queries are dropped here
+  // (the probe reads them itself).
+  void TakeKeys(ProbeResult* probe = nullptr) {
+    if (const auto hold = decoder.HoldDelay(); hold && Clock::now() - heldSince >= milliseconds(*hold)) {
+      decoder.Expire();
+    }
+    while (const auto event = decoder.Next()) {
+      switch (event->kind) {
+        case TermEvent::Kind::Key:
+          keys.push_back(event->key);
+          break;
+        case TermEvent::Kind::DeviceAttributes:
+          if (probe != nullptr) {
+            probe->answered = true;
+            probe->sixel = std::find(event->attributes.begin() + std::min<std::size_t>(1, event->attributes.size()),
+                                     event->attributes.end(), 4) != event->attributes.end();
+          }
+          break;
+        case TermEvent::Kind::GraphicsReply:
+          if (probe != nullptr) probe->graphicsOk = event->ok;
+          break;
+      }
+    }
+  }
+
+  // Waits up to timeoutMs (-1: until something comes) for input or a
+  // signal's event, then decodes. True when the screen must be painted again.
+  bool Pump(int timeoutMs, ProbeResult* probe = nullptr) {
+    int wait = timeoutMs;
+    if (const auto hold = decoder.HoldDelay()) {
+      const auto left = std::chrono::ceil<milliseconds>(heldSince + milliseconds(*hold) - Clock::now()).count();
+      const int leftMs = static_cast<int>(std::max<decltype(left)>(0, left));
+      wait = wait < 0 ? leftMs : std::min(wait, leftMs);
+    }
+    pollfd fds[2] = {{tty->Fd(), POLLIN, 0}, {tty->EventFd(), POLLIN, 0}};
+    const int ready = ::poll(fds, 2, wait);
+    bool repaint = false;
+    if (ready > 0 && fds[1].revents != 0) repaint = TakeEvents();
+    if (ready > 0 && fds[0].revents != 0) ReadInput();
+    TakeKeys(probe);
+    return repaint;
+  }
+
+  void Probe() {
+    out = ProbeQuery(env);
+    Send();
+    ProbeResult probe;
+    const Clock::time_point end = Clock::now() + milliseconds(kProbeMs);
+    while (!probe.answered && !lost) {
+      const auto left = std::chrono::ceil<milliseconds>(end - Clock::now()).count();
+      if (left <= 0) break;
+      Pump(static_cast<int>(left), &probe);
+    }
+    graphics = ChooseGraphics(env, probe);
+  }
+
+  void LeaveGraphics() {
+    if (!showingGraphics) return;
+    if (graphics == GraphicsMode::Kitty) out += KittyDeleteImages();
+    showingGraphics = false;
+    writer.Invalidate();
+  }
+
+  void PresentText(const Machine& machine) {
+    LeaveGraphics();
+    writer.Render(TextScreenFrame(machine.Screen), TextCursor(machine.console, machine.Bios), out);
+    Send();
+  }
+
+  void PresentGraphics(const Graphics& surface, bool mayDefer) {
+    if (showingGraphics && pictureValid && surface.Generation() == pictureGeneration) return;
+    if (mayDefer && showingGraphics && Clock::now() - pictureSent < kImageInterval) return;
+    if (graphics == GraphicsMode::HalfBlock) {
+      writer.Render(HalfBlockFrame(surface, geometry.cols, geometry.rows), TermCursor{}, out);
+    } else {
+      if (!showingGraphics || !pictureValid) out += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
+      if (graphics == GraphicsMode::Kitty) {
+        out += KittyImage(EncodeGraphicsPng(surface), KittyPlacement(geometry));
+      } else {
+        out += SixelImage(surface, SixelPlacement(geometry));
+      }
+      // Text sent after this starts from a cleared screen.
+      writer.Invalidate();
+    }
+    showingGraphics = true;
+    pictureValid = true;
+    pictureGeneration = surface.Generation();
+    pictureSent = Clock::now();
+    Send();
+  }
+
+  void Present(const Machine& machine, bool mayDefer) {
+    TakeEvents();
+    if (lost) return;
+    if (TooSmall()) {
+      LeaveGraphics();
+      writer.Render(TooSmallFrame(geometry.cols, geometry.rows, kNeedCols, kNeedRows), TermCursor{}, out);
+      Send();
+    } else if (machine.graphics.Shown()) {
+      PresentGraphics(machine.graphics, mayDefer);
+    } else {
+      PresentText(machine);
+    }
+  }
+
+  void CheckLost() const {
+    if (lost) throw RunEnded{1};
+  }
+
+  // Keys typed while the notice of a small terminal shows would act unseen.
+  void DropKeysWhileTooSmall() {
+    if (TooSmall()) keys.clear();
+  }
+};
+
+std::unique_ptr<TerminalFrontend> TerminalFrontend::Open(std::string& error) {
+  std::unique_ptr<Tty> tty = Tty::Open(error);
+  if (!tty) return nullptr;
+  TermEnvironment env = TermEnvironment::FromProcess();
+  const TermDescription description = ReadTermDescription(tty->Fd());
+  const int colours = TerminalColours(env, description);
+  if (colours < 8) {
+    error = env.term.empty() ? "the terminal's type is not known (TERM is not set)"
+                             : "the terminal \"" + env.term + "\" shows no colours";
+    return nullptr;
+  }
+  const TermOutputCaps caps = OutputCaps(env, colours);
+  auto state = std::make_unique<State>(std::move(tty), env, caps);
+  for (const auto& [sequence, key] : description.keys) state->decoder.AddKeySequence(sequence, key);
+
+  const bool console = IsLinuxConsole(env);
+  // Our own screen, the cursor hidden until the first paint, no wrapping at
+  // the right margin.
+  const std::string enter = std::string(console ? "" : "\x1b[?1049h") + "\x1b[?25l\x1b[?7l";
+  const std::string leave = std::string("\x1b[0m") + (caps.cursorShape ? "\x1b[0 q" : "") +
+                            "\x1b[?7h\x1b[?25h" + (console ? "\x1b[H\x1b[2J" : "\x1b[?1049l");
+  state->tty->Take(enter, leave);
+  state->geometry = state->tty->Geometry();
+  state->Probe();
+  if (state->graphics == GraphicsMode::Kitty) state->tty->SetLeave(KittyDeleteImages() + leave);
+  return std::unique_ptr<TerminalFrontend>(new TerminalFrontend(std::move(state)));
+}
+
+TerminalFrontend::TerminalFrontend(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+TerminalFrontend::~TerminalFrontend() = default;
+
+Key TerminalFrontend::WaitKey(Machine& machine) {
+  State& s = *state_;
+  s.Present(machine, false);
+  for (;;) {
+    s.CheckLost();
+    s.DropKeysWhileTooSmall();
+    if (!s.keys.empty()) {
+      Key key = s.keys.front();
+      s.keys.pop_front();
+      // The emulated Caps Lock decides: the terminal cannot tell its own.
+      if ((machine.Bios.KeyboardFlags & BiosData::kCapsLock) != 0 && key.ch >= 'a' && key.ch <= 'z') {
+        key.ch = static_cast<uint8_t>(key.ch - 'a' + 'A');
+      }
+      return key;
+    }
+    if (s.Pump(-1)) s.Present(machine, false);
+  }
+}
+
+bool TerminalFrontend::KeyWaiting(Machine& machine) {
+  State& s = *state_;
+  s.Present(machine, true);
+  s.Pump(0);
+  s.CheckLost();
+  s.DropKeysWhileTooSmall();
+  return !s.keys.empty();
+}
+
+void TerminalFrontend::Tone(Machine&, int hz) {
+  State& s = *state_;
+  // One bell for each sound after silence: a two-tone beep rings once.
+  if (hz > 0 && !s.tone) {
+    s.out += '\a';
+    s.Send();
+  }
+  s.tone = hz > 0;
+}
+
+void TerminalFrontend::Delay(Machine& machine, int ms) {
+  State& s = *state_;
+  s.Present(machine, false);
+  const Clock::time_point end = Clock::now() + milliseconds(std::max(0, ms));
+  for (;;) {
+    s.CheckLost();
+    const auto left = std::chrono::ceil<milliseconds>(end - Clock::now()).count();
+    if (left <= 0) break;
+    if (s.Pump(static_cast<int>(left))) s.Present(machine, false);
+  }
+}
+
+void TerminalFrontend::Present(Machine& machine) { state_->Present(machine, false); }
+
+}  // namespace pc

@@ -1,0 +1,159 @@
+#include "platform/frontends/terminal_writer.h"
+
+#include <string_view>
+
+#include "platform/frontends/cp437.h"
+
+namespace pc {
+
+namespace {
+
+// PC colour order (blue, green, cyan, red, ...) to the ANSI order (red,
+// green, yellow, blue, ...).
+constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// Rewriting unchanged cells is cheaper than a cursor move over a short gap.
+constexpr int kMaxRewriteGap = 4;
+
+void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
+
+}  // namespace
+
+void TerminalWriter::FullClear(std::string& out) {
+  out += "\x1b[0m\x1b[H\x1b[2J";
+  sgr_ = Sgr{-1, -1, 0, 0};
+  posKnown_ = true;
+  curCol_ = curRow_ = 1;
+}
+
+bool TerminalWriter::SameColours(const TermCell& cell) const {
+  if (sgr_.blink != (cell.blink ? 1 : 0)) return false;
+  if (caps_.brightColours) {
+    const int fg = cell.fg < 8 ? 30 + kAnsi[cell.fg] : 90 + kAnsi[cell.fg & 7];
+    const int bg = cell.bg < 8 ? 40 + kAnsi[cell.bg] : 100 + kAnsi[cell.bg & 7];
+    return sgr_.fg == fg && sgr_.bg == bg;
+  }
+  return sgr_.fg == 30 + kAnsi[cell.fg & 7] && sgr_.bold == (cell.fg >= 8 ? 1 : 0) &&
+         sgr_.bg == 40 + kAnsi[cell.bg & 7];
+}
+
+void TerminalWriter::SetColours(const TermCell& cell, std::string& out) {
+  if (SameColours(cell)) return;
+  Sgr want = sgr_;
+  want.blink = cell.blink ? 1 : 0;
+  if (caps_.brightColours) {
+    want.fg = cell.fg < 8 ? 30 + kAnsi[cell.fg] : 90 + kAnsi[cell.fg & 7];
+    want.bg = cell.bg < 8 ? 40 + kAnsi[cell.bg] : 100 + kAnsi[cell.bg & 7];
+  } else {
+    // Without the bright colours a bright foreground is bold, and the
+    // background keeps its colour without the brightness.
+    want.fg = 30 + kAnsi[cell.fg & 7];
+    want.bold = cell.fg >= 8 ? 1 : 0;
+    want.bg = 40 + kAnsi[cell.bg & 7];
+  }
+  out += "\x1b[";
+  bool first = true;
+  const auto param = [&](int n) {
+    if (!first) out += ';';
+    first = false;
+    AppendNumber(out, n);
+  };
+  if (want.bold != sgr_.bold) param(want.bold ? 1 : 22);
+  if (want.blink != sgr_.blink) param(want.blink ? 5 : 25);
+  if (want.fg != sgr_.fg) param(want.fg);
+  if (want.bg != sgr_.bg) param(want.bg);
+  out += 'm';
+  sgr_ = want;
+}
+
+void TerminalWriter::MoveTo(const TermFrame& frame, int col, int row, std::string& out) {
+  if (posKnown_ && curRow_ == row && curCol_ == col) return;
+
+  std::string best = "\x1b[";
+  if (row != 1 || col != 1) {
+    AppendNumber(best, row);
+    if (col != 1) {
+      best += ';';
+      AppendNumber(best, col);
+    }
+  }
+  best += 'H';
+
+  if (posKnown_ && curRow_ == row) {
+    std::string along = "\x1b[";
+    if (col > curCol_) {
+      const int gap = col - curCol_;
+      if (gap > 1) AppendNumber(along, gap);
+      along += 'C';
+      // The cells in between are unchanged: writing them again in the
+      // current colours may be shorter than the move.
+      if (gap <= kMaxRewriteGap && valid_) {
+        std::string cells;
+        bool sameColours = true;
+        for (int c = curCol_; c < col && sameColours; ++c) {
+          const TermCell& cell = frame.At(c, row);
+          sameColours = SameColours(cell);
+          AppendUtf8(cells, cell.glyph);
+        }
+        if (sameColours && cells.size() < along.size()) along = cells;
+      }
+    } else {
+      AppendNumber(along, col);
+      along += 'G';
+    }
+    if (along.size() < best.size()) best = along;
+  }
+  out += best;
+  posKnown_ = true;
+  curCol_ = col;
+  curRow_ = row;
+}
+
+void TerminalWriter::PutCell(const TermFrame& frame, int col, int row, std::string& out) {
+  const TermCell& cell = frame.At(col, row);
+  SetColours(cell, out);
+  AppendUtf8(out, cell.glyph);
+  shown_.At(col, row) = cell;
+  if (col == frame.cols) {
+    posKnown_ = false;
+  } else {
+    curCol_ = col + 1;
+  }
+}
+
+void TerminalWriter::Render(const TermFrame& frame, const TermCursor& cursor, std::string& out) {
+  const bool full = !valid_ || shown_.cols != frame.cols || shown_.rows != frame.rows;
+  if (full) {
+    FullClear(out);
+    shown_ = frame;
+  }
+  for (int row = 1; row <= frame.rows; ++row) {
+    for (int col = 1; col <= frame.cols; ++col) {
+      if (!full && frame.At(col, row) == shown_.At(col, row)) continue;
+      MoveTo(frame, col, row, out);
+      PutCell(frame, col, row, out);
+    }
+  }
+  valid_ = true;
+
+  const bool visible = cursor.visible && cursor.col >= 1 && cursor.col <= frame.cols &&
+                       cursor.row >= 1 && cursor.row <= frame.rows;
+  if (visible) {
+    const int shape = static_cast<int>(cursor.shape);
+    if (caps_.cursorShape && cursorShape_ != shape) {
+      // Blinking, as the PC's cursor: 1 a block, 3 an underline.
+      out += cursor.shape == CursorShape::Block ? "\x1b[1 q" : "\x1b[3 q";
+      cursorShape_ = shape;
+    }
+    MoveTo(frame, cursor.col, cursor.row, out);
+    if (cursorVisible_ != 1) {
+      out += "\x1b[?25h";
+      cursorVisible_ = 1;
+    }
+  } else if (cursorVisible_ != 0) {
+    out += "\x1b[?25l";
+    cursorVisible_ = 0;
+  }
+}
+
+}  // namespace pc
