@@ -2,11 +2,13 @@
 // in the stroked fonts (scaled by the size). Text is laid out in its own
 // frame, u along the text and v down from the top of its box, and turned
 // onto the screen for vertical text (reading bottom to top).
+#include <algorithm>
 #include <cmath>
 
 #include "platform/graphics/fonts/font_tables.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/raster.h"
+#include "platform/graphics/raster_line_steps.h"
 
 namespace pc {
 
@@ -48,7 +50,8 @@ int TextWidth(const Layout& l, std::string_view text) {
   if (!l.stroked) return static_cast<int>(text.size()) * 8 * l.cell;
   int64_t units = 0;
   for (const char ch : text) units += GlyphOf(*l.strokes, ch).width;
-  return static_cast<int>(std::ceil(static_cast<double>(units) * l.scale - kEpsilon));
+  // From the left edge to the right edge of the last glyph, both included.
+  return units > 0 ? static_cast<int>(Pixels(static_cast<double>(units) * l.scale)) + 1 : 0;
 }
 
 int TextHeight(const Layout& l) {
@@ -65,6 +68,15 @@ struct Frame {
     if (vertical) return {x0 + v, y0 + width - 1 - u};
     return {x0 + u, y0 + v};
   }
+  // The clip rectangle in the text frame.
+  raster::Rect Bounds(const raster::Rect& clip) const {
+    const auto in = [](int64_t a) { return static_cast<int>(std::clamp<int64_t>(a, -kFar, kFar)); };
+    if (vertical) {
+      return {in(y0 + width - 1 - clip.y2), in(clip.x1 - x0), in(y0 + width - 1 - clip.y1), in(clip.x2 - x0)};
+    }
+    return {in(clip.x1 - x0), in(clip.y1 - y0), in(clip.x2 - x0), in(clip.y2 - y0)};
+  }
+  static constexpr int64_t kFar = 1 << 30;  // beyond any text
 };
 
 // The first pixel of a box of `extent` pixels whose first (0), middle (1)
@@ -96,16 +108,23 @@ void DrawBitmap(raster::Canvas& c, const Frame& frame, int cell, std::string_vie
 void DrawStrokes(raster::Canvas& c, const Frame& frame, const Layout& l, std::string_view text,
                  uint8_t colour) {
   const fonts::StrokeFont& f = *l.strokes;
-  const raster::Pen pen{colour, 0xFFFF, false};
+  const raster::Rect bounds = frame.Bounds(c.clip);
+  // Lines are stepped in the text frame, so vertical text is exactly
+  // horizontal text turned.
+  const auto plot = [&](int64_t u, int64_t v) {
+    if (!bounds.Contains(u, v)) return;
+    const raster::Point p = frame.At(u, v);
+    raster::Plot(c, p.x, p.y, colour);
+  };
   int64_t penUnits = 0;
   for (const char ch : text) {
     const fonts::StrokeGlyph& g = GlyphOf(f, ch);
     raster::Point last{};
     for (int m = 0; m < g.count; ++m) {
       const fonts::StrokeMove& move = f.moves[g.first + m];
-      const raster::Point p = frame.At(Pixels(static_cast<double>(penUnits + move.x) * l.scale),
-                                       Pixels(static_cast<double>(f.capHeight + move.y) * l.scale));
-      if (move.draw) raster::DrawLine(c, last, p, pen);
+      const raster::Point p{Pixels(static_cast<double>(penUnits + move.x) * l.scale),
+                            Pixels(static_cast<double>(f.capHeight + move.y) * l.scale)};
+      if (move.draw) raster::ForEachLinePixel(last, p, 0xFFFF, false, bounds, plot);
       last = p;
     }
     penUnits += g.width;
