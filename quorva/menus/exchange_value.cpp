@@ -10,16 +10,17 @@ namespace {
 
 enum class Rule { Whole, Real, Letter, Text };
 
-// One of the five cell arrays, named by its width, and an index into it.
-struct CellRef {
-  int Array = 0;  // 1, 2, 3, 9 or 40
-  int Index = 0;
-};
+// Cells are named by their line in the chart file.
+constexpr int Cell1Line(int n) { return n; }
+constexpr int Cell2Line(int n) { return 170 + n; }
+constexpr int Cell3Line(int n) { return 370 + n; }
+constexpr int Cell9Line(int n) { return 442 + n; }
+constexpr int Cell40Line(int n) { return 871 + n; }
 
 struct Binding {
   Rule Kind = Rule::Text;
-  CellRef Cell;
-  int Width = 0;                // whole numbers: the width written back
+  int Line = 0;  // the cell, by its line in the chart file
+  int Width = 0;             // whole numbers: the width written back
   bool NotNegative = false;     // numbers below 0 are refused
   int32_t Max = -1;             // whole numbers above Max are refused; -1: no limit
   std::string_view Letters;     // letters: the texts allowed, one character each
@@ -31,38 +32,16 @@ struct Binding {
 constexpr int kInvalidValue = 9;
 constexpr int kRealDecimals = 7;
 
-std::string_view CellText(const ChartDocument& d, CellRef c) {
-  switch (c.Array) {
-    case 1: return d.Cell1[c.Index].view();
-    case 2: return d.Cell2[c.Index].view();
-    case 3: return d.Cell3[c.Index].view();
-    case 9: return d.Cell9[c.Index].view();
-    default: return d.Cell40[c.Index].view();
-  }
-}
-
-std::size_t CellCapacity(CellRef c) { return static_cast<std::size_t>(c.Array); }
-
-void SetCell(ChartDocument& d, CellRef c, std::string_view text) {
-  switch (c.Array) {
-    case 1: d.Cell1[c.Index] = text; break;
-    case 2: d.Cell2[c.Index] = text; break;
-    case 3: d.Cell3[c.Index] = text; break;
-    case 9: d.Cell9[c.Index] = text; break;
-    default: d.Cell40[c.Index] = text; break;
-  }
-}
-
-Binding WholeBinding(int array, int index, int width, int32_t max, int message) {
-  return {Rule::Whole, {array, index}, width, true, max, {}, message};
+Binding WholeBinding(int line, int width, int32_t max, int message) {
+  return {Rule::Whole, line, width, true, max, {}, message};
 }
 Binding RealBinding(int index, bool notNegative, int message) {
-  return {Rule::Real, {9, index}, 9, notNegative, -1, {}, message};
+  return {Rule::Real, Cell9Line(index), 0, notNegative, -1, {}, message};
 }
 Binding LetterBinding(int index, std::string_view letters, int message) {
-  return {Rule::Letter, {1, index}, 1, false, -1, letters, message};
+  return {Rule::Letter, Cell1Line(index), 0, false, -1, letters, message};
 }
-Binding TextBinding(int index) { return {Rule::Text, {40, index}, 40, false, -1, {}, 0}; }
+Binding TextBinding(int index) { return {Rule::Text, Cell40Line(index), 0, false, -1, {}, 0}; }
 
 constexpr std::string_view kYesNo = "yYnN";
 constexpr std::string_view kSideBottom = "sSbB";
@@ -73,8 +52,8 @@ std::optional<Binding> BindingFor(const Quorva& q, int item) {
   const bool pie = q.Document.Cell1[170] == std::string_view("I");
   if (e.CurrentSubMenu == 0) {
     if (e.CurrentMainMenu != kEnhancementsMenu) return std::nullopt;
-    if (item == 1) return WholeBinding(2, 200, 2, 15, 1);
-    if (pie && item == 8) return WholeBinding(3, 36, 3, 150, 6);
+    if (item == 1) return WholeBinding(Cell2Line(200), 2, 15, 1);
+    if (pie && item == 8) return WholeBinding(Cell3Line(36), 3, 150, 6);
     if (pie && item == 9) return LetterBinding(139, kYesNo, 3);
     return std::nullopt;
   }
@@ -84,9 +63,9 @@ std::optional<Binding> BindingFor(const Quorva& q, int item) {
       if (t < 1 || t > 5) return std::nullopt;
       switch (item) {
         case 1: return TextBinding(t);
-        case 2: return WholeBinding(2, 180 + t, 2, 15, 1);
-        case 3: return WholeBinding(1, 120 + t, 1, 9, 2);
-        case 4: return WholeBinding(1, 140 + t, 1, 4, 2);
+        case 2: return WholeBinding(Cell2Line(180 + t), 2, 15, 1);
+        case 3: return WholeBinding(Cell1Line(120 + t), 1, 9, 2);
+        case 4: return WholeBinding(Cell1Line(140 + t), 1, 4, 2);
       }
       return std::nullopt;
     }
@@ -95,9 +74,9 @@ std::optional<Binding> BindingFor(const Quorva& q, int item) {
       if (n < 1 || n > 9) return std::nullopt;
       switch (item) {
         case 1: return TextBinding(5 + n);
-        case 2: return WholeBinding(2, 185 + n, 2, 15, 1);
-        case 3: return WholeBinding(1, 125 + n, 1, 9, 2);
-        case 4: return WholeBinding(1, 145 + n, 1, 4, 2);
+        case 2: return WholeBinding(Cell2Line(185 + n), 2, 15, 1);
+        case 3: return WholeBinding(Cell1Line(125 + n), 1, 9, 2);
+        case 4: return WholeBinding(Cell1Line(145 + n), 1, 4, 2);
       }
       return std::nullopt;
     }
@@ -107,9 +86,9 @@ std::optional<Binding> BindingFor(const Quorva& q, int item) {
       const int base = 155 + 3 * (g - 1);
       switch (item) {
         case 1: return LetterBinding(base, kYesNo, 3);
-        case 2: return WholeBinding(2, 194 + g, 2, 16, 1);
-        case 3: return WholeBinding(1, base + 1, 1, 4, 2);
-        case 4: return WholeBinding(1, base + 2, 1, 9, 2);
+        case 2: return WholeBinding(Cell2Line(194 + g), 2, 16, 1);
+        case 3: return WholeBinding(Cell1Line(base + 1), 1, 4, 2);
+        case 4: return WholeBinding(Cell1Line(base + 2), 1, 9, 2);
       }
       return std::nullopt;
     }
@@ -121,11 +100,11 @@ std::optional<Binding> BindingFor(const Quorva& q, int item) {
         case 1: return RealBinding(428, false, 0);
         case 2: return RealBinding(429, false, 0);
         case 3: return RealBinding(427, true, 5);
-        case 5: return WholeBinding(3, 35, 3, -1, 5);
+        case 5: return WholeBinding(Cell3Line(35), 3, -1, 5);
       }
       return std::nullopt;
     case kRoomMenu:
-      if (item >= 1 && item <= 4) return WholeBinding(3, 30 + item, 3, -1, 5);
+      if (item >= 1 && item <= 4) return WholeBinding(Cell3Line(30 + item), 3, -1, 5);
       return std::nullopt;
   }
   return std::nullopt;
@@ -149,22 +128,22 @@ std::optional<std::string> RealCellText(rtl::Real x) {
 
 void ExchangeWhole(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) {
   ChartDocument& d = q.Document;
-  int32_t scratch = rtl::ValInt(CellText(d, b.Cell));
+  int32_t scratch = rtl::ValInt(CellOfLine(d, b.Line));
   if (r.Direction == kFetch) {
     r.Integer = scratch;
   } else if ((b.NotNegative && r.Integer < 0) || (b.Max >= 0 && r.Integer > b.Max)) {
     error = b.Message;
-  } else if (rtl::StrInt(r.Integer, b.Width).size() > CellCapacity(b.Cell)) {
+  } else if (rtl::StrInt(r.Integer, b.Width).size() > CellWidthOfLine(b.Line)) {
     error = kInvalidValue;
   } else {
     scratch = r.Integer;
   }
-  SetCell(d, b.Cell, rtl::StrInt(scratch, b.Width));
+  SetCellOfLine(d, b.Line, rtl::StrInt(scratch, b.Width));
 }
 
 void ExchangeReal(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) {
   ChartDocument& d = q.Document;
-  rtl::Real scratch = rtl::ValReal(CellText(d, b.Cell));
+  rtl::Real scratch = rtl::ValReal(CellOfLine(d, b.Line));
   if (r.Direction == kFetch) {
     r.Number = scratch;
   } else if (b.NotNegative && r.Number < 0) {
@@ -175,13 +154,13 @@ void ExchangeReal(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) {
     scratch = r.Number;
   }
   // A cell whose number does not fit the standard form keeps its text.
-  if (auto text = RealCellText(scratch)) SetCell(d, b.Cell, *text);
+  if (auto text = RealCellText(scratch)) SetCellOfLine(d, b.Line, *text);
 }
 
 void ExchangeLetter(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) {
   ChartDocument& d = q.Document;
   if (r.Direction == kFetch) {
-    r.Text = CellText(d, b.Cell);
+    r.Text = CellOfLine(d, b.Line);
     return;
   }
   const std::string_view typed = r.Text.view();
@@ -189,14 +168,14 @@ void ExchangeLetter(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) 
     error = b.Message;
     return;
   }
-  SetCell(d, b.Cell, typed);
+  SetCellOfLine(d, b.Line, typed);
 }
 
 void ExchangeText(Quorva& q, const Binding& b, ExchangeRecord& r) {
   if (r.Direction == kFetch)
-    r.Text = CellText(q.Document, b.Cell);
+    r.Text = CellOfLine(q.Document, b.Line);
   else
-    SetCell(q.Document, b.Cell, r.Text.view());
+    SetCellOfLine(q.Document, b.Line, r.Text.view());
 }
 
 }  // namespace
