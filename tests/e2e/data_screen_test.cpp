@@ -166,6 +166,31 @@ TEST_F(DataScreenTest, PageKeysAtTheirEdges) {
   }
 }
 
+TEST_F(DataScreenTest, TheKeysThatLeaveTheGrid) {
+  const auto run = session.Run(
+      {"SALES"}, "<F2><shot:data><F1><shot:help><Esc><shot:afterhelp><Esc><shot:esc><F2>/<shot:bar>"
+                 "<Esc><Esc><F2><F3><shot:f3><F2>/vg<shot:graph>x<shot:aftergraph>");
+  EXPECT_EQ(run.status, 3) << run.err;
+  const Snapshot data = session.Shot("data");
+  EXPECT_EQ(data.Text(24, 2, 17), " F1-help\xB3 F2-pull");
+  EXPECT_NE(session.Shot("help").Row(16).find("Help for \"Data Screen\""), std::string::npos);
+  const Snapshot afterHelp = session.Shot("afterhelp");
+  EXPECT_EQ(afterHelp.rows, data.rows);
+  EXPECT_EQ(afterHelp.attrs, data.attrs);
+  // Esc, like F2, opens the menus along the remembered path: the View menu.
+  EXPECT_NE(session.Shot("esc").Row(3).find("Graph"), std::string::npos);
+  // "/" opens the top bar alone: the grid stays uncovered.
+  const Snapshot bar = session.Shot("bar");
+  for (int row = 2; row <= 23; ++row) EXPECT_EQ(bar.Row(row), data.Row(row)) << row;
+  EXPECT_EQ(session.Shot("f3").rows, data.rows);
+  // Graph draws the chart; a key brings back the data screen with the View menu.
+  EXPECT_EQ(session.Shot("graph").mode, "graphics");
+  const Snapshot after = session.Shot("aftergraph");
+  EXPECT_EQ(after.mode, "text");
+  EXPECT_NE(after.Row(3).find("Graph"), std::string::npos);
+  EXPECT_EQ(after.Text(6, 8, 2), "Q1");
+}
+
 TEST_F(DataScreenTest, QuitEndsTheProgramWithStatusZero) {
   const auto run = session.Run({"SALES"}, "<F2>/qq");
   EXPECT_EQ(run.status, 0) << run.err;
