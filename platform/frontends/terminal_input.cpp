@@ -373,13 +373,10 @@ KeyDecoder::Parse KeyDecoder::ParseCsi(std::string_view bytes) const {
       key = CodeKey(first, modifiers);
       break;
     default:
-      if (const auto code = FinalKey(final); code && first == 1) {
-        key = WithModifiers(*code, modifiers);
-      } else {
-        key = Fallback(bytes.substr(0, length));
-      }
+      if (const auto code = FinalKey(final); code && first == 1) key = WithModifiers(*code, modifiers);
       break;
   }
+  if (!key) key = Fallback(bytes.substr(0, length));
   return Parse::Done(length, KeyEvent(key));
 }
 

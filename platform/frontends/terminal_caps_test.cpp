@@ -1,0 +1,86 @@
+#include "platform/frontends/terminal_caps.h"
+
+#include <gtest/gtest.h>
+
+namespace pc {
+namespace {
+
+TermEnvironment Env(std::string term, std::string program = {}) {
+  TermEnvironment env;
+  env.term = std::move(term);
+  env.termProgram = std::move(program);
+  return env;
+}
+
+TEST(TerminalColours, FromTheDescriptionOrTheName) {
+  TermDescription known;
+  known.known = true;
+  known.colours = 8;
+  const TermDescription unknown;
+  EXPECT_EQ(TerminalColours(Env("linux"), known), 8);
+  known.colours = 0;
+  EXPECT_EQ(TerminalColours(Env("vt100"), known), 0);
+  // A terminal the database lacks: its family tells.
+  EXPECT_EQ(TerminalColours(Env("xterm-kitty"), unknown), 16);
+  EXPECT_EQ(TerminalColours(Env("foot-extra"), unknown), 16);
+  EXPECT_EQ(TerminalColours(Env("weird-256color"), unknown), 256);
+  EXPECT_EQ(TerminalColours(Env("dumb"), unknown), 0);
+  EXPECT_EQ(TerminalColours(Env(""), unknown), 0);
+  // COLORTERM says colours whatever the name.
+  TermEnvironment colour = Env("vt100");
+  colour.colourTerm = true;
+  EXPECT_EQ(TerminalColours(colour, known), 256);
+}
+
+TEST(OutputCaps, BrightColoursAndCursorShapes) {
+  EXPECT_TRUE(OutputCaps(Env("xterm-256color"), 256).brightColours);
+  EXPECT_FALSE(OutputCaps(Env("linux"), 8).brightColours);
+  EXPECT_FALSE(OutputCaps(Env("linux"), 8).cursorShape);
+  EXPECT_TRUE(OutputCaps(Env("xterm"), 8).cursorShape);
+}
+
+TEST(ProbeQuery, GraphicsQueryOnlyWhereItCannotShowAsText) {
+  EXPECT_EQ(ProbeQuery(Env("xterm-256color")), "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[c");
+  EXPECT_EQ(ProbeQuery(Env("linux")), "\x1b[c");
+}
+
+TEST(ChooseGraphics, TheProbeDecidesTheNameOnlyWithoutAnAnswer) {
+  struct Case {
+    TermEnvironment env;
+    ProbeResult probe;
+    GraphicsMode mode;
+  };
+  TermEnvironment kittyInTmux = Env("tmux-256color");
+  kittyInTmux.kittyWindow = true;
+  kittyInTmux.multiplexer = true;
+  TermEnvironment kittyWindow = Env("xterm-256color");
+  kittyWindow.kittyWindow = true;
+  const Case cases[] = {
+      {Env("xterm-kitty"), {true, true, false}, GraphicsMode::Kitty},
+      {Env("xterm-256color"), {true, true, true}, GraphicsMode::Kitty},
+      {Env("xterm-256color"), {true, false, true}, GraphicsMode::Sixel},
+      {Env("xterm-256color"), {true, false, false}, GraphicsMode::HalfBlock},
+      {Env("xterm-kitty"), {true, false, false}, GraphicsMode::HalfBlock},  // answered without kitty
+      {Env("xterm-kitty"), {false, false, false}, GraphicsMode::Kitty},
+      {Env("xterm-256color", "WezTerm"), {false, false, false}, GraphicsMode::Kitty},
+      {kittyWindow, {false, false, false}, GraphicsMode::Kitty},
+      {kittyInTmux, {false, false, false}, GraphicsMode::HalfBlock},
+      {Env("xterm-256color"), {false, false, false}, GraphicsMode::HalfBlock},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseGraphics(c.env, c.probe), c.mode) << c.env.term << " " << c.env.termProgram;
+  }
+}
+
+TEST(ReadTermDescription, KeysAndColoursOfAKnownTerminal) {
+  ::setenv("TERM", "xterm-256color", 1);
+  const TermDescription description = ReadTermDescription(-1);
+  ASSERT_TRUE(description.known);
+  EXPECT_EQ(description.colours, 256);
+  bool f1 = false;
+  for (const auto& [sequence, key] : description.keys) f1 = f1 || (sequence == "\x1bOP" && key == Key{0, scan::F1});
+  EXPECT_TRUE(f1);
+}
+
+}  // namespace
+}  // namespace pc
