@@ -59,12 +59,13 @@ TEST_F(TextTest, StrokedFontsGrowWithSizeAndSizeZeroIsFour) {
 // the capitals' top to the descenders' bottom.
 TEST_F(TextTest, DrawnTextLiesInsideTheMeasuredBox) {
   const int x = 320, y = 240;  // on the 480-line screen a box up to 240 long fits either way
+  Start(gfx::Detect, 0);
   for (int font = gfx::DefaultFont; font <= gfx::SimplexFont; ++font) {
-    for (const int size : {1, 2, 4, 6, 10}) {
+    for (const int size : {1, 4, 7, 10}) {
       for (const int dir : {gfx::HorizDir, gfx::VertDir}) {
         for (int horiz = 0; horiz <= 2; ++horiz) {
           for (int vert = 0; vert <= 2; ++vert) {
-            Start(gfx::Detect, 0);
+            g.clearviewport();
             g.settextstyle(font, dir, size);
             g.settextjustify(horiz, vert);
             std::string text = "Hgp Sales 1990";

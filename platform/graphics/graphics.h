@@ -8,13 +8,17 @@
 //   surface still bounds every write, whatever the arguments.
 // - Colour arguments keep their low four bits (16 colours); palette colours
 //   their low six bits (64 EGA colours).
-// - Lines include both end points. Line patterns run most significant bit
-//   first and start afresh with every line. Thickness 3 or more draws lines
-//   three pixels wide (across the line's main direction), anything less one
-//   pixel wide. Arcs, slice edges and stroked text are always solid.
+// - Lines include both end points and cover the same pixels drawn either
+//   way. Line patterns run most significant bit first and start afresh with
+//   every line. Thickness 3 or more draws lines three pixels wide (across
+//   the line's main direction), anything less one pixel wide. Arcs and the
+//   edges of pies follow the thickness but are always solid.
 // - Fill patterns are 8 x 8, aligned to the surface (not to the viewport):
 //   set bits take the fill colour, clear bits colour 0.
-// - bar, bar3d, getimage and imagesize accept their corners in either order.
+// - bar, bar3d, getimage and imagesize accept their corners in either order;
+//   bar3d's depth goes right and up from the front face's right edge (and
+//   its top edge when the top is drawn).
+// - fillpoly fills by the even-odd rule, then outlines in the line style.
 // - floodfill fills the 4-connected region of pixels that are not the border
 //   colour around the seed, within the clip rectangle; a seed on the border
 //   colour or outside the clip rectangle fills nothing.
@@ -22,13 +26,18 @@
 //   counter-clockwise from the start to the end angle (any values; an end
 //   360 or more past the start gives the whole ellipse). A pie's y radius is
 //   radius * xasp / yasp, so pies look round on the 350-line screen. A whole
-//   pie has no edges from the centre.
-// - Text is drawn in foreground pixels only. Its box is textwidth x
-//   textheight (turned for vertical text); the reference point is the box's
-//   first (left/top) pixel, its middle, or its last (right/bottom) pixel.
-//   Stroked text has its baseline the capital height below the box's top and
-//   its descenders inside the box. Unknown or unregistered fonts fall back to
-//   the bitmap font.
+//   pie has no edges from the centre. Negative radii draw nothing.
+// - Text is drawn in foreground pixels only, stroked text in thin solid
+//   lines. Its box is textwidth x textheight, turned for vertical text
+//   (which reads bottom to top, the tops of the letters to the left);
+//   horizontal justification places the box along x, vertical along y, with
+//   the reference point on the box's first (left/top) pixel, its middle, or
+//   its last (right/bottom) pixel. A stroked text's box runs from the left
+//   edge of its first glyph to the right edge of its last and from the
+//   capitals' top to the descenders' bottom. Sizes: the bitmap font n gives
+//   8n x 8n cells (0 counts as 1); stroked fonts are scaled by 3/5, 2/3, 3/4,
+//   1, 4/3, 5/3, 2, 5/2, 3, 4 for sizes 1..10 (0 counts as 4); larger sizes
+//   count as 10. Unknown or unregistered fonts fall back to the bitmap font.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -43,9 +43,10 @@ class GraphicsTest : public ::testing::Test {
   // The box around every pixel that is not colour `except`.
   Box InkBox(unsigned except = 0) const {
     Box box;
+    const uint8_t* p = g.Pixels().data();
     for (int y = 0; y < g.Height(); ++y)
-      for (int x = 0; x < g.Width(); ++x)
-        if (At(x, y) != except) box.Add(x, y);
+      for (int x = 0; x < g.Width(); ++x, ++p)
+        if (*p != except) box.Add(x, y);
     return box;
   }
 
