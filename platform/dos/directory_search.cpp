@@ -113,6 +113,7 @@ bool Dos::MatchesMask(std::string_view name, std::string_view mask) {
 }
 
 uint8_t Dos::FindFirst(std::string_view mask, uint8_t attribute) {
+  if (!UsableName(mask)) return io::kPathNotFound;
   const auto slash = mask.find_last_of('/');
   const std::string_view pattern = slash == std::string_view::npos ? mask : mask.substr(slash + 1);
   std::string dir = currentDir_;

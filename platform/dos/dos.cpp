@@ -59,7 +59,7 @@ std::string Dos::ExistingPath(std::string_view name) const {
 }
 
 int Dos::ChangeDirectory(std::string_view path) {
-  if (path.empty()) return io::kPathNotFound;
+  if (!UsableName(path)) return io::kPathNotFound;
   std::filesystem::path target = std::filesystem::path(FullPath(path)).lexically_normal();
   std::string text = target.string();
   while (text.size() > 1 && text.back() == '/') text.pop_back();
@@ -72,6 +72,7 @@ int Dos::ChangeDirectory(std::string_view path) {
 
 int Dos::Erase(std::string_view name) {
   if (name.empty()) return io::kFileNotFound;
+  if (!UsableName(name)) return io::kPathNotFound;
   const std::string path = ExistingPath(name);
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0) {
@@ -106,6 +107,10 @@ std::string Dos::DeviceTarget(Device device) const {
       return targets_.com2.empty() ? "/dev/ttyS1" : targets_.com2;
   }
   return {};
+}
+
+bool Dos::UsableName(std::string_view name) {
+  return !name.empty() && name.find('\0') == std::string_view::npos;
 }
 
 bool Dos::TargetGiven(Device device) const {

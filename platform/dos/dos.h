@@ -176,6 +176,10 @@ class Dos {
   // created as a file; a default device path never is).
   bool TargetGiven(Device device) const;
 
+  // Whether a name can name a file at all: not empty, no NUL byte (which
+  // would cut the name short on its way to the file system).
+  static bool UsableName(std::string_view name);
+
   // The current directory, an absolute path; relative names are taken from it.
   const std::string& CurrentDirectory() const { return currentDir_; }
   int ChangeDirectory(std::string_view path);

@@ -30,6 +30,7 @@ void TextFile::Assign(std::string_view name) {
 int TextFile::Reset() {
   Discard();
   if (name_.empty()) return io::kFileNotFound;
+  if (!Dos::UsableName(name_)) return io::kPathNotFound;
   if (Dos::DeviceOf(name_)) return io::kAccessDenied;  // devices are written, never read
   const std::string path = dos_.ExistingPath(name_);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -57,7 +58,7 @@ int TextFile::OpenForWriting(bool replacing) {
   Discard();
   error_ = io::kOk;
   pos_ = len_ = 0;
-  if (name_.empty()) return io::kPathNotFound;
+  if (!Dos::UsableName(name_)) return io::kPathNotFound;
   if (const auto device = Dos::DeviceOf(name_)) {
     posix::Output out;
     const int rc = posix::OpenTarget(dos_.DeviceTarget(*device), dos_.TargetGiven(*device), out);

@@ -93,6 +93,12 @@ TEST_F(TextFileTest, OpenForReadingGivesResultsInsteadOfStopping) {
   EXPECT_EQ(line, "");
   f.Assign("");
   EXPECT_NE(f.Reset(), io::kOk);
+  dir.Write("ab", "x");
+  f.Assign(std::string("ab\0.QVX", 7));  // never the file "ab"
+  EXPECT_EQ(f.Reset(), io::kPathNotFound);
+  EXPECT_EQ(f.Rewrite(), io::kPathNotFound);
+  EXPECT_EQ(dos.Erase(std::string("ab\0", 3)), io::kPathNotFound);
+  EXPECT_EQ(dir.Read("ab"), "x");
   mkdir((dir / "sub").c_str(), 0755);
   f.Assign("sub");
   EXPECT_EQ(f.Reset(), io::kAccessDenied);
