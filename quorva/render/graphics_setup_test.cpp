@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "quorva/render/render_test_support.h"
 
 namespace quorva {
@@ -21,6 +24,46 @@ TEST(StartGraphics, EntersEgaHighResolution) {
   EXPECT_EQ(dv.GraphError, 0);
   // Console text now goes onto the graphics screen.
   EXPECT_FALSE(b.machine.console.DirectVideo);
+}
+
+std::string ScreenRow(const pc::Machine& m, int row) {
+  std::string text;
+  for (int col = 1; col <= 80; ++col) {
+    const uint8_t ch = m.Screen.Char(col, row);
+    text.push_back(ch == 0 ? ' ' : static_cast<char>(ch));
+  }
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+TEST(StartGraphics, FailureWritesItsLineAndEndsTheRunWithOne) {
+  struct Case {
+    bool atRegistration;
+    std::string line;
+  };
+  for (const Case& c :
+       {Case{false, "Graphics error: Must have EGA/VGA capability to display Graph."},
+        Case{true, "EGA/VGAMust have VGA/EGA Capability to show Graph. "}}) {
+    Bench b;
+    if (c.atRegistration)
+      b.machine.graphics.SimulateRegisterFailure(pc::gfx::grInvalidDriver);
+    else
+      b.machine.graphics.SimulateStartFailure(pc::gfx::grNotDetected);
+    // The host ends the run on any pc::RunEnded.
+    static_assert(std::is_base_of_v<pc::RunEnded, GraphicsStartFailed>);
+    try {
+      StartGraphics(*b.q);
+      ADD_FAILURE() << "graphics started";
+    } catch (const GraphicsStartFailed& failure) {
+      EXPECT_EQ(failure.status, 1);
+      EXPECT_EQ(failure.line, c.line);
+    }
+    EXPECT_FALSE(b.machine.graphics.Shown());
+    // The line went to the console, on the text screen, and the line ended.
+    std::string trimmed = c.line;
+    trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+    EXPECT_EQ(ScreenRow(b.machine, 1), trimmed);
+    EXPECT_EQ(b.machine.console.wherey(), 2);
+  }
 }
 
 TEST(WarnNegativeStack, FourLinesABeepAKeyThenAClearScreen) {

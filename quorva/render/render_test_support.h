@@ -66,6 +66,26 @@ class ConsoleRecorder : public pc::ConsoleOverlay {
   pc::Graphics& graphics_;
 };
 
+// Six sets of sixty values with their names, every title and note, every
+// note line, values and labels shown inside and outside, every line group.
+inline void FillFullDocument(ChartDocument& doc) {
+  for (int s = 1; s <= 6; ++s)
+    for (int i = 1; i <= 60; ++i)
+      doc.Cell9[60 * (s - 1) + i] = std::to_string((s * 37 + i * 11) % 97);
+  for (int i = 1; i <= 60; ++i) doc.Cell9[360 + i] = "Name" + std::to_string(i);
+  for (int t = 1; t <= 14; ++t) doc.Cell40[t] = "Title or note " + std::to_string(t);
+  for (int n = 1; n <= 9; ++n) {
+    doc.Cell3[2 * n - 1] = std::to_string(60 * n);
+    doc.Cell3[2 * n] = std::to_string(30 * n);
+    doc.Cell3[4 * n + 33] = std::to_string(10 * n);
+    doc.Cell3[4 * n + 34] = "300";
+    doc.Cell3[4 * n + 35] = "630";
+    doc.Cell3[4 * n + 36] = std::to_string(20 * n);
+  }
+  for (int k = 135; k <= 136; ++k) doc.Cell1[k] = "4";
+  for (int g : {155, 158, 161, 164, 167}) doc.Cell1[g] = "Y";
+}
+
 // One machine and program object, the document at its defaults.
 struct Bench {
   Bench() : q(std::make_unique<Quorva>(machine)), console(machine.graphics) {
