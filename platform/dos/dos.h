@@ -119,8 +119,9 @@ class TextFile {
   // of a longer line is skipped. At the end of the file the text is empty.
   int ReadLine(std::string& line, std::size_t max);
 
-  // Writes bytes as they are; after the first failure nothing more is
-  // written and every call gives that failure.
+  // Writes bytes as they are (to a device at once, to a file buffered);
+  // after the first failure nothing more is written and every call gives
+  // that failure.
   int Write(std::string_view bytes);
   // Writes the text and CR LF.
   int WriteLine(std::string_view text);
@@ -148,6 +149,7 @@ class TextFile {
   std::string finalPath_;     // a replacement's destination
   std::string tempPath_;      // a replacement's new file
   int error_ = io::kOk;       // the first failure while writing
+  bool device_ = false;       // writes go out at once
   bool eof_ = false;
   std::array<char, 4096> buffer_{};
   std::size_t pos_ = 0, len_ = 0;

@@ -58,6 +58,7 @@ int TextFile::OpenForWriting(bool replacing) {
   Discard();
   error_ = io::kOk;
   pos_ = len_ = 0;
+  device_ = false;
   if (!Dos::UsableName(name_)) return io::kPathNotFound;
   if (const auto device = Dos::DeviceOf(name_)) {
     posix::Output out;
@@ -66,6 +67,7 @@ int TextFile::OpenForWriting(bool replacing) {
     fd_ = out.fd;
     child_ = out.child;
     mode_ = Mode::Write;
+    device_ = true;
     return io::kOk;
   }
   std::string path = dos_.ExistingPath(name_);
@@ -169,6 +171,8 @@ int TextFile::Write(std::string_view bytes) {
     bytes.remove_prefix(n);
     if (len_ == buffer_.size()) Flush();
   }
+  // What goes to a device goes at once: a printer prints as it is told.
+  if (device_) Flush();
   return error_;
 }
 

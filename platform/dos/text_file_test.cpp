@@ -285,6 +285,7 @@ TEST_F(DeviceTest, DeviceNamesOpenTheirTargets) {
   f.Assign("LPT1");
   ASSERT_EQ(f.Rewrite(), io::kOk);
   f.Write(std::string("\x1b@\0\x1a", 4));
+  EXPECT_EQ(dir.Read("lpt1.out"), std::string("\x1b@\0\x1a", 4));  // at once, before the close
   EXPECT_EQ(f.Close(), io::kOk);
   EXPECT_EQ(dir.Read("lpt1.out"), std::string("\x1b@\0\x1a", 4));
   EXPECT_FALSE(dir.Exists("LPT1"));
