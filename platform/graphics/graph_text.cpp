@@ -79,11 +79,12 @@ struct Frame {
   static constexpr int64_t kFar = 1 << 30;  // beyond any text
 };
 
-// The first pixel of a box of `extent` pixels whose first (0), middle (1)
-// or last (2) pixel is at `at`.
+// The first pixel of a box of `extent` pixels that starts at `at` (0), has
+// its middle there (1), or ends just before it (2): so text justified to
+// the right or bottom of a point abuts text justified to its left or top.
 int64_t BoxStart(int64_t at, int extent, int where) {
   if (where == 0) return at;
-  return where == 1 ? at - extent / 2 : at - extent + 1;
+  return where == 1 ? at - extent / 2 : at - extent;
 }
 
 void DrawBitmap(raster::Canvas& c, const Frame& frame, int cell, std::string_view text, uint8_t colour) {

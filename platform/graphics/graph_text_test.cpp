@@ -15,8 +15,8 @@ using TextTest = testing::GraphicsTest;
 // justification (turned for vertical text).
 testing::Box Expected(int x, int y, int w, int h, int horiz, int vert, bool vertical) {
   const int ex = vertical ? h : w, ey = vertical ? w : h;
-  const int x0 = horiz == 0 ? x : horiz == 1 ? x - ex / 2 : x - ex + 1;
-  const int y0 = vert == 2 ? y : vert == 1 ? y - ey / 2 : y - ey + 1;
+  const int x0 = horiz == 0 ? x : horiz == 1 ? x - ex / 2 : x - ex;
+  const int y0 = vert == 2 ? y : vert == 1 ? y - ey / 2 : y - ey;
   return {x0, y0, x0 + ex - 1, y0 + ey - 1};
 }
 

@@ -30,9 +30,9 @@
 // - Text is drawn in foreground pixels only, stroked text in thin solid
 //   lines. Its box is textwidth x textheight, turned for vertical text
 //   (which reads bottom to top, the tops of the letters to the left);
-//   horizontal justification places the box along x, vertical along y, with
-//   the reference point on the box's first (left/top) pixel, its middle, or
-//   its last (right/bottom) pixel. A stroked text's box runs from the left
+//   horizontal justification places the box along x, vertical along y: it
+//   starts at the reference point (left, top), has its middle there, or ends
+//   just before it (right, bottom). A stroked text's box runs from the left
 //   edge of its first glyph to the right edge of its last and from the
 //   capitals' top to the descenders' bottom. Sizes: the bitmap font n gives
 //   8n x 8n cells (0 counts as 1); stroked fonts are scaled by 3/5, 2/3, 3/4,
