@@ -41,6 +41,7 @@ TermDescription ReadTermDescription(int fd) {
   if (setupterm(nullptr, fd, &status) != 0) return description;  // 0: found
   description.known = true;
   description.colours = std::max(0, tigetnum(const_cast<char*>("colors")));
+  description.backColourErase = tigetflag(const_cast<char*>("bce")) > 0;
 
   struct Named {
     const char* cap;
@@ -84,8 +85,9 @@ int TerminalColours(const TermEnvironment& env, const TermDescription& descripti
 
 bool IsLinuxConsole(const TermEnvironment& env) { return StartsWith(env.term, "linux"); }
 
-TermOutputCaps OutputCaps(const TermEnvironment& env, int colours) {
+TermOutputCaps OutputCaps(const TermEnvironment& env, int colours, bool backColourErase) {
   TermOutputCaps caps;
+  caps.eraseChars = backColourErase;
   caps.brightColours = colours >= 16;
   caps.cursorShape = !IsLinuxConsole(env);
   return caps;

@@ -24,6 +24,7 @@ struct TermEnvironment {
 struct TermDescription {
   bool known = false;  // the database has the terminal
   int colours = 0;
+  bool backColourErase = false;  // erasing fills with the current background
   std::vector<std::pair<std::string, Key>> keys;  // escape sequences of keys
 };
 // Reads the description for the terminal on `fd`.
@@ -33,7 +34,7 @@ TermDescription ReadTermDescription(int fd);
 // terminal the database does not know, what its name tells.
 int TerminalColours(const TermEnvironment& env, const TermDescription& description);
 
-TermOutputCaps OutputCaps(const TermEnvironment& env, int colours);
+TermOutputCaps OutputCaps(const TermEnvironment& env, int colours, bool backColourErase);
 
 // The Linux console: no alternate screen, no cursor shapes, no APC strings.
 bool IsLinuxConsole(const TermEnvironment& env);

@@ -33,10 +33,12 @@ TEST(TerminalColours, FromTheDescriptionOrTheName) {
 }
 
 TEST(OutputCaps, BrightColoursAndCursorShapes) {
-  EXPECT_TRUE(OutputCaps(Env("xterm-256color"), 256).brightColours);
-  EXPECT_FALSE(OutputCaps(Env("linux"), 8).brightColours);
-  EXPECT_FALSE(OutputCaps(Env("linux"), 8).cursorShape);
-  EXPECT_TRUE(OutputCaps(Env("xterm"), 8).cursorShape);
+  EXPECT_TRUE(OutputCaps(Env("xterm-256color"), 256, true).brightColours);
+  EXPECT_FALSE(OutputCaps(Env("linux"), 8, true).brightColours);
+  EXPECT_FALSE(OutputCaps(Env("linux"), 8, true).cursorShape);
+  EXPECT_TRUE(OutputCaps(Env("xterm"), 8, true).cursorShape);
+  EXPECT_TRUE(OutputCaps(Env("xterm"), 8, true).eraseChars);
+  EXPECT_FALSE(OutputCaps(Env("tmux-256color"), 256, false).eraseChars);
 }
 
 TEST(ProbeQuery, GraphicsQueryOnlyWhereItCannotShowAsText) {
@@ -77,6 +79,7 @@ TEST(ReadTermDescription, KeysAndColoursOfAKnownTerminal) {
   const TermDescription description = ReadTermDescription(-1);
   ASSERT_TRUE(description.known);
   EXPECT_EQ(description.colours, 256);
+  EXPECT_TRUE(description.backColourErase);
   bool f1 = false;
   for (const auto& [sequence, key] : description.keys) f1 = f1 || (sequence == "\x1bOP" && key == Key{0, scan::F1});
   EXPECT_TRUE(f1);

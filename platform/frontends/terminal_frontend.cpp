@@ -210,7 +210,7 @@ std::unique_ptr<TerminalFrontend> TerminalFrontend::Open(std::string& error) {
                              : "the terminal \"" + env.term + "\" shows no colours";
     return nullptr;
   }
-  const TermOutputCaps caps = OutputCaps(env, colours);
+  const TermOutputCaps caps = OutputCaps(env, colours, description.backColourErase);
   auto state = std::make_unique<State>(std::move(tty), env, caps);
   for (const auto& [sequence, key] : description.keys) state->decoder.AddKeySequence(sequence, key);
 

@@ -14,6 +14,15 @@ constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Rewriting unchanged cells is cheaper than a cursor move over a short gap.
 constexpr int kMaxRewriteGap = 4;
+// From this many blanks on, erasing them (and moving on) is shorter than
+// writing them.
+constexpr int kMinErase = 9;
+
+// Cells that look the same on the terminal: a blank shows its background only.
+bool LooksSame(const TermCell& a, const TermCell& b) {
+  if (a.glyph != b.glyph || a.bg != b.bg) return false;
+  return a.glyph == U' ' || (a.fg == b.fg && a.blink == b.blink);
+}
 
 void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
 
@@ -95,7 +104,10 @@ void TerminalWriter::MoveTo(const TermFrame& frame, int col, int row, std::strin
           sameColours = SameColours(cell);
           AppendUtf8(cells, cell.glyph);
         }
-        if (sameColours && cells.size() < along.size()) along = cells;
+        if (sameColours && cells.size() < along.size()) {
+          along = cells;
+          for (int c = curCol_; c < col; ++c) shown_.At(c, row) = frame.At(c, row);
+        }
       }
     } else {
       AppendNumber(along, col);
@@ -121,6 +133,20 @@ void TerminalWriter::PutCell(const TermFrame& frame, int col, int row, std::stri
   }
 }
 
+// The blanks in one background from (col,row) up to the last of them that
+// must change.
+int TerminalWriter::BlankRun(const TermFrame& frame, int col, int row, bool full) const {
+  const TermCell& first = frame.At(col, row);
+  if (first.glyph != U' ') return 0;
+  int run = 0;
+  for (int c = col; c <= frame.cols; ++c) {
+    const TermCell& cell = frame.At(c, row);
+    if (cell.glyph != U' ' || cell.bg != first.bg) break;
+    if (full || !LooksSame(cell, shown_.At(c, row))) run = c - col + 1;
+  }
+  return run;
+}
+
 void TerminalWriter::Render(const TermFrame& frame, const TermCursor& cursor, std::string& out) {
   const bool full = !valid_ || shown_.cols != frame.cols || shown_.rows != frame.rows;
   if (full) {
@@ -129,8 +155,18 @@ void TerminalWriter::Render(const TermFrame& frame, const TermCursor& cursor, st
   }
   for (int row = 1; row <= frame.rows; ++row) {
     for (int col = 1; col <= frame.cols; ++col) {
-      if (!full && frame.At(col, row) == shown_.At(col, row)) continue;
+      if (!full && LooksSame(frame.At(col, row), shown_.At(col, row))) continue;
       MoveTo(frame, col, row, out);
+      if (const int run = caps_.eraseChars ? BlankRun(frame, col, row, full) : 0; run >= kMinErase) {
+        // ECH leaves the cursor where it is.
+        SetColours(frame.At(col, row), out);
+        out += "\x1b[";
+        AppendNumber(out, run);
+        out += 'X';
+        for (int c = col; c < col + run; ++c) shown_.At(c, row) = frame.At(c, row);
+        col += run - 1;
+        continue;
+      }
       PutCell(frame, col, row, out);
     }
   }

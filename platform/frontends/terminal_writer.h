@@ -44,6 +44,7 @@ struct TermCursor {
 struct TermOutputCaps {
   bool brightColours = true;  // SGR 90-97 and 100-107; else bold for a bright foreground
   bool cursorShape = true;    // DECSCUSR
+  bool eraseChars = false;    // ECH erases in the current background colour
 };
 
 class TerminalWriter {
@@ -71,6 +72,7 @@ class TerminalWriter {
   bool SameColours(const TermCell& cell) const;
   void MoveTo(const TermFrame& frame, int col, int row, std::string& out);
   void PutCell(const TermFrame& frame, int col, int row, std::string& out);
+  int BlankRun(const TermFrame& frame, int col, int row, bool full) const;
 
   TermOutputCaps caps_;
   bool valid_ = false;
