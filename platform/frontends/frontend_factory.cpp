@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "platform/frontends/headless_frontend.h"
+#include "platform/frontends/terminal_frontend.h"
+#include "platform/frontends/window_frontend.h"
 
 namespace pc {
 namespace {
@@ -16,16 +18,6 @@ constexpr const char* kNoScreen =
 bool Set(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && *value != '\0';
-}
-
-std::unique_ptr<Frontend> OpenWindow(std::string& error) {
-  error = "the window frontend is not part of this build";
-  return nullptr;
-}
-
-std::unique_ptr<Frontend> OpenTerminal(std::string& error) {
-  error = "the terminal frontend is not part of this build";
-  return nullptr;
 }
 
 }  // namespace
@@ -47,17 +39,17 @@ std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::s
     case Ui::Headless:
       return std::make_unique<HeadlessFrontend>();
     case Ui::Window:
-      return OpenWindow(error);
+      return WindowFrontend::Open(error);
     case Ui::Terminal:
-      return OpenTerminal(error);
+      return TerminalFrontend::Open(error);
     case Ui::Auto:
       break;
   }
   std::string windowError;
   if (around.display) {
-    if (auto window = OpenWindow(windowError)) return window;
+    if (auto window = WindowFrontend::Open(windowError)) return window;
   }
-  if (around.terminal) return OpenTerminal(error);
+  if (around.terminal) return TerminalFrontend::Open(error);
   error = kNoScreen;
   if (!windowError.empty()) error = windowError + "; " + error;
   return nullptr;
