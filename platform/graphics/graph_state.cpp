@@ -47,7 +47,6 @@ void Graphics::setlinestyle(int style, uint16_t pattern, int thickness) {
     result_ = gfx::grError;
     return;
   }
-  lineStyle_ = style;
   linePattern_ = style == gfx::UserBitLn ? pattern : kLinePatterns[style];
   thick_ = thickness >= gfx::ThickWidth;
 }

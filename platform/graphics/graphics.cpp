@@ -31,9 +31,7 @@ bool ModeOf(int driver, int mode, ModeSize& size) {
 
 }  // namespace
 
-Graphics::Graphics() : pixels_(static_cast<std::size_t>(width_) * height_, 0) {
-  palette_ = DefaultEgaPalette();
-}
+Graphics::Graphics() : pixels_(static_cast<std::size_t>(width_) * height_, 0) { ResetState(); }
 
 int Graphics::registerbgidriver(LinkedDriver) {
   if (registerFailure_ < 0) return result_ = registerFailure_;
@@ -93,7 +91,6 @@ void Graphics::ResetState() {
   colour_ = getmaxcolor();
   bkcolour_ = 0;
   palette_ = DefaultEgaPalette();
-  lineStyle_ = gfx::SolidLn;
   linePattern_ = 0xFFFF;
   thick_ = false;
   fillStyle_ = gfx::SolidFill;

@@ -207,7 +207,6 @@ class Graphics : public ConsoleOverlay {
   PointType cp_{};
   int colour_ = 15;
   int bkcolour_ = 0;
-  int lineStyle_ = 0;
   uint16_t linePattern_ = 0xFFFF;
   bool thick_ = false;
   int fillStyle_ = 1;
