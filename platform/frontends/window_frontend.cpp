@@ -55,7 +55,6 @@ struct WindowFrontend::State {
   uint8_t textScan = 0;
   uint16_t textMod = 0;
   int altCode = -1;          // Alt + key pad digits typed so far
-  bool locksTaken = false;   // the BIOS lock bits have the desktop's state
 
   ScreenView shown;
   bool anyShown = false;
@@ -68,16 +67,11 @@ struct WindowFrontend::State {
     if (keys.size() < kKeyBuffer) keys.push_back(key);
   }
 
-  void TakeLocks(Machine& machine) {
-    if (locksTaken) return;
-    locksTaken = true;
-    const SDL_Keymod mod = SDL_GetModState();
-    machine.Bios.SetLockKeys((mod & KMOD_NUM) != 0, (mod & KMOD_CAPS) != 0);
-  }
-
   void KeyDown(Machine& machine, const SDL_KeyboardEvent& e) {
     const SDL_Scancode code = e.keysym.scancode;
     const uint16_t mod = e.keysym.mod;
+    // The lock keys toggle the BIOS's bits, which the programs may also set;
+    // the desktop's own lock state does not count.
     if (code == SDL_SCANCODE_NUMLOCKCLEAR || code == SDL_SCANCODE_CAPSLOCK) {
       textFollows = false;
       if (e.repeat) return;
@@ -99,11 +93,11 @@ struct WindowFrontend::State {
   }
 
   void KeyUp(const SDL_KeyboardEvent& e) {
-    if ((e.keysym.scancode == SDL_SCANCODE_LALT || e.keysym.scancode == SDL_SCANCODE_RALT) &&
-        altCode >= 0) {
-      Push(Key{static_cast<uint8_t>(altCode % 256), 0});
-      altCode = -1;
-    }
+    if (e.keysym.scancode != SDL_SCANCODE_LALT && e.keysym.scancode != SDL_SCANCODE_RALT) return;
+    // Alt let go after key pad digits types the character of that code;
+    // code 0 types nothing, as on the PC.
+    if (altCode % 256 > 0) Push(Key{static_cast<uint8_t>(altCode % 256), 0});
+    altCode = -1;
   }
 
   void Text(Machine& machine, std::string_view text) {
@@ -124,11 +118,19 @@ struct WindowFrontend::State {
         if (speaker) speaker->SetTone(0);
         throw RunEnded{0};
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-          if (speaker) speaker->SetTone(0);
-          throw RunEnded{0};
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            if (speaker) speaker->SetTone(0);
+            throw RunEnded{0};
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESTORED:
+            windowDirty = true;
+            break;
+          default:
+            break;
         }
-        windowDirty = true;
         break;
       case SDL_KEYDOWN:
         KeyDown(machine, e.key);
@@ -272,7 +274,6 @@ WindowFrontend::~WindowFrontend() = default;
 
 Key WindowFrontend::WaitKey(Machine& machine) {
   State& s = *state_;
-  s.TakeLocks(machine);
   for (;;) {
     s.Events(machine, 0);
     s.Show(machine, false);
@@ -287,7 +288,6 @@ Key WindowFrontend::WaitKey(Machine& machine) {
 
 bool WindowFrontend::KeyWaiting(Machine& machine) {
   State& s = *state_;
-  s.TakeLocks(machine);
   s.Events(machine, 0);
   s.Show(machine, false);
   return !s.keys.empty();
@@ -299,7 +299,6 @@ void WindowFrontend::Tone(Machine&, int hz) {
 
 void WindowFrontend::Delay(Machine& machine, int ms) {
   State& s = *state_;
-  s.TakeLocks(machine);
   const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(std::max(ms, 0));
   s.Show(machine, false);
   for (;;) {

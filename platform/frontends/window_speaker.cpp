@@ -1,6 +1,8 @@
 #include "platform/frontends/window_speaker.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,28 @@ namespace {
 // Small buffers keep the time from sound() to the ear short.
 constexpr int kSampleRate = 48000;
 constexpr int kBufferSamples = 256;
+
+// The sound libraries SDL probes (ALSA, PulseAudio, PipeWire) write their
+// complaints to stderr when there is no sound device; the speaker then
+// stays silent, which is all the user needs to know.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
 
 }  // namespace
 
@@ -41,6 +65,7 @@ void SquareWave::Fill(int16_t* out, int count, int hz) {
 }
 
 std::unique_ptr<Speaker> Speaker::Open() {
+  const QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   std::unique_ptr<Speaker> speaker(new Speaker());
   SDL_AudioSpec want{};
