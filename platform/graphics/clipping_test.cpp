@@ -35,6 +35,8 @@ void DrawEverything(Graphics& g) {
       g.settextstyle(static_cast<int>(static_cast<unsigned>(a) % 7), static_cast<unsigned>(b) % 2, 5);
       g.settextjustify(static_cast<unsigned>(a) % 3, static_cast<unsigned>(b) % 3);
       g.outtextxy(a, b, "Clip me");
+      g.moveto(a, b);
+      g.outtext("Clip me");
       g.putimage(a, b, image, gfx::CopyPut);
     }
   }

@@ -3,6 +3,7 @@
 // frame, u along the text and v down from the top of its box, and turned
 // onto the screen for vertical text (reading bottom to top).
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/graphics/fonts/font_tables.h"
@@ -125,7 +126,7 @@ void DrawStrokes(raster::Canvas& c, const Frame& frame, const Layout& l, std::st
       const fonts::StrokeMove& move = f.moves[g.first + m];
       const raster::Point p{Pixels(static_cast<double>(penUnits + move.x) * l.scale),
                             Pixels(static_cast<double>(f.capHeight + move.y) * l.scale)};
-      if (move.draw) raster::ForEachLinePixel(last, p, 0xFFFF, false, bounds, plot);
+      if (move.draw && m > 0) raster::ForEachLinePixel(last, p, 0xFFFF, false, bounds, plot);
       last = p;
     }
     penUnits += g.width;
@@ -140,7 +141,9 @@ int Graphics::textheight(std::string_view) const { return TextHeight(LayoutOf(te
 
 void Graphics::outtext(std::string_view text) {
   DrawText(cp_.x, cp_.y, text);
-  if (text_.direction == gfx::HorizDir && text_.horiz == gfx::LeftText) cp_.x += textwidth(text);
+  if (text_.direction == gfx::HorizDir && text_.horiz == gfx::LeftText) {
+    cp_.x = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(cp_.x) + textwidth(text), INT_MAX));
+  }
 }
 
 void Graphics::outtextxy(int x, int y, std::string_view text) { DrawText(x, y, text); }
