@@ -142,7 +142,9 @@ void ComputeVerticalScales(Quorva& q) {
   DrawingValues& dv = q.Drawing;
   const int plotHeight = dv.ViewHeight - dv.Platform - dv.BottomRoom - dv.TopRoom;
   const int plotWidth = dv.ViewWidth - dv.Platform - dv.RightRoom - dv.LeftRoom;
-  LimitGridlines(wv, plotHeight);
+  // A platform too deep for the rooms leaves no height; the chart is then
+  // laid out again with a shallow one, and the step is judged on that.
+  if (plotHeight > 0) LimitGridlines(wv, plotHeight);
   dv.YScale = static_cast<Real>(plotHeight) / wv.AxisSpan;
   dv.XScale = static_cast<Real>(plotWidth) / wv.NumValues;
   ComputeGridIndices(q);

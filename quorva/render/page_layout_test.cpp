@@ -173,6 +173,9 @@ TEST(Platform, NoRoomForItGivesTwelveAfterAMessage) {
   EXPECT_EQ(b.q->Drawing.Platform, 12);
   EXPECT_LE(b.q->Drawing.TopY, b.q->Drawing.BaseY);
   EXPECT_EQ(b.keys.waits, 2);
+  // The axis is that of the chart laid out again: 0..2 in steps of 1.
+  EXPECT_EQ(b.q->Working.AxisStep, 1);
+  EXPECT_EQ(b.q->Drawing.TopIdx - b.q->Drawing.BottomIdx, 2);
 }
 
 TEST(Gridlines, NoMoreThanOnePerPixel) {

@@ -1,0 +1,134 @@
+// quorva --render=OUT.png NAME, and the Graph command of the menus: the chart
+// drawn on the graphics screen.
+#include <png.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+// A PNG read back as 8-bit grey levels; empty when it is not a PNG.
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> grey;
+  bool Empty() const { return grey.empty(); }
+  // Pixels that are not black.
+  int Lit() const {
+    int lit = 0;
+    for (uint8_t g : grey) lit += g != 0;
+    return lit;
+  }
+};
+
+Image ReadPng(const std::string& path) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  Image image;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
+  png.format = PNG_FORMAT_GRAY;
+  std::vector<uint8_t> grey(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, grey.data(), 0, nullptr)) return image;
+  image.width = static_cast<int>(png.width);
+  image.height = static_cast<int>(png.height);
+  image.grey = std::move(grey);
+  return image;
+}
+
+e2e::RunResult Render(const e2e::Session& s, const std::vector<std::string>& args) {
+  return s.RunProgram(e2e::QuorvaExe(), args);
+}
+
+TEST(RenderChart, EachExampleBecomesAPictureOfTheScreen) {
+  // The pie chart has a drawing of its own; the bar and line charts are drawn
+  // here and must fill a good part of the screen.
+  const std::map<std::string, int> leastLit{{"SALES", 10000}, {"TREND", 3000}, {"SHARE", 0}};
+  for (const auto& [chart, least] : leastLit) {
+    e2e::Session s;
+    s.CopyExample(chart + ".QVX");
+    const e2e::RunResult r = Render(s, {"--render=out.png", chart});
+    EXPECT_EQ(r.status, 0) << chart << ": " << r.err;
+    EXPECT_EQ(r.err, "");
+    const Image image = ReadPng(s.Path("out.png"));
+    ASSERT_FALSE(image.Empty()) << chart;
+    EXPECT_EQ(image.width, 640);
+    EXPECT_EQ(image.height, 350);
+    EXPECT_GE(image.Lit(), least) << chart;
+  }
+}
+
+TEST(RenderChart, KeyWaitsInsideTheDrawingAreAnsweredAtOnce) {
+  e2e::Session s;
+  s.CopyExample("SALES.QVX");
+  // Rooms beyond the screen: the chart shows two messages, each waiting
+  // for a key, before it is drawn with the fallback rooms.
+  std::string bytes = s.ReadFile("SALES.QVX");
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", at);
+    lines.push_back(bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 885u);
+  const int room = 170 + 200 + 31;  // file line of Cell3[31]
+  for (int r = room; r < room + 4; ++r) lines[static_cast<std::size_t>(r) - 1] = "400";
+  std::string edited;
+  for (const auto& line : lines) edited += line + "\r\n";
+  s.WriteFile("ROOMS.QVX", edited);
+  const e2e::RunResult r = Render(s, {"--render=rooms.png", "ROOMS"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_GE(ReadPng(s.Path("rooms.png")).Lit(), 10000);
+}
+
+TEST(RenderChart, ANameWithADirectoryStillWritesWhereTheCommandWasGiven) {
+  e2e::Session s;
+  std::filesystem::create_directories(s.Path("charts"));
+  s.CopyExample("TREND.QVX", "charts/trend.qvx");
+  const e2e::RunResult r = Render(s, {"--render=out.png", "charts/TREND"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(s.Exists("out.png"));
+  EXPECT_FALSE(s.Exists("charts/out.png"));
+}
+
+TEST(RenderChart, FailuresSayWhyAndEndWithOne) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {{"--render=out.png", "NOSUCH"}, "quorva: cannot read the chart NOSUCH.QVX\n"},
+      {{"--render=out.png"}, "quorva: --render needs the name of a chart\n"},
+      {{"--render=missing/dir/out.png", "SALES"}, "quorva: cannot write missing/dir/out.png\n"},
+  };
+  for (const Case& c : cases) {
+    e2e::Session s;
+    s.CopyExample("SALES.QVX");
+    const e2e::RunResult r = Render(s, c.args);
+    EXPECT_EQ(r.status, 1) << c.message;
+    EXPECT_EQ(r.err, c.message);
+    EXPECT_FALSE(s.Exists("out.png"));
+  }
+}
+
+TEST(GraphCommand, DrawsTheChartThenTheViewMenuComesBack) {
+  e2e::Session s;
+  s.CopyExample("SALES.QVX");
+  // Started with a chart, the View menu is open with Graph ready.
+  const e2e::RunResult r = s.Run({"SALES"}, "<Enter><shot:chart><Esc><shot:after>");
+  EXPECT_EQ(r.status, 3) << r.err;
+  const e2e::Snapshot chart = s.Shot("chart");
+  EXPECT_EQ(chart.mode, "graphics");
+  EXPECT_EQ(chart.width, 640);
+  EXPECT_EQ(chart.height, 350);
+  EXPECT_GE(ReadPng(s.Path("chart.png")).Lit(), 10000);
+  const e2e::Snapshot after = s.Shot("after");
+  EXPECT_EQ(after.mode, "text");
+  EXPECT_NE(after.txt.find("Graph"), std::string::npos);
+}
+
+}  // namespace
