@@ -42,6 +42,8 @@ int EchoKeys(Frontend& frontend, Machine& machine, int report) {
   }
 }
 
+bool ExitedCleanly(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
 std::vector<Key> KeysOf(const std::string& report) {
   std::vector<Key> keys;
   for (std::size_t i = 0; i + 1 < report.size(); i += 2) {
@@ -93,8 +95,7 @@ TEST(TerminalFrontend, SequencesOfEachTerminalArriveAsDosPairs) {
       {0, scan::Home}, {0, scan::End},  {0, scan::CtrlLeft}, {0, scan::CtrlRight}, {'a', 30},
       {8, 14},         {13, 28},        {9, 15},             {'q', 16}};
   EXPECT_EQ(KeysOf(child.report), want);
-  const int status = child.Finish();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(ExitedCleanly(child.Finish()));
 }
 
 TEST(TerminalFrontend, ALoneEscIsTheEscKeyAfterAShortWait) {
@@ -110,7 +111,7 @@ TEST(TerminalFrontend, ALoneEscIsTheEscKeyAfterAShortWait) {
   child.Type("q");
   ASSERT_TRUE(child.WaitReport(4));
   EXPECT_EQ(KeysOf(child.report), (std::vector<Key>{{27, 1}, {'q', 16}}));
-  child.Finish();
+  EXPECT_TRUE(ExitedCleanly(child.Finish()));
 }
 
 TEST(TerminalFrontend, ControlBytesShowAsTheirGlyphs) {
@@ -124,7 +125,7 @@ TEST(TerminalFrontend, ControlBytesShowAsTheirGlyphs) {
   });
   ASSERT_TRUE(child.Started());
   ASSERT_TRUE(AnswerProbe(child, kPlainAttributes));
-  child.Finish();
+  EXPECT_TRUE(ExitedCleanly(child.Finish()));
   const std::string text = WithoutSequences(child.Output());
   for (char c : text) {
     const auto byte = static_cast<uint8_t>(c);
@@ -159,7 +160,7 @@ TEST(TerminalFrontend, SendsOnlyWhatChanged) {
   // A few bytes for one cell: the move, its colours, the glyph, the cursor back.
   EXPECT_LE(three - (two + 3), 24u) << out.substr(two + 3, three - two - 3);
   EXPECT_NE(out.find("X", two), std::string::npos);
-  child.Finish();
+  EXPECT_TRUE(ExitedCleanly(child.Finish()));
 }
 
 // How the child's run ends, and how the test brings that about.
@@ -277,8 +278,7 @@ TEST(TerminalFrontend, StopGivesTheTerminalBackAndContinueTakesItAgain) {
   EXPECT_EQ(resumed.c_lflag & ECHO, 0u);
 
   child.Type("q");
-  const int status = child.Finish();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(ExitedCleanly(child.Finish()));
   termios after{};
   ASSERT_EQ(tcgetattr(child.Master(), &after), 0);
   EXPECT_TRUE(testing::SameTermios(before, after));
@@ -302,7 +302,7 @@ TEST(TerminalFrontend, SmallTerminalGetsANoticeUntilResized) {
   ASSERT_TRUE(child.WaitOutput("Data Screen"));
   child.Type("q");
   ASSERT_TRUE(child.WaitReport(2));
-  child.Finish();
+  EXPECT_TRUE(ExitedCleanly(child.Finish()));
 }
 
 TEST(TerminalFrontend, NoColoursNoFrontend) {
@@ -365,7 +365,7 @@ TEST_P(TerminalGraphics, ShowsTheSurfaceAndComesBackToText) {
   ASSERT_TRUE(child.WaitReport(4));
   // No reply byte arrived as a key.
   EXPECT_EQ(child.report, std::string("GTq\x10", 4));
-  child.Finish();
+  EXPECT_TRUE(ExitedCleanly(child.Finish()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
