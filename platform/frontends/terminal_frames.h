@@ -6,7 +6,6 @@
 
 namespace pc {
 
-class Machine;
 class Graphics;
 class TextScreen;
 struct BiosData;

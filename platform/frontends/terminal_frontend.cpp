@@ -63,9 +63,9 @@ struct TerminalFrontend::State {
   // Takes what signals left; true when the screen must be painted again.
   bool TakeEvents() {
     const TtyEvents events = tty->TakeEvents();
-    if (events.resized) geometry = tty->Geometry();
     if (events.resumed) showingGraphics = false;  // the screen came back empty
     if (events.resized || events.resumed) {
+      geometry = tty->Geometry();  // a stopped run may come back to another size
       writer.Invalidate();
       pictureValid = false;
       return true;
@@ -97,9 +97,11 @@ struct TerminalFrontend::State {
           break;
         case TermEvent::Kind::DeviceAttributes:
           if (probe != nullptr) {
+            // The first parameter is the terminal's class; sixel is attribute 4.
             probe->answered = true;
-            probe->sixel = std::find(event->attributes.begin() + std::min<std::size_t>(1, event->attributes.size()),
-                                     event->attributes.end(), 4) != event->attributes.end();
+            for (std::size_t i = 1; i < event->attributes.size(); ++i) {
+              probe->sixel = probe->sixel || event->attributes[i] == 4;
+            }
           }
           break;
         case TermEvent::Kind::GraphicsReply:
@@ -156,15 +158,18 @@ struct TerminalFrontend::State {
   void PresentGraphics(const Graphics& surface, bool mayDefer) {
     if (showingGraphics && pictureValid && surface.Generation() == pictureGeneration) return;
     if (mayDefer && showingGraphics && Clock::now() - pictureSent < kImageInterval) return;
+    std::string image;
+    if (graphics == GraphicsMode::Kitty) {
+      image = KittyImage(EncodeGraphicsPng(surface), KittyPlacement(geometry));
+    } else if (graphics == GraphicsMode::Sixel) {
+      image = SixelImage(surface, SixelPlacement(geometry));
+      if (image.empty()) graphics = GraphicsMode::HalfBlock;  // the encoder failed: show what we can
+    }
     if (graphics == GraphicsMode::HalfBlock) {
       writer.Render(HalfBlockFrame(surface, geometry.cols, geometry.rows), TermCursor{}, out);
     } else {
       if (!showingGraphics || !pictureValid) out += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
-      if (graphics == GraphicsMode::Kitty) {
-        out += KittyImage(EncodeGraphicsPng(surface), KittyPlacement(geometry));
-      } else {
-        out += SixelImage(surface, SixelPlacement(geometry));
-      }
+      out += image;
       // Text sent after this starts from a cleared screen.
       writer.Invalidate();
     }
