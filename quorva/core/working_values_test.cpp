@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Decision: a span of nothing keeps the automatic span.
         AxisCase{"HighEqualsLow", 'A', {"87"}, {}, "0", "50", "50", 10, 90, 50, 1},
         AxisCase{"LimitsInTenths", 'A', {"2.3"}, {}, "0.5", "0.5", "3", 5, 25, 30, 10},
-        AxisCase{"NotStackedIgnoresTotals", 'A', {"10", "20"}, {"30", "40"}, "0", "0", "0", 5, 45, 45, 1},
-        AxisCase{"StackedCountsTotals", 'B', {"10", "20"}, {"30", "40"}, "0", "0", "0", 10, 70, 70, 1},
-        AxisCase{"StackedLineCountsTotals", 'L', {"10", "20"}, {"30", "40"}, "0", "0", "0", 10, 70, 70, 1},
+        AxisCase{"FlatIgnoresTotals", 'A', {"10", "20"}, {"30", "40"}, "0", "0", "0", 5, 45, 45, 1},
+        AxisCase{"StackedTotals", 'B', {"10", "20"}, {"30", "40"}, "0", "0", "0", 10, 70, 70, 1},
+        AxisCase{"StackedLines", 'L', {"10", "20"}, {"30", "40"}, "0", "0", "0", 10, 70, 70, 1},
         AxisCase{"StackedNegativeTotal", 'D', {"-10"}, {"-15"}, "0", "0", "0", 5, 35, 5, 1},
         AxisCase{"NotStackedNegative", 'C', {"-10"}, {"-15"}, "0", "0", "0", 2, 18, 2, 1},
         AxisCase{"NoData", 'A', {}, {}, "0", "0", "0", 1, 2, 2, 1},

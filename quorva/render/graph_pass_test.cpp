@@ -38,15 +38,27 @@ void OddBytes(ChartDocument& doc) {
 
 const std::vector<BadDocument>& BadDocuments() {
   static const std::vector<BadDocument> docs{
-      {"Huge", [](ChartDocument& d) { AllValues(d, {"1e300", "-1e300", "9e307", "5"}); }},
+      {"Huge",
+       [](ChartDocument& d) {
+         AllValues(d, {"1e300", "-1e300", "9e307", "5"});
+       }},
       {"HugeScaled",
        [](ChartDocument& d) {
          AllValues(d, {"1e300", "-3"});
          d.Cell9[427] = ".00000001";
        }},
-      {"Tiny", [](ChartDocument& d) { AllValues(d, {"1e-300", "0.0000001", "-1e-30"}); }},
-      {"Negative", [](ChartDocument& d) { AllValues(d, {"-999999999", "-1", "-0.5"}); }},
-      {"NotNumbers", [](ChartDocument& d) { AllValues(d, {"-", "...", "abc", "1e", "--5", "1.2.3"}); }},
+      {"Tiny",
+       [](ChartDocument& d) {
+         AllValues(d, {"1e-300", "0.0000001", "-1e-30"});
+       }},
+      {"Negative",
+       [](ChartDocument& d) {
+         AllValues(d, {"-999999999", "-1", "-0.5"});
+       }},
+      {"NotNumbers",
+       [](ChartDocument& d) {
+         AllValues(d, {"-", "...", "abc", "1e", "--5", "1.2.3"});
+       }},
       {"Zero", [](ChartDocument& d) { AllValues(d, {"0"}); }},
       {"SixtyBySix", render_test::FillFullDocument},
       {"RoomsBeyond",

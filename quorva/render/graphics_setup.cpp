@@ -24,12 +24,13 @@ void StartGraphics(Quorva& q) {
 
   if (g.registerbgidriver(pc::LinkedDriver::EgaVga) < 0) GraphicsFail(q, "EGA/VGA");
   using F = pc::LinkedFont;
-  static constexpr std::array<std::pair<F, std::string_view>, 6> kFonts{{{F::Gothic, "Gothic"},
-                                                                         {F::SansSerif, "SansSerif"},
-                                                                         {F::Small, "Small"},
-                                                                         {F::Triplex, "Triplex"},
-                                                                         {F::Script, "Script"},
-                                                                         {F::Simplex, "Simplex"}}};
+  static constexpr std::array<std::pair<F, std::string_view>, 6> kFonts{
+      {{F::Gothic, "Gothic"},
+       {F::SansSerif, "SansSerif"},
+       {F::Small, "Small"},
+       {F::Triplex, "Triplex"},
+       {F::Script, "Script"},
+       {F::Simplex, "Simplex"}}};
   for (const auto& [font, name] : kFonts)
     if (g.registerbgifont(font) < 0) GraphicsFail(q, name);
 

@@ -227,7 +227,8 @@ TEST(Names, Colour16GivesValueColoursAndWhiteAxes) {
     const int cx = kLeft + SlotX(xScale, i - 1) + NearestInt(xScale / 2);
     int lit = 0;
     for (int y = kFloor + 1; y < kFloor + 12; ++y)
-      for (int x = cx - 14; x <= cx + 14; ++x) lit += b.Pixel(x, y) == b.doc().Cell2[i].at1(2) - '0';
+      for (int x = cx - 14; x <= cx + 14; ++x)
+        lit += b.Pixel(x, y) == b.doc().Cell2[i].at1(2) - '0';
     EXPECT_GT(lit, 10) << i;
   }
   EXPECT_EQ(b.Pixel(kLeft + 2, kFloor), 15);  // the zero line over the floor
