@@ -326,6 +326,8 @@ struct GraphicsCase {
   std::string marker;  // what the picture is made of
 };
 
+void PrintTo(const GraphicsCase& c, std::ostream* os) { *os << c.name; }
+
 class TerminalGraphics : public ::testing::TestWithParam<GraphicsCase> {};
 
 TEST_P(TerminalGraphics, ShowsTheSurfaceAndComesBackToText) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <vector>
 
 namespace pc {
@@ -36,6 +37,18 @@ struct SequenceCase {
   std::string bytes;
   Key key;
 };
+
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.terminal; }
+
+// "xterm Ctrl+Left" -> "xterm_CtrlLeft"
+std::string SequenceName(const ::testing::TestParamInfo<SequenceCase>& info) {
+  std::string name;
+  for (const char* c = info.param.terminal; *c != 0; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    if (*c == ' ') name += '_';
+  }
+  return name;
+}
 
 class TerminalSequences : public ::testing::TestWithParam<SequenceCase> {};
 
@@ -92,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Alt with letters and digits.
         SequenceCase{"Alt+X", "\x1bx", X(45)}, SequenceCase{"Alt+1", "\x1b" "1", X(120)},
         // kitty's own key reports.
-        SequenceCase{"kitty Esc", "\x1b[27u", Key{27, 1}}, SequenceCase{"kitty Ctrl+A", "\x1b[97;5u", Key{1, 30}}));
+        SequenceCase{"kitty Esc", "\x1b[27u", Key{27, 1}}, SequenceCase{"kitty Ctrl+A", "\x1b[97;5u", Key{1, 30}}),
+    SequenceName);
 
 TEST(KeyDecoder, RepliesAreEventsNeverKeys) {
   KeyDecoder decoder;
