@@ -203,11 +203,12 @@ std::unique_ptr<Tty> Tty::Open(std::string& error) {
 
 Tty::~Tty() {
   GiveBack();
-  ::close(eventRead_);
-  ::close(shared.eventWrite);
-  ::close(fd_);
+  const int eventWrite = shared.eventWrite;
   shared.eventWrite = -1;
   shared.fd = -1;
+  ::close(eventWrite);
+  ::close(eventRead_);
+  ::close(fd_);
 }
 
 void Tty::Take(std::string_view enter, std::string_view leave) {
