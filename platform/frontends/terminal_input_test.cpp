@@ -183,3 +183,41 @@ TEST(KeyDecoder, CharactersOutsideCodePage437AreDropped) {
 
 }  // namespace
 }  // namespace pc
+
+namespace pc {
+namespace {
+
+TEST(KeyDecoder, AnyByteStreamIsTakenWhole) {
+  // Random bytes, rich in escapes and sequence bytes, in random pieces: the
+  // decoder always comes to an end and holds nothing once the delay passed.
+  unsigned seed = 7;
+  const auto random = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  static constexpr char kBytes[] = "\x1b\x1b\x1b[[O_;;:?~^$u12345ABCDPQRSZcGM\x07\\\x7f\x80\xc3\xe2\xa9\r\n";
+  KeyDecoder decoder;
+  for (int piece = 0; piece < 2000; ++piece) {
+    std::string bytes;
+    for (unsigned n = random(12); n > 0; --n) bytes += kBytes[random(sizeof kBytes - 1)];
+    decoder.Feed(bytes);
+    while (decoder.Next()) {
+    }
+    if (random(4) == 0) {
+      decoder.Expire();
+      while (decoder.Next()) {
+      }
+    }
+  }
+  // A lone Esc, expired, ends it all as the Esc key.
+  decoder.Feed("\x1b");
+  for (int i = 0; i < 3 && decoder.HoldDelay(); ++i) {
+    decoder.Expire();
+    while (decoder.Next()) {
+    }
+  }
+  EXPECT_FALSE(decoder.HoldDelay().has_value());
+}
+
+}  // namespace
+}  // namespace pc

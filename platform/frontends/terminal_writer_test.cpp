@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/frontends/cp437.h"
+
 namespace pc {
 namespace {
 
@@ -123,6 +128,163 @@ TEST_F(TerminalWriterTest, InvalidatePaintsAllAgain) {
   // A frame of another size is a full paint too.
   frame = TermFrame(100, 30);
   EXPECT_EQ(Render({true, 1, 1}).rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u);
+}
+
+}  // namespace
+}  // namespace pc
+
+namespace pc {
+namespace {
+
+// A small terminal that understands what the writer sends, to check that
+// what it shows after each render is the frame.
+class ModelTerminal {
+ public:
+  ModelTerminal(int cols, int rows) : cols_(cols), rows_(rows), cells_(static_cast<std::size_t>(cols * rows)) {}
+
+  void Apply(std::string_view out) {
+    for (std::size_t i = 0; i < out.size();) {
+      if (out[i] == 0x1B) {
+        i = Sequence(out, i);
+        continue;
+      }
+      std::string_view rest = out.substr(i);
+      const std::size_t before = rest.size();
+      const char32_t glyph = PopUtf8(rest);
+      i += before - rest.size();
+      ASSERT_TRUE(col_ >= 1 && col_ <= cols_ && row_ >= 1 && row_ <= rows_) << col_ << "," << row_;
+      At(col_, row_) = {glyph, static_cast<uint8_t>(fg_ + (bold_ ? 8 : 0)), bg_, blink_};
+      if (col_ < cols_) ++col_;  // no wrap at the margin
+    }
+  }
+
+  // Whether the model shows the frame (a blank shows only its background).
+  bool Shows(const TermFrame& frame, std::string& where) const {
+    for (int row = 1; row <= rows_; ++row) {
+      for (int col = 1; col <= cols_; ++col) {
+        const TermCell& want = frame.At(col, row);
+        const TermCell& have = cells_[static_cast<std::size_t>((row - 1) * cols_ + col - 1)];
+        const bool same = want.glyph == have.glyph && want.bg == have.bg &&
+                          (want.glyph == U' ' || (want.fg == have.fg && want.blink == have.blink));
+        if (!same) {
+          where = std::to_string(col) + "," + std::to_string(row);
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  int col_ = 1, row_ = 1;
+
+ private:
+  TermCell& At(int col, int row) { return cells_[static_cast<std::size_t>((row - 1) * cols_ + col - 1)]; }
+
+  static int FromAnsi(int n) {
+    static constexpr int kPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return kPc[n];
+  }
+
+  std::size_t Sequence(std::string_view out, std::size_t at) {
+    EXPECT_EQ(out[at + 1], '[');
+    std::size_t i = at + 2;
+    std::string params;
+    while (i < out.size() && !(out[i] >= 0x40 && out[i] <= 0x7E)) params += out[i++];
+    const char final = out[i];
+    std::vector<int> n;
+    int current = -1;
+    for (char c : params) {
+      if (c >= '0' && c <= '9') {
+        current = (current < 0 ? 0 : current) * 10 + (c - '0');
+      } else if (c == ';') {
+        n.push_back(current);
+        current = -1;
+      }
+    }
+    n.push_back(current);
+    const auto p = [&](std::size_t k, int fallback) { return k < n.size() && n[k] >= 0 ? n[k] : fallback; };
+    if (params.starts_with('?') || params.ends_with(' ')) return i + 1;  // cursor visibility and shape
+    switch (final) {
+      case 'H': row_ = p(0, 1); col_ = p(1, 1); break;
+      case 'C': col_ = std::min(cols_, col_ + p(0, 1)); break;
+      case 'G': col_ = p(0, 1); break;
+      case 'J':
+        for (TermCell& cell : cells_) cell = {U' ', 7, 0, false};
+        break;
+      case 'X':
+        for (int c = col_; c < col_ + p(0, 1) && c <= cols_; ++c) At(c, row_) = {U' ', fg_, bg_, false};
+        break;
+      case 'm':
+        for (int v : n) {
+          if (v <= 0) { fg_ = 7; bg_ = 0; blink_ = false; bold_ = false; }
+          else if (v == 1) bold_ = true;
+          else if (v == 22) bold_ = false;
+          else if (v == 5) blink_ = true;
+          else if (v == 25) blink_ = false;
+          else if (v >= 30 && v <= 37) fg_ = static_cast<uint8_t>(FromAnsi(v - 30));
+          else if (v >= 90 && v <= 97) fg_ = static_cast<uint8_t>(FromAnsi(v - 90) + 8);
+          else if (v >= 40 && v <= 47) bg_ = static_cast<uint8_t>(FromAnsi(v - 40));
+          else if (v >= 100 && v <= 107) bg_ = static_cast<uint8_t>(FromAnsi(v - 100) + 8);
+        }
+        break;
+      default: ADD_FAILURE() << "unexpected sequence " << params << final; break;
+    }
+    return i + 1;
+  }
+
+  int cols_, rows_;
+  std::vector<TermCell> cells_;
+  uint8_t fg_ = 7, bg_ = 0;
+  bool blink_ = false, bold_ = false;
+};
+
+TEST(TerminalWriterModel, EveryRenderLeavesTheTerminalShowingTheFrame) {
+  for (const bool bright : {true, false}) {
+    for (const bool erase : {true, false}) {
+      TermOutputCaps caps;
+      caps.brightColours = bright;
+      caps.eraseChars = erase;
+      TerminalWriter writer(caps);
+      ModelTerminal terminal(80, 25);
+      TermFrame frame(80, 25);
+      unsigned seed = 12345;
+      const auto random = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+      };
+      static constexpr char32_t kGlyphs[] = {U' ', U' ', U' ', U'a', U'Z', U'\u2554', U'\u263A', U'\u2580'};
+      for (int round = 0; round < 300; ++round) {
+        // Windows of random cells, runs of blanks, scattered single cells.
+        const int changes = 1 + static_cast<int>(random(4));
+        for (int k = 0; k < changes; ++k) {
+          const int left = 1 + static_cast<int>(random(80)), top = 1 + static_cast<int>(random(25));
+          const int width = 1 + static_cast<int>(random(30)), height = 1 + static_cast<int>(random(8));
+          const TermCell fill{kGlyphs[random(8)], static_cast<uint8_t>(random(16)),
+                              static_cast<uint8_t>(bright ? random(16) : random(8)), random(5) == 0};
+          for (int row = top; row < top + height && row <= 25; ++row) {
+            for (int col = left; col < left + width && col <= 80; ++col) {
+              TermCell cell = fill;
+              if (random(3) == 0) cell.glyph = kGlyphs[random(8)];
+              if (!bright) cell.fg = static_cast<uint8_t>(cell.fg);
+              frame.At(col, row) = cell;
+            }
+          }
+        }
+        if (round % 97 == 0) writer.Invalidate();
+        std::string out;
+        const TermCursor cursor{random(2) == 0, 1 + static_cast<int>(random(80)), 1 + static_cast<int>(random(25))};
+        writer.Render(frame, cursor, out);
+        terminal.Apply(out);
+        std::string where;
+        ASSERT_TRUE(terminal.Shows(frame, where))
+            << "round " << round << " bright " << bright << " erase " << erase << " at " << where;
+        if (cursor.visible) {
+          EXPECT_EQ(terminal.col_, cursor.col);
+          EXPECT_EQ(terminal.row_, cursor.row);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
