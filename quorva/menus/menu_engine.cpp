@@ -213,7 +213,7 @@ void ReplayStep(Quorva& q) {
     e.ReplayActive = false;
   } else {
     q.Shared.LastKey = static_cast<uint8_t>(e.ReplayKeys.at1(1));
-    e.ReplayKeys = e.ReplayKeys.view().substr(1);
+    e.ReplayKeys = std::string(e.ReplayKeys.view().substr(1));  // a copy: never assign a text its own tail
   }
   q.Shared.LastKeyExtended = false;
 }

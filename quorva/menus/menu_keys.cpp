@@ -1,5 +1,6 @@
 #include "quorva/menus/menu_keys.h"
 
+#include <string>
 #include <string_view>
 
 #include "quorva/console/console_utils.h"
@@ -14,7 +15,7 @@ char UpperKey(uint8_t key) {
 
 void DropLastPathLetter(Quorva& q) {
   auto& path = q.Engine.MenuPath;
-  if (!path.empty()) path = path.view().substr(0, path.size() - 1);
+  if (!path.empty()) path = std::string(path.view().substr(0, path.size() - 1));
 }
 
 void KeySource::Next() {

@@ -1,0 +1,109 @@
+// Random key streams into the chart program, started on an example chart.
+// Whatever is typed, the program never crashes, never opens more windows
+// than the stack holds, and whenever the data screen waits for a key no
+// menu, input area or help panel is left open over it.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "platform/frontends/frontend.h"
+#include "platform/machine/machine.h"
+#include "quorva/core/main_loop.h"
+#include "quorva/core/quorva.h"
+
+namespace {
+
+constexpr std::size_t kMaxKeys = 400;
+constexpr int kBellHz = 800;  // the console bell: a window opened or closed amiss
+
+// Keys that mean something somewhere, and a few that mean nothing.
+constexpr std::string_view kPlainKeys =
+    "abcdefghijklmnopqrstuvwxyz0123456789-+.E/ \x1B\x1B\x1B\r\r\r\b\x01\x09\x80\xFE\xFF";
+constexpr uint8_t kExtendedKeys[] = {59, 60, 61, 64, 72, 80, 75, 77, 73, 81, 71, 79, 83, 115, 116, 68, 82};
+
+struct Example {
+  Example() {
+    const std::filesystem::path source =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" / "SALES.QVX";
+    std::ifstream in(source, std::ios::binary);
+    chart.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (chart.empty()) std::abort();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "qvkeys-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) std::abort();
+    dir = tmpl;
+  }
+  ~Example() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  // A fresh copy for every run: a run may change or remove its chart.
+  void Place() const {
+    std::ofstream out(dir + "/SALES.QVX", std::ios::binary | std::ios::trunc);
+    out << chart;
+  }
+  std::string chart;
+  std::string dir;
+};
+
+class FuzzKeys : public pc::Frontend {
+ public:
+  FuzzKeys(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  const quorva::Quorva* program = nullptr;
+
+  pc::Key WaitKey(pc::Machine& m) override {
+    Check(m);
+    if (at_ >= size_ || taken_ >= kMaxKeys) throw pc::RunEnded{3};
+    ++taken_;
+    const uint8_t b = data_[at_++];
+    if (b < 0xC0) return pc::Key{static_cast<uint8_t>(kPlainKeys[b % kPlainKeys.size()]), 0};
+    return pc::Key{0, kExtendedKeys[(b - 0xC0) % std::size(kExtendedKeys)]};
+  }
+  bool KeyWaiting(pc::Machine&) override { return at_ < size_ && taken_ < kMaxKeys; }
+  void Tone(pc::Machine&, int hz) override {
+    if (hz == kBellHz) std::abort();
+  }
+  void Delay(pc::Machine&, int) override {}
+  void Present(pc::Machine&) override {}
+
+ private:
+  // The data screen is recognised by its own status line on the text screen.
+  void Check(pc::Machine& m) const {
+    if (!program) return;
+    const auto& w = program->Windows;
+    if (w.OpenCount() > 6 || w.Depth() > 7) std::abort();
+    if (m.graphics.Shown()) return;
+    const std::string_view status = program->Engine.StatusLines[1].view();
+    if (status.empty()) return;
+    for (std::size_t i = 0; i < status.size(); ++i)
+      if (m.Screen.Char(static_cast<int>(i) + 2, 24) != static_cast<uint8_t>(status[i])) return;
+    if (w.OpenCount() != 1) std::abort();
+  }
+
+  const uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+  std::size_t taken_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const Example example;
+  example.Place();
+  FuzzKeys keys(data, size);
+  auto machine = std::make_unique<pc::Machine>(keys);
+  auto q = std::make_unique<quorva::Quorva>(*machine);
+  keys.program = q.get();
+  try {
+    quorva::RunMainLoop(*q, example.dir + "/SALES");
+    if (q->Windows.OpenCount() != 0) std::abort();
+  } catch (const pc::RunEnded&) {
+  }
+  return 0;
+}
