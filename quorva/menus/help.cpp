@@ -6,6 +6,7 @@
 #include "platform/console/key.h"
 #include "quorva/core/main_loop.h"
 #include "quorva/menus/menu_engine.h"
+#include "quorva/menus/menu_keys.h"
 
 namespace quorva {
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::size_t kMaxName = 80;
 constexpr int kHelpStatus = 7;
-constexpr uint8_t kEsc = 27;
 
 struct PanelLines {
   uint8_t First, Last;
@@ -93,13 +93,11 @@ void ShowHelp(Quorva& q, int panel, int statusAfter, std::string_view name) {
   q.Windows.OpenWindow(d.Top, d.Left, d.Height, d.Width, d.Attr, d.FrameAttr, d.FrameKind, title);
   for (int i = d.FirstLine; i <= d.LastLine; ++i)
     q.Windows.WriteAt(d.Top + i - d.FirstLine + 1, d.Left + 2, d.Attr, q.Help.HelpLines[i].view());
-  for (;;) {
+  // F1 closes the panel as Esc does; every other key is ignored.
+  do {
     ReadKeyPair(q);
-    const SharedValues& sv = q.Shared;
-    if (!sv.LastKeyExtended && sv.LastKey == kEsc) break;
-    if (sv.LastKeyExtended && sv.LastKey == pc::scan::F1) break;
-  }
-  q.Shared.LastKey = ' ';
+  } while (!IsPlainKey(q.Shared, kEsc) && !IsExtendedKey(q.Shared, pc::scan::F1));
+  q.Shared.LastKey = kBlank;
   q.Windows.CloseWindow();
   ShowStatusLine(q, statusAfter);
   if (q.Help.CursorAfterHelp)

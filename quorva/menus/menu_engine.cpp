@@ -81,8 +81,6 @@ int MainMenuByKey(uint8_t scan, int current) {
 
 // --- the loops -----------------------------------------------------------
 
-void SubMenuLoop(Quorva& q, MenuRecord& parent, int index);
-
 void OpenMainMenu(Quorva& q) {
   MenuEngine& e = q.Engine;
   MenuRecord& m = q.Menus.MainMenus[e.CurrentMainMenu];
