@@ -25,7 +25,8 @@ void DispatchMain(Quorva& q, int main, int item) {
   SharedValues& s = q.Shared;
   switch (main) {
     case kChartTypeMenu:
-      if (item >= 1 && item <= kChartTypes) q.Document.Cell1[170] = std::string(1, static_cast<char>('A' + item - 1));
+      if (item >= 1 && item <= kChartTypes)
+        q.Document.Cell1[170] = std::string(1, static_cast<char>('A' + item - 1));
       LeaveMenus(q);
       break;
     case kViewMenu:

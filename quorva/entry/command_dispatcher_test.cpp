@@ -17,7 +17,8 @@ class Dispatch : public testing::BuiltTree {
   }
   std::string StatusRow() {
     std::string out;
-    for (int col = 2; col <= 79; ++col) out.push_back(static_cast<char>(machine.Screen.Char(col, 24)));
+    for (int col = 2; col <= 79; ++col)
+      out.push_back(static_cast<char>(machine.Screen.Char(col, 24)));
     return out;
   }
   std::string Status(int k) { return q.Engine.StatusLines[k].str(); }

@@ -19,11 +19,11 @@ constexpr int Cell40Line(int n) { return 871 + n; }
 
 struct Binding {
   Rule Kind = Rule::Text;
-  int Line = 0;  // the cell, by its line in the chart file
+  int Line = 0;              // the cell, by its line in the chart file
   int Width = 0;             // whole numbers: the width written back
-  bool NotNegative = false;     // numbers below 0 are refused
-  int32_t Max = -1;             // whole numbers above Max are refused; -1: no limit
-  std::string_view Letters;     // letters: the texts allowed, one character each
+  bool NotNegative = false;  // numbers below 0 are refused
+  int32_t Max = -1;          // whole numbers above Max are refused; -1: no limit
+  std::string_view Letters;  // letters: the texts allowed, one character each
   int Message = 0;
 };
 

@@ -85,27 +85,33 @@ const Case kCases[] = {
     {"y axis thickness 5", "A", kLineGroupMenu, 4, 3, C1(162), "1", Store, Int(5), 2, "1"},
     {"grid style 9", "A", kLineGroupMenu, 5, 4, C1(166), "0", Store, Int(9), 0, "9"},
     {"grid style -1", "A", kLineGroupMenu, 5, 4, C1(166), "0", Store, Int(-1), 2, "0"},
-    {"no line group under BackGround", "A", kLineGroupMenu, 1, 2, C2(200), "0", Store, Int(3), 0, "0"},
+    {"no line group under BackGround", "A", kLineGroupMenu, 1, 2, C2(200), "0", Store, Int(3), 0,
+     "0"},
     // Where outside pie names go.
     {"names at the bottom", "I", kAnnotationNamesMenu, 0, 3, C1(140), "S", Store, Txt("b"), 0, "b"},
     {"names at the side", "I", kAnnotationNamesMenu, 0, 4, C1(140), "B", Store, Txt("S"), 0, "S"},
     {"names x", "I", kAnnotationNamesMenu, 0, 4, C1(140), "B", Store, Txt("x"), 7, "B"},
-    {"no side for bar labels", "A", kAnnotationNamesMenu, 0, 3, C1(140), "S", Store, Txt("b"), 0, "S"},
+    {"no side for bar labels", "A", kAnnotationNamesMenu, 0, 3, C1(140), "S", Store, Txt("b"), 0,
+     "S"},
     // Chart limits.
     {"low -1", "A", kChartLimitsMenu, 0, 1, C9(428), "0", Store, Num(-1), 0, "-1"},
     {"low 0.250", "A", kChartLimitsMenu, 0, 1, C9(428), "0", Store, Num(0.25L), 0, "0.25"},
     {"low -3.5", "A", kChartLimitsMenu, 0, 1, C9(428), "0", Store, Num(-3.5L), 0, "-3.5"},
-    {"low 123456.789", "A", kChartLimitsMenu, 0, 1, C9(428), "0", Store, Num(123456.789L), 0, "123456.78"},
-    {"low 250000000", "A", kChartLimitsMenu, 0, 1, C9(428), "0", Store, Num(250000000), 0, "250000000"},
-    {"low too big for its cell", "A", kChartLimitsMenu, 0, 1, C9(428), "7", Store, Num(1e10L), 9, "7"},
+    {"low 123456.789", "A", kChartLimitsMenu, 0, 1, C9(428), "0", Store, Num(123456.789L), 0,
+     "123456.78"},
+    {"low 250000000", "A", kChartLimitsMenu, 0, 1, C9(428), "0", Store, Num(250000000), 0,
+     "250000000"},
+    {"low too big for its cell", "A", kChartLimitsMenu, 0, 1, C9(428), "7", Store, Num(1e10L), 9,
+     "7"},
     {"low fetch of 0.50", "A", kChartLimitsMenu, 0, 1, C9(428), "0.50", Fetch, {}, 0, "0.5"},
-    {"low fetch keeps what has no short form", "A", kChartLimitsMenu, 0, 1, C9(428), "1E+20", Fetch, {}, 0, "1E+20"},
+    {"low fetch keeps 1E+20", "A", kChartLimitsMenu, 0, 1, C9(428), "1E+20", Fetch, {}, 0, "1E+20"},
     {"high 0.5", "A", kChartLimitsMenu, 0, 2, C9(429), "0", Store, Num(0.5L), 0, "0.5"},
     {"high 0", "A", kChartLimitsMenu, 0, 2, C9(429), "9", Store, Num(0), 0, "0"},
     {"step -1", "A", kChartLimitsMenu, 0, 3, C9(427), "0", Store, Num(-1), 5, "0"},
     {"step 2.125", "A", kChartLimitsMenu, 0, 3, C9(427), "0", Store, Num(2.125L), 0, "2.125"},
     {"step 12", "A", kChartLimitsMenu, 0, 3, C9(427), "0", Store, Num(12), 0, "12"},
-    {"no binding for Room itself", "A", kChartLimitsMenu, 0, 4, C3(31), "45", Store, Int(5), 0, "45"},
+    {"no binding for Room itself", "A", kChartLimitsMenu, 0, 4, C3(31), "45", Store, Int(5), 0,
+     "45"},
     {"depth 0", "A", kChartLimitsMenu, 0, 5, C3(35), "60", Store, Int(0), 0, "  0"},
     {"depth 999", "A", kChartLimitsMenu, 0, 5, C3(35), "60", Store, Int(999), 0, "999"},
     {"depth of four digits", "A", kChartLimitsMenu, 0, 5, C3(35), "60", Store, Int(1234), 9, " 60"},
@@ -150,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Bindings, ExchangeValueTable, ::testing::ValuesIn(kCase
                          [](const ::testing::TestParamInfo<Case>& info) {
                            std::string name;
                            for (const char* p = info.param.what; *p; ++p)
-                             name.push_back(std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_');
+                             name.push_back(std::isalnum(static_cast<unsigned char>(*p)) ? *p
+                                                                                         : '_');
                            return name;
                          });
 

@@ -21,7 +21,7 @@ struct PanelLines {
 // Panels by HelpKind: data screen, top bar, direct selection, interim, mixed,
 // execution, data input area, invoke input, multiple entry.
 constexpr PanelLines kPanels[kHelpPanelCount] = {{1, 4},   {5, 6},   {7, 9},   {10, 11}, {12, 15},
-                                                  {16, 18}, {19, 21}, {22, 24}, {25, 27}};
+                                                 {16, 18}, {19, 21}, {22, 24}, {25, 27}};
 
 }  // namespace
 

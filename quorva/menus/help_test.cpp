@@ -28,7 +28,7 @@ class HelpRun : public testing::QuorvaRun {
       EXPECT_EQ(s.Text(row, 16, static_cast<int>(line.size())), line) << "line " << i;
       EXPECT_TRUE(s.AttrsAre(row, 15, 52, 0x20)) << "line " << i;
     }
-    EXPECT_EQ(s.Attr(top + 1, 68), 0x08);   // shadow on the right
+    EXPECT_EQ(s.Attr(top + 1, 68), 0x08);     // shadow on the right
     EXPECT_EQ(s.Attr(bottom + 1, 67), 0x08);  // and below
     EXPECT_EQ(s.Text(24, 2, 78), q.Engine.StatusLines[7].str());
     EXPECT_FALSE(s.CursorVisible);
@@ -43,7 +43,8 @@ TEST_F(HelpRun, DataScreenPanelOnRowsSixteenToTwentyOne) {
   const auto& before = At("before");
   const auto& after = At("after");
   EXPECT_EQ(after.OpenWindows, 1);
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(after.Text(row, 1, 80), before.Text(row, 1, 80)) << row;
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_EQ(after.Text(row, 1, 80), before.Text(row, 1, 80)) << row;
   EXPECT_TRUE(after.AttrsAre(16, 14, 54, before.Attr(16, 14)));
   // F1 closes the panel as Esc does.
   EXPECT_EQ(At("f1").OpenWindows, 1);
@@ -67,18 +68,14 @@ TEST_P(HelpPanels, TitleLinesAndStatusAfter) {
   EXPECT_EQ(At("after").OpenWindows + 1, At("help").OpenWindows);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKindOfPlace, HelpPanels,
-                         ::testing::Values(PanelCase{"/", 2, "Main (Top) Menu", 2},
-                                           PanelCase{"/c", 3, "ChartType", 3},
-                                           PanelCase{"/d", 4, "Data", 3},
-                                           PanelCase{"/e", 5, "Enhancements", 3},
-                                           PanelCase{"/v", 6, "View", 3},
-                                           PanelCase{"/eo", 8, "Outline", 4},
-                                           PanelCase{"/ec", 8, "Chart Limits", 4},
-                                           PanelCase{"/ea", 4, "Annotation", 4},
-                                           PanelCase{"/eav", 3, "Values", 4},
-                                           PanelCase{"/n9c", 7, "Color", 5},
-                                           PanelCase{"/tft", 7, "Text", 6}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfPlace, HelpPanels,
+    ::testing::Values(PanelCase{"/", 2, "Main (Top) Menu", 2}, PanelCase{"/c", 3, "ChartType", 3},
+                      PanelCase{"/d", 4, "Data", 3}, PanelCase{"/e", 5, "Enhancements", 3},
+                      PanelCase{"/v", 6, "View", 3}, PanelCase{"/eo", 8, "Outline", 4},
+                      PanelCase{"/ec", 8, "Chart Limits", 4}, PanelCase{"/ea", 4, "Annotation", 4},
+                      PanelCase{"/eav", 3, "Values", 4}, PanelCase{"/n9c", 7, "Color", 5},
+                      PanelCase{"/tft", 7, "Text", 6}));
 
 TEST_F(HelpRun, TypedTextSurvivesHelpInAnInputArea) {
   Run("<Esc><Esc>/tftHello<F1><shot:help><Esc><shot:after>");

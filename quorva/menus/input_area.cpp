@@ -67,7 +67,8 @@ void NumLockOn(Area& a) {
 // Only the NumLock bit goes back; the other lock keys stay as they are now.
 void NumLockRestore(Area& a) {
   uint8_t& flags = a.q.machine.Bios.KeyboardFlags;
-  flags = static_cast<uint8_t>((flags & ~pc::BiosData::kNumLock) | (a.savedFlags & pc::BiosData::kNumLock));
+  flags = static_cast<uint8_t>((flags & ~pc::BiosData::kNumLock) |
+                               (a.savedFlags & pc::BiosData::kNumLock));
   a.q.Windows.WriteAt(a.q.Engine.Screen.StatusRow, kNumLockColumn, a.q.Engine.Screen.StatusAttr,
                       std::string(kNumLockText.size(), ' '));
 }
@@ -78,7 +79,8 @@ void AfterStatusRedrawn(Area& a) {
 }
 
 void PlaceCursor(Area& a) {
-  const int col = a.IsNumber() ? a.LastFieldColumn() : a.fieldColumn + static_cast<int>(a.typed.size());
+  const int col =
+      a.IsNumber() ? a.LastFieldColumn() : a.fieldColumn + static_cast<int>(a.typed.size());
   a.q.Windows.CursorAt(a.FieldRow(), col);
 }
 
@@ -110,7 +112,8 @@ void OpenAreaWindow(Area& a) {
     int top = o.Top + o.Hilite;
     if (top + d.Height > s.Rows - 2) top = s.Rows - d.Height - 1;
     d.Top = static_cast<uint8_t>(top);
-    d.Left = static_cast<uint8_t>(o.Side == kSideRight ? o.Left + o.Width - 2 : o.Left - d.Width + 2);
+    d.Left =
+        static_cast<uint8_t>(o.Side == kSideRight ? o.Left + o.Width - 2 : o.Left - d.Width + 2);
   }
   TextWindows& w = a.q.Windows;
   w.OpenWindow(d.Top, d.Left, 4, d.Width, d.Attr, d.FrameAttr, d.FrameKind, "");
@@ -237,7 +240,8 @@ void OpenInputArea(Quorva& q, MenuRecord& owner, int index) {
   Area a{q, owner, q.Menus.InputDescriptors[index]};
   MarkOpenItem(q, owner, true);
   OpenAreaWindow(a);
-  if (KeyLoop(a)) DispatchCommand(q, q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, owner.Hilite);
+  if (KeyLoop(a))
+    DispatchCommand(q, q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, owner.Hilite);
   q.Shared.LastKey = kBlank;
   q.Windows.CursorVisible(0);
   q.Windows.CloseWindow();

@@ -16,7 +16,9 @@ class InputAreaRun : public testing::QuorvaRun {
  protected:
   int Run(const std::string& keys) { return QuorvaRun::Run(kDataScreen + keys); }
   std::string Error(int message) { return "ERROR: " + q.Menus.ErrorMessages[message].str(); }
-  std::string Status(int k, int length = 78) { return q.Engine.StatusLines[k].str().substr(0, length); }
+  std::string Status(int k, int length = 78) {
+    return q.Engine.StatusLines[k].str().substr(0, length);
+  }
 };
 
 TEST_F(InputAreaRun, TextAreaOpensAtRowNineteenColumnTwelve) {
@@ -40,7 +42,8 @@ TEST_F(InputAreaRun, TextAreaOpensAtRowNineteenColumnTwelve) {
 }
 
 TEST_F(InputAreaRun, RefusedColourBeepsAtEveryKeyUntilEsc) {
-  Run("/tfc20<Enter><shot:err>x<shot:x><Esc><shot:after><Bksp><Bksp>9<shot:typed><Enter><shot:stored>");
+  Run("/tfc20<Enter><shot:err>x<shot:x><Esc><shot:after><Bksp><Bksp>9<shot:typed><Enter><shot:"
+      "stored>");
   const auto& err = At("err");
   const std::string message = Error(1);
   EXPECT_EQ(err.Text(24, 2, static_cast<int>(message.size())), message);
@@ -193,8 +196,9 @@ TEST_F(InputAreaRun, PieNamesAskWhereTheyGo) {
   const auto& where = At("where");
   EXPECT_EQ(where.OpenWindows, 5);
   EXPECT_EQ(q.Menus.InputDescriptors[4].Prompt, "(S)ide or (B)ot:");
-  EXPECT_EQ(where.Text(q.Menus.InputDescriptors[4].Top + 2, q.Menus.InputDescriptors[4].Left + 2, 16),
-            "(S)ide or (B)ot:");
+  EXPECT_EQ(
+      where.Text(q.Menus.InputDescriptors[4].Top + 2, q.Menus.InputDescriptors[4].Left + 2, 16),
+      "(S)ide or (B)ot:");
   EXPECT_EQ(q.Document.Cell1[140], "b");
   EXPECT_EQ(q.Document.Cell1[136], "3");
 }

@@ -62,7 +62,8 @@ void RedrawTopBar(Quorva& q) {
 void HiliteTitle(Quorva& q) {
   const MenuScreen& s = q.Engine.Screen;
   const MenuRecord& m = q.Menus.MainMenus[q.Engine.CurrentMainMenu];
-  q.Windows.PaintBlock(s.TopBarRow, m.BarColumn, 1, static_cast<int>(m.Title.size()) + 2, s.TopBarHiliteAttr);
+  q.Windows.PaintBlock(s.TopBarRow, m.BarColumn, 1, static_cast<int>(m.Title.size()) + 2,
+                       s.TopBarHiliteAttr);
   q.Windows.PaintBlock(s.TopBarRow, m.BarColumn, 1, 2, s.TopBarHiliteHeadAttr);
 }
 
@@ -186,7 +187,9 @@ void SubMenuLoop(Quorva& q, MenuRecord& parent, int index) {
       continue;
     }
     switch (sv.LastKey) {
-      case pc::scan::F1: ShowHelp(q, s.HelpKind, s.StatusLine, parent.Items[parent.Hilite].view()); break;
+      case pc::scan::F1:
+        ShowHelp(q, s.HelpKind, s.StatusLine, parent.Items[parent.Hilite].view());
+        break;
       case pc::scan::F2: e.PopRequested = true; break;
       case pc::scan::Home:
       case pc::scan::PgUp: MoveHilite(q, s, HiliteMove::First); break;
@@ -211,7 +214,8 @@ void ReplayStep(Quorva& q) {
     e.ReplayActive = false;
   } else {
     q.Shared.LastKey = static_cast<uint8_t>(e.ReplayKeys.at1(1));
-    e.ReplayKeys = std::string(e.ReplayKeys.view().substr(1));  // a copy: never assign a text its own tail
+    e.ReplayKeys =
+        std::string(e.ReplayKeys.view().substr(1));  // a copy: never assign a text its own tail
   }
   q.Shared.LastKeyExtended = false;
 }
@@ -226,7 +230,8 @@ void DrawMenu(Quorva& q, MenuRecord& m) {
     w.WriteAt(row, HotColumn(m), kWindowAttr, m.Items[k].view());
     w.WriteAt(row, HotColumn(m), kHighlightAttr, m.Items[k].view().substr(0, 1));
     if (m.Kind[k] == kSubMenuItem) w.WriteAt(row, markColumn, kWindowAttr, " ");
-    if (m.Kind[k] == kInputItem) w.WriteAt(row, markColumn, kWindowAttr, std::string_view(&kInputMark, 1));
+    if (m.Kind[k] == kInputItem)
+      w.WriteAt(row, markColumn, kWindowAttr, std::string_view(&kInputMark, 1));
   }
   if (m.ResetHilite || !ValidHilite(m)) m.Hilite = m.DefaultHilite;
   PaintBar(q, m, BarMove::Arrow);
@@ -307,7 +312,8 @@ void SelectItem(Quorva& q, MenuRecord& m) {
       m.Marked[m.Chosen] = 0;
       q.Windows.WriteAt(Row(m, m.Chosen), m.Left + 2, m.Attr, " ");
     }
-    q.Windows.WriteAt(Row(m, m.Hilite), m.Left + 2, m.HiliteAttr, std::string_view(&kChoiceMark, 1));
+    q.Windows.WriteAt(Row(m, m.Hilite), m.Left + 2, m.HiliteAttr,
+                      std::string_view(&kChoiceMark, 1));
     m.Marked[m.Hilite] = 1;
     m.Chosen = m.Hilite;
   }

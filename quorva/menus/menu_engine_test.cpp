@@ -18,7 +18,8 @@ class MenuEngineRun : public testing::QuorvaRun {
   static bool SameBody(const testing::Shot& a, const testing::Shot& b) {
     for (int row = 2; row <= 23; ++row)
       for (int col = 1; col <= 80; ++col)
-        if (a.Char(row, col) != b.Char(row, col) || a.Attr(row, col) != b.Attr(row, col)) return false;
+        if (a.Char(row, col) != b.Char(row, col) || a.Attr(row, col) != b.Attr(row, col))
+          return false;
     return true;
   }
   std::string StatusLine(int k) { return q.Engine.StatusLines[k].str(); }
@@ -36,8 +37,10 @@ TEST_F(MenuEngineRun, TopBarTitlesAndTheirHilite) {
   Run(std::string(kDataScreen) + "/<shot:bar>");
   const auto& s = At("bar");
   const int columns[] = {6, 18, 25, 34, 42, 57, 64, 72};
-  const char* titles[] = {"ChartType", "Data", "Titles", "Notes", "Enhancements", "View", "Files", "Quit"};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(s.Text(1, columns[i], static_cast<int>(std::string(titles[i]).size())), titles[i]);
+  const char* titles[] = {"ChartType",    "Data", "Titles", "Notes",
+                          "Enhancements", "View", "Files",  "Quit"};
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(s.Text(1, columns[i], static_cast<int>(std::string(titles[i]).size())), titles[i]);
   // The "Files" menu was the last one open: its title is hilited, the first
   // two columns of the hilite brighter; the other hot letters are cyan.
   EXPECT_EQ(s.Attr(1, 63), 0x79);
@@ -85,7 +88,8 @@ TEST_F(MenuEngineRun, QuitWindowIsMovedInToColumnSixtyNine) {
 }
 
 TEST_F(MenuEngineRun, StayIsHilitedOnEveryOpening) {
-  Run(std::string(kDataScreen) + "/q<Down><shot:down><Esc>q<shot:again><Enter><Down><F2><Esc><shot:third>");
+  Run(std::string(kDataScreen) +
+      "/q<Down><shot:down><Esc>q<shot:again><Enter><Down><F2><Esc><shot:third>");
   EXPECT_EQ(At("down").Attr(4, 73), 0x4F);
   EXPECT_EQ(At("again").Attr(3, 73), 0x4F);
   EXPECT_EQ(At("again").Attr(4, 73), 0x74);
@@ -141,9 +145,10 @@ TEST_F(MenuEngineRun, EThenCOpensChartLimits) {
 }
 
 TEST_F(MenuEngineRun, NoteLinesAreNeverHilited) {
-  Run(std::string(kDataScreen) + "/ec<Up><shot:up><Down><shot:down><End><shot:end><Home><shot:home>");
-  EXPECT_EQ(At("up").Attr(15, 23), 0x02);   // "Platform Depth"
-  EXPECT_EQ(At("down").Attr(11, 23), 0x02); // back to "Low"
+  Run(std::string(kDataScreen) +
+      "/ec<Up><shot:up><Down><shot:down><End><shot:end><Home><shot:home>");
+  EXPECT_EQ(At("up").Attr(15, 23), 0x02);    // "Platform Depth"
+  EXPECT_EQ(At("down").Attr(11, 23), 0x02);  // back to "Low"
   EXPECT_EQ(At("end").Attr(15, 23), 0x02);
   EXPECT_EQ(At("home").Attr(11, 23), 0x02);
   for (const char* name : {"up", "down", "end", "home"}) {
@@ -184,7 +189,8 @@ TEST_F(MenuEngineRun, F2AndEscReopenTheSameSubMenuAndItem) {
 }
 
 TEST_F(MenuEngineRun, EscClosesOneLevelAndShortensThePath) {
-  Run(std::string(kDataScreen) + "/ec<Esc><shot:enh><Esc><shot:bar><Esc><shot:data><Esc><shot:replay>");
+  Run(std::string(kDataScreen) +
+      "/ec<Esc><shot:enh><Esc><shot:bar><Esc><shot:data><Esc><shot:replay>");
   EXPECT_EQ(At("enh").OpenWindows, 2);
   EXPECT_EQ(At("enh").Text(24, 2, 78), StatusLine(3));
   EXPECT_EQ(At("enh").Char(10, 42), ' ');  // the open mark is gone
@@ -207,7 +213,8 @@ TEST_F(MenuEngineRun, ChoosingTheChosenTypeDoesNothing) {
 TEST_F(MenuEngineRun, PieRebuildsTheMenusBeforeTheNextOpens) {
   ChartDocument before;
   frontend.actions["start"] = [&] { before = q.Document; };
-  Run(std::string(kDataScreen) + "<shot:start>/ci<shot:view><Esc>e<shot:pie>a<shot:annotation><Esc><Esc><Esc>" +
+  Run(std::string(kDataScreen) +
+      "<shot:start>/ci<shot:view><Esc>e<shot:pie>a<shot:annotation><Esc><Esc><Esc>" +
       "/c<PgUp><Enter><shot:back>");
   // Choosing a type closes the menus; the next pass opens "View".
   const auto& view = At("view");

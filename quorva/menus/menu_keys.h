@@ -13,8 +13,12 @@ constexpr uint8_t kBlank = ' ';
 constexpr int kWindowAttr = -1;     // WriteAt: the current TextAttr
 constexpr int kHighlightAttr = -2;  // WriteAt: its highlight
 
-inline bool IsPlainKey(const SharedValues& s, uint8_t ch) { return !s.LastKeyExtended && s.LastKey == ch; }
-inline bool IsExtendedKey(const SharedValues& s, uint8_t scan) { return s.LastKeyExtended && s.LastKey == scan; }
+inline bool IsPlainKey(const SharedValues& s, uint8_t ch) {
+  return !s.LastKeyExtended && s.LastKey == ch;
+}
+inline bool IsExtendedKey(const SharedValues& s, uint8_t scan) {
+  return s.LastKeyExtended && s.LastKey == scan;
+}
 
 // The key as a hot letter: a-z upper-cased.
 char UpperKey(uint8_t key);

@@ -20,7 +20,8 @@ char HotLetterOf(std::string_view text) {
   return first.empty() ? '\0' : first[0];
 }
 
-void SizeMenu(MenuRecord& m, uint8_t attr, uint8_t hiliteAttr, uint8_t frameAttr, uint8_t frameKind) {
+void SizeMenu(MenuRecord& m, uint8_t attr, uint8_t hiliteAttr, uint8_t frameAttr,
+              uint8_t frameKind) {
   m.Height = Byte(m.Count + 2);
   std::size_t longest = 0;
   std::string hot;
@@ -74,7 +75,9 @@ int TargetWidth(const Quorva& q, const MenuRecord& m, int k) {
   return q.Menus.SubMenus[m.Target[k]].Width;
 }
 
-int FreeRight(const MenuScreen& s, const MenuRecord& m) { return s.Columns - (m.Left + m.Width - 1); }
+int FreeRight(const MenuScreen& s, const MenuRecord& m) {
+  return s.Columns - (m.Left + m.Width - 1);
+}
 
 // Children open on the side where more of them fit, the right on a tie.
 void ChooseSide(const Quorva& q, MenuRecord& m) {
@@ -94,8 +97,8 @@ void ChooseSide(const Quorva& q, MenuRecord& m) {
 
 void SetChoiceColours(Quorva& q) {
   const MenuScreen& s = q.Engine.Screen;
-  for (int i : {kAnnotationValuesMenu, kAnnotationNamesMenu, kAnnotationPercentMenu, kAnnotationLabelsMenu,
-                kRoomMenu}) {
+  for (int i : {kAnnotationValuesMenu, kAnnotationNamesMenu, kAnnotationPercentMenu,
+                kAnnotationLabelsMenu, kRoomMenu}) {
     MenuRecord& m = q.Menus.SubMenus[i];
     m.Attr = s.ChoiceAttr;
     m.HiliteAttr = s.ChoiceHiliteAttr;
@@ -129,8 +132,10 @@ void PlaceChildren(Quorva& q, const MenuRecord& m) {
 void LayoutMenus(Quorva& q) {
   const MenuScreen& s = q.Engine.Screen;
   MenuTables& t = q.Menus;
-  for (MenuRecord& m : t.MainMenus) SizeMenu(m, s.MainAttr, s.MainHiliteAttr, s.MainFrameAttr, s.MainFrameKind);
-  for (MenuRecord& m : t.SubMenus) SizeMenu(m, s.SubAttr, s.SubHiliteAttr, s.SubFrameAttr, s.SubFrameKind);
+  for (MenuRecord& m : t.MainMenus)
+    SizeMenu(m, s.MainAttr, s.MainHiliteAttr, s.MainFrameAttr, s.MainFrameKind);
+  for (MenuRecord& m : t.SubMenus)
+    SizeMenu(m, s.SubAttr, s.SubHiliteAttr, s.SubFrameAttr, s.SubFrameKind);
   for (InputDescriptor& d : t.InputDescriptors) SizeInput(d, s);
   LayOutTopBar(q);
   for (MenuRecord& m : t.MainMenus) ChooseSide(q, m);

@@ -22,7 +22,8 @@ TEST_F(MenuLayout, TopBarTitlesAndMainMenuWindows) {
     EXPECT_EQ(m.Top, 2);
     EXPECT_EQ(m.Height, m.Count + 2);
     // The bar text starts at column 3.
-    EXPECT_EQ(q.Engine.TopBarText.view().substr(titleColumns[i - 1] - 3, m.Title.size()), m.Title.view());
+    EXPECT_EQ(q.Engine.TopBarText.view().substr(titleColumns[i - 1] - 3, m.Title.size()),
+              m.Title.view());
   }
   EXPECT_EQ(q.Engine.TopBarText.size(), 76u);
   EXPECT_EQ(q.Engine.MainHotLetters, "CDTNEVFQ");
@@ -36,8 +37,8 @@ TEST_F(MenuLayout, ColoursFrameKindsAndHotLetters) {
   EXPECT_EQ(Sub(kChartLimitsMenu).Attr, 0x20);
   EXPECT_EQ(Sub(kChartLimitsMenu).HiliteAttr, 0x02);
   EXPECT_EQ(Sub(kChartLimitsMenu).FrameKind, 2);
-  for (int cyan : {kAnnotationValuesMenu, kAnnotationNamesMenu, kAnnotationPercentMenu, kAnnotationLabelsMenu,
-                   kRoomMenu}) {
+  for (int cyan : {kAnnotationValuesMenu, kAnnotationNamesMenu, kAnnotationPercentMenu,
+                   kAnnotationLabelsMenu, kRoomMenu}) {
     EXPECT_EQ(Sub(cyan).Attr, 0x30) << cyan;
     EXPECT_EQ(Sub(cyan).HiliteAttr, 0x03) << cyan;
     EXPECT_EQ(Sub(cyan).FrameAttr, 0x30) << cyan;
@@ -50,16 +51,23 @@ TEST_F(MenuLayout, SidesAndSubMenuPlaces) {
   Build("A");
   EXPECT_EQ(Main(kEnhancementsMenu).Side, kSideLeft);
   EXPECT_EQ(Sub(kAnnotationMenu).Side, kSideLeft);
-  for (int i : {kChartTypeMenu, kDataMenu, kTitlesMenu, kNotesMenu, kViewMenu, kFilesMenu, kQuitMenu})
+  for (int i :
+       {kChartTypeMenu, kDataMenu, kTitlesMenu, kNotesMenu, kViewMenu, kFilesMenu, kQuitMenu})
     EXPECT_EQ(Main(i).Side, kSideRight) << i;
   struct Place {
     int sub, top, left;
   };
   // Each overlaps its parent's frame by one column, its top edge on the row
   // of the item that opens it.
-  const Place places[] = {{kValuesMenu, 3, 26},    {kNamesMenu, 4, 26},           {kTitleMenu, 7, 33},
-                          {kNoteMenu, 11, 45},     {kLineGroupMenu, 8, 26},       {kAnnotationMenu, 9, 30},
-                          {kChartLimitsMenu, 10, 21}, {kAnnotationValuesMenu, 10, 12}, {kAnnotationNamesMenu, 11, 12},
+  const Place places[] = {{kValuesMenu, 3, 26},
+                          {kNamesMenu, 4, 26},
+                          {kTitleMenu, 7, 33},
+                          {kNoteMenu, 11, 45},
+                          {kLineGroupMenu, 8, 26},
+                          {kAnnotationMenu, 9, 30},
+                          {kChartLimitsMenu, 10, 21},
+                          {kAnnotationValuesMenu, 10, 12},
+                          {kAnnotationNamesMenu, 11, 12},
                           {kRoomMenu, 14, 40}};
   for (const Place& p : places) {
     EXPECT_EQ(Sub(p.sub).Top, p.top) << p.sub;

@@ -117,8 +117,7 @@ void BuildMainMenus(Quorva& q, bool pie) {
             kMainStatus, 5);
   }
   SetMenu(mm[kViewMenu], "View", {{"Graph"}, {"Data"}, {"Print"}}, kMainStatus, 6);
-  SetMenu(mm[kFilesMenu], "Files", {{"Get"}, {"Save"}, {"Directory"}, {"Reset"}}, kMainStatus,
-          6);
+  SetMenu(mm[kFilesMenu], "Files", {{"Get"}, {"Save"}, {"Directory"}, {"Reset"}}, kMainStatus, 6);
   SetMenu(mm[kQuitMenu], "Quit", {{"Stay"}, {"Quit"}}, kMainStatus, 6);
   mm[kQuitMenu].ResetHilite = 1;
 }
@@ -129,9 +128,10 @@ void BuildSubMenus(Quorva& q, bool pie) {
   constexpr auto input = kInputItem;
   constexpr auto note = kNoteItem;
 
-  SetMenu(sm[kCentersMenu], "",
-          {{"1. Pie #1"}, {"2. Pie #2"}, {"3. Pie #3"}, {"4. Pie #4"}, {"5. Pie #5"}, {"6. Pie #6"}},
-          kSubStatus, 8);
+  SetMenu(
+      sm[kCentersMenu], "",
+      {{"1. Pie #1"}, {"2. Pie #2"}, {"3. Pie #3"}, {"4. Pie #4"}, {"5. Pie #5"}, {"6. Pie #6"}},
+      kSubStatus, 8);
   SetMenu(sm[kValuesMenu], "",
           {{"1. Set #1"},
            {"2. Set #2"},
@@ -155,7 +155,10 @@ void BuildSubMenus(Quorva& q, bool pie) {
            {"Line"}},
           kSubStatus, 8);
   SetMenu(sm[kLineGroupMenu], "",
-          {{"Exist", input, 3}, {"Color", input, 2}, {"Size/Thick", input, 1}, {"Font/Style", input, 1}},
+          {{"Exist", input, 3},
+           {"Color", input, 2},
+           {"Size/Thick", input, 1},
+           {"Font/Style", input, 1}},
           kSubStatus, 8);
   if (pie) {
     SetMenu(sm[kAnnotationMenu], "",
@@ -191,7 +194,8 @@ void BuildSubMenus(Quorva& q, bool pie) {
            {" (Platform used", note},
            {"  on 3D only)", note}},
           kSubStatus, 8);
-  SetMenu(sm[kRoomMenu], "", {{"Top", input, 8}, {"Bottom", input, 8}, {"Left", input, 8}, {"Right", input, 8}},
+  SetMenu(sm[kRoomMenu], "",
+          {{"Top", input, 8}, {"Bottom", input, 8}, {"Left", input, 8}, {"Right", input, 8}},
           kSubStatus, 8);
 }
 

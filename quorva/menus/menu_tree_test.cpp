@@ -23,9 +23,10 @@ class MenuTree : public BuiltTree {};
 
 TEST_F(MenuTree, BarChartHasEightEnhancementsAndTwoAnnotations) {
   Build("A");
-  EXPECT_EQ(Items(Main(kEnhancementsMenu)),
-            (std::vector<std::string>{"BackGround", "Outline", "X Axis Line", "Y Axis Line", "Horizontal Grid",
-                                      "Vertical Grid", "Annotation", "Chart Limits"}));
+  EXPECT_EQ(
+      Items(Main(kEnhancementsMenu)),
+      (std::vector<std::string>{"BackGround", "Outline", "X Axis Line", "Y Axis Line",
+                                "Horizontal Grid", "Vertical Grid", "Annotation", "Chart Limits"}));
   EXPECT_EQ(Items(Sub(kAnnotationMenu)), (std::vector<std::string>{"Values", "Labels"}));
   EXPECT_EQ(Sub(kAnnotationMenu).Target[2], kAnnotationNamesMenu);
   // Outside labels of bar charts are plain choices.
@@ -37,14 +38,16 @@ TEST_F(MenuTree, BarChartHasEightEnhancementsAndTwoAnnotations) {
 TEST_F(MenuTree, PieHasTenEnhancementsAndFourAnnotations) {
   Build("I");
   const MenuRecord& e = Main(kEnhancementsMenu);
-  EXPECT_EQ(Items(e), (std::vector<std::string>{"BackGround", "Outline", "Values Attr", "Pecent Attr", "Labels Attr",
-                                                "InBox  Attr", "Annotation", "Size", "Relationship", "Center(s)"}));
+  EXPECT_EQ(Items(e), (std::vector<std::string>{
+                          "BackGround", "Outline", "Values Attr", "Pecent Attr", "Labels Attr",
+                          "InBox  Attr", "Annotation", "Size", "Relationship", "Center(s)"}));
   EXPECT_EQ(e.Kind[8], kInputItem);
   EXPECT_EQ(e.Target[8], 6);
   EXPECT_EQ(e.Kind[9], kInputItem);
   EXPECT_EQ(e.Target[9], 3);
   EXPECT_EQ(e.Target[10], kCentersMenu);
-  EXPECT_EQ(Items(Sub(kAnnotationMenu)), (std::vector<std::string>{"Values", "Names", "Percentages", "Labels"}));
+  EXPECT_EQ(Items(Sub(kAnnotationMenu)),
+            (std::vector<std::string>{"Values", "Names", "Percentages", "Labels"}));
   for (int item : {3, 4}) {
     EXPECT_EQ(Sub(kAnnotationNamesMenu).Kind[item], kInputItem);
     EXPECT_EQ(Sub(kAnnotationNamesMenu).Target[item], 4);
@@ -102,11 +105,12 @@ TEST_F(MenuTree, InputDescriptorsAndMessages) {
     const char* prompt;
     int type, length, decimals, status, message;
   };
-  const Row rows[] = {{"Enter number:", kIntegerValue, 1, 0, 5, 1}, {"Color #  :", kIntegerValue, 2, 0, 5, 1},
-                      {"Enter Y/N:", kTextValue, 1, 0, 5, 0},      {"(S)ide or (B)ot:", kTextValue, 1, 0, 6, 0},
-                      {"Enter text:", kTextValue, 40, 0, 6, 0},    {"Enter %:", kIntegerValue, 3, 0, 6, 6},
-                      {"Number:", kIntegerValue, 9, 0, 5, 5},      {"Room:", kIntegerValue, 3, 0, 5, 5},
-                      {"Number:", kRealValue, 17, 7, 5, 9}};
+  const Row rows[] = {
+      {"Enter number:", kIntegerValue, 1, 0, 5, 1}, {"Color #  :", kIntegerValue, 2, 0, 5, 1},
+      {"Enter Y/N:", kTextValue, 1, 0, 5, 0},       {"(S)ide or (B)ot:", kTextValue, 1, 0, 6, 0},
+      {"Enter text:", kTextValue, 40, 0, 6, 0},     {"Enter %:", kIntegerValue, 3, 0, 6, 6},
+      {"Number:", kIntegerValue, 9, 0, 5, 5},       {"Room:", kIntegerValue, 3, 0, 5, 5},
+      {"Number:", kRealValue, 17, 7, 5, 9}};
   for (int i = 1; i <= kInputCount; ++i) {
     const InputDescriptor& d = q.Menus.InputDescriptors[i];
     const Row& r = rows[i - 1];

@@ -21,10 +21,16 @@ std::string Padded(std::string_view text) {
 
 void SetStatusLines(Quorva& q) {
   auto& lines = q.Engine.StatusLines;
-  lines[1] = " F1-help\xB3 F2-pull\xB3 ESC-pull  \xB3 /-main \xB3 \x18 \x19 PgUp PgDn - roll data \xB3 F3 -Input ";
-  lines[2] = " F1-help\xB3 F2-pop \xB3 ESC-return\xB3 Key-hilt&select\xB3 \x1A\x1B hilite\xB3 CR-select          ";
-  lines[3] = " F1-help\xB3 F2-pop \xB3 ESC-return\xB3 Key-hilt&select\xB3 \x1A\x1B menus\xB3 \x18\x19-hilite\xB3 CR-select";
-  lines[4] = " F1-help\xB3 F2-pop \xB3 ESC-return\xB3 Key-hilt&select\xB3 \x18\x19-hilite\xB3 CR-select          ";
+  lines[1] =
+      " F1-help\xB3 F2-pull\xB3 ESC-pull  \xB3 /-main \xB3 "
+      "\x18 \x19 PgUp PgDn - roll data \xB3 F3 -Input ";
+  lines[2] = Padded(
+      " F1-help\xB3 F2-pop \xB3 ESC-return\xB3 Key-hilt&select\xB3 \x1A\x1B hilite\xB3 CR-select");
+  lines[3] =
+      " F1-help\xB3 F2-pop \xB3 ESC-return\xB3 Key-hilt&select\xB3 "
+      "\x1A\x1B menus\xB3 \x18\x19-hilite\xB3 CR-select";
+  lines[4] = Padded(
+      " F1-help\xB3 F2-pop \xB3 ESC-return\xB3 Key-hilt&select\xB3 \x18\x19-hilite\xB3 CR-select");
   lines[5] = Padded(" F1-help\xB3 F2-pop \xB3 ESC-return\xB3 CR-enter");
   lines[6] = Padded(" F1-help\xB3 F2-pop \xB3 ESC-return\xB3 DEL-null\xB3 CR-enter");
   lines[7] = Padded(" F1-return\xB3 ESC-return");

@@ -44,7 +44,8 @@ bool ReadTypedReal(std::string_view text, rtl::Real& value) {
     const std::size_t start = ++i;
     i = SkipDigits(body, i);
     mantissa += i - start;
-    nonZero = nonZero || body.substr(start, i - start).find_first_not_of('0') != std::string_view::npos;
+    nonZero =
+        nonZero || body.substr(start, i - start).find_first_not_of('0') != std::string_view::npos;
   }
   if (mantissa == 0) return false;
   if (i < body.size() && (body[i] == 'E' || body[i] == 'e')) {

@@ -33,7 +33,8 @@ class MenuInput : public ::testing::Test {
 };
 
 TEST_F(MenuInput, TextAreaAtRowNineteenColumnTwelve) {
-  const auto run = session.Run({}, std::string(kDataScreen) + "/tft<shot:title><Esc><Esc><Esc>n5t<shot:note>");
+  const auto run =
+      session.Run({}, std::string(kDataScreen) + "/tft<shot:title><Esc><Esc><Esc>n5t<shot:note>");
   EXPECT_EQ(run.status, 3) << run.err;
   for (const char* name : {"title", "note"}) {
     const Snapshot s = session.Shot(name);
@@ -49,9 +50,10 @@ TEST_F(MenuInput, TextAreaAtRowNineteenColumnTwelve) {
 }
 
 TEST_F(MenuInput, TitleColourTwentyIsRefusedWithATonePerKey) {
-  const auto run = session.Run({"--trace=keys.trace"},
-                               std::string(kDataScreen) + "/tfc20<Enter><shot:err>xx<Esc><shot:after>" +
-                                   "<Bksp><Bksp>9<Enter>c<shot:again>");
+  const auto run =
+      session.Run({"--trace=keys.trace"}, std::string(kDataScreen) +
+                                              "/tfc20<Enter><shot:err>xx<Esc><shot:after>" +
+                                              "<Bksp><Bksp>9<Enter>c<shot:again>");
   EXPECT_EQ(run.status, 3) << run.err;
   const Snapshot err = session.Shot("err");
   const std::string message = "ERROR:  0 - 15 (or 16) only. ESC to return..";

@@ -24,7 +24,8 @@ TEST_F(MenuNavigation, TopBarAndQuitWindowThenQuit) {
   EXPECT_EQ(start.Text(2, 62, 1), "\xD5");  // the "Files" menu opens by itself
   EXPECT_EQ(start.Text(3, 65, 3), "Get");
   const Snapshot bar = session.Shot("bar");
-  EXPECT_EQ(bar.Text(1, 3, 73), "   ChartType   Data   Titles   Notes   Enhancements   View   Files   Quit");
+  EXPECT_EQ(bar.Text(1, 3, 73),
+            "   ChartType   Data   Titles   Notes   Enhancements   View   Files   Quit");
   const int columns[] = {6, 18, 25, 34, 42, 57, 64, 72};
   for (int col : columns) EXPECT_EQ(bar.Attr(1, col), col == 64 ? 0x79 : 0x43) << col;
   EXPECT_TRUE(bar.AttrsAre(1, 65, 5, 0x74));
@@ -39,7 +40,8 @@ TEST_F(MenuNavigation, TopBarAndQuitWindowThenQuit) {
 }
 
 TEST_F(MenuNavigation, ChartLimitsAndItsNoteLines) {
-  const auto run = session.Run({"SALES"}, "<shot:view><Esc>ec<shot:limits><Up><shot:up><Down><shot:down>");
+  const auto run =
+      session.Run({"SALES"}, "<shot:view><Esc>ec<shot:limits><Up><shot:up><Down><shot:down>");
   EXPECT_EQ(run.status, 3) << run.err;
   const Snapshot view = session.Shot("view");
   EXPECT_EQ(view.Text(3, 58, 5), "Graph");
@@ -67,7 +69,8 @@ TEST_F(MenuNavigation, LeftAndRightWrapAround) {
 }
 
 TEST_F(MenuNavigation, F2ThenEscReopensTheSameItem) {
-  const auto run = session.Run({"SALES"}, "<Esc>ec<Down><Down><F2><shot:data><Esc><shot:again>/<shot:bar>");
+  const auto run =
+      session.Run({"SALES"}, "<Esc>ec<Down><Down><F2><shot:data><Esc><shot:again>/<shot:bar>");
   EXPECT_EQ(run.status, 3) << run.err;
   const Snapshot data = session.Shot("data");
   EXPECT_EQ(data.Text(24, 2, 8), " F1-help");

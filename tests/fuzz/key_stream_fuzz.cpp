@@ -2,6 +2,8 @@
 // Whatever is typed, the program never crashes, never opens more windows
 // than the stack holds, and whenever the data screen waits for a key no
 // menu, input area or help panel is left open over it.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "platform/frontends/frontend.h"
 #include "platform/machine/machine.h"
@@ -25,12 +26,14 @@ constexpr int kBellHz = 800;  // the console bell: a window opened or closed ami
 // Keys that mean something somewhere, and a few that mean nothing.
 constexpr std::string_view kPlainKeys =
     "abcdefghijklmnopqrstuvwxyz0123456789-+.E/ \x1B\x1B\x1B\r\r\r\b\x01\x09\x80\xFE\xFF";
-constexpr uint8_t kExtendedKeys[] = {59, 60, 61, 64, 72, 80, 75, 77, 73, 81, 71, 79, 83, 115, 116, 68, 82};
+constexpr uint8_t kExtendedKeys[] = {59, 60, 61, 64, 72,  80,  75, 77, 73,
+                                     81, 71, 79, 83, 115, 116, 68, 82};
 
 struct Example {
   Example() {
     const std::filesystem::path source =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" / "SALES.QVX";
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" /
+        "SALES.QVX";
     std::ifstream in(source, std::ios::binary);
     chart.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (chart.empty()) std::abort();
