@@ -339,12 +339,15 @@ class WindowUnderXvfb : public ::testing::Test {
     return differing;
   }
 
-  // Waits for the snapshot the program writes at its key wait.
+  // Waits for the picture of the snapshot the program writes at its key
+  // wait (until it reads whole: the program may still be writing it).
   std::optional<Image> AwaitShot(Child& program, const std::string& name) {
     const auto deadline = Clock::now() + kScreenLimit;
-    while (Clock::now() < deadline && program.Running() && !session.Exists(name + ".json"))
+    for (;;) {
+      if (auto shot = ReadPngRgb(session.Path(name + ".png"))) return shot;
+      if (Clock::now() >= deadline || !program.Running()) return std::nullopt;
       std::this_thread::sleep_for(milliseconds(10));
-    return ReadPngRgb(session.Path(name + ".png"));
+    }
   }
 
   e2e::Session session;
