@@ -2,6 +2,7 @@
 // A length-limited text of code page 437 bytes. Assigning a longer text keeps
 // its first N characters, so no field can ever hold more than it was made for.
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,8 @@ class ShortString {
 
   void assign(std::string_view text) {
     len_ = text.size() < N ? text.size() : N;
-    text.copy(data_, len_);
+    // The text may be a part of this string itself.
+    if (len_ > 0) std::memmove(data_, text.data(), len_);
   }
 
   std::size_t size() const { return len_; }

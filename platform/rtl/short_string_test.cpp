@@ -59,3 +59,11 @@ TEST(ShortStringTest, ComparesByText) {
 
 }  // namespace
 }  // namespace rtl
+
+TEST(ShortStringTest, TakesAPartOfItsOwnText) {
+  rtl::ShortString<9> s = "  12.5000";
+  s = s.view().substr(2);
+  EXPECT_EQ(s.view(), "12.5000");
+  s = s.view().substr(0, 4);
+  EXPECT_EQ(s.view(), "12.5");
+}
