@@ -1,7 +1,5 @@
 #include "platform/frontends/window_frontend.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "platform/frontends/window_keys.h"
 #include "platform/frontends/window_layout.h"
 #include "platform/frontends/window_screen.h"
+#include "platform/frontends/window_sdl_api.h"
 #include "platform/frontends/window_speaker.h"
 #include "platform/machine/machine.h"
 
@@ -23,30 +22,29 @@ constexpr uint64_t kFrameMs = 16;      // at most 60 presents a second
 constexpr std::size_t kKeyBuffer = 15;  // what the BIOS keyboard buffer holds
 constexpr int kTextLines = 350;
 
-struct SdlDeleter {
-  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
+// Owned SDL objects, destroyed through the loaded library.
 template <typename T>
-using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+using SdlPtr = std::unique_ptr<T, void (*)(T*)>;
 
 }  // namespace
 
 struct WindowFrontend::State {
+  explicit State(std::unique_ptr<SdlLibrary> loaded)
+      : library(std::move(loaded)), sdl(library->Api()) {}
   ~State() {
     speaker.reset();
     scaled.reset();
     source.reset();
     renderer.reset();
     window.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  SdlPtr<SDL_Window> window;
-  SdlPtr<SDL_Renderer> renderer;
-  SdlPtr<SDL_Texture> source;  // the picture at its own size
-  SdlPtr<SDL_Texture> scaled;  // the picture blown up by whole numbers
+  std::unique_ptr<SdlLibrary> library;  // goes last, after everything made with it
+  const SdlApi& sdl;
+  SdlPtr<SDL_Window> window{nullptr, sdl.DestroyWindow};
+  SdlPtr<SDL_Renderer> renderer{nullptr, sdl.DestroyRenderer};
+  SdlPtr<SDL_Texture> source{nullptr, sdl.DestroyTexture};  // the picture at its own size
+  SdlPtr<SDL_Texture> scaled{nullptr, sdl.DestroyTexture};  // blown up by whole numbers
   int sourceW = 0, sourceH = 0, scaledW = 0, scaledH = 0;
   std::unique_ptr<Speaker> speaker;
 
@@ -150,10 +148,10 @@ struct WindowFrontend::State {
   // every event there is.
   void Events(Machine& machine, int timeoutMs) {
     SDL_Event e;
-    const int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+    const int got = timeoutMs < 0 ? sdl.WaitEvent(&e) : sdl.WaitEventTimeout(&e, timeoutMs);
     if (got) Handle(machine, e);
-    if (!got && timeoutMs < 0) SDL_Delay(10);  // the wait itself failed: do not spin
-    while (SDL_PollEvent(&e)) Handle(machine, e);
+    if (!got && timeoutMs < 0) sdl.Delay(10);  // the wait itself failed: do not spin
+    while (sdl.PollEvent(&e)) Handle(machine, e);
   }
 
   // When the next thing to show is due: a held-back present or a blink.
@@ -168,7 +166,7 @@ struct WindowFrontend::State {
   }
 
   void Show(Machine& machine, bool now) {
-    const uint64_t ms = SDL_GetTicks64();
+    const uint64_t ms = sdl.GetTicks64();
     const ScreenView view = CaptureView(machine, ms);
     if (anyShown && !windowDirty && view == shown) {
       presentPending = false;
@@ -190,25 +188,25 @@ struct WindowFrontend::State {
   void Render() {
     SDL_Renderer* r = renderer.get();
     if (!source || sourceW != picture.width || sourceH != picture.height) {
-      source.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+      source.reset(sdl.CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                      picture.width, picture.height));
       sourceW = picture.width;
       sourceH = picture.height;
-      if (source) SDL_SetTextureScaleMode(source.get(), SDL_ScaleModeNearest);
+      if (source) sdl.SetTextureScaleMode(source.get(), SDL_ScaleModeNearest);
     }
-    SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    sdl.SetRenderTarget(r, nullptr);
+    sdl.SetRenderDrawColor(r, 0, 0, 0, 255);
+    sdl.RenderClear(r);
     if (source) {
-      SDL_UpdateTexture(source.get(), nullptr, picture.pixels.data(), picture.width * 4);
+      sdl.UpdateTexture(source.get(), nullptr, picture.pixels.data(), picture.width * 4);
       int outW = 0, outH = 0;
-      SDL_GetRendererOutputSize(r, &outW, &outH);
+      sdl.GetRendererOutputSize(r, &outW, &outH);
       const ScreenRect fit = FitScreen(outW, outH, picture.height);
       const SDL_Rect dest{fit.x, fit.y, fit.w, fit.h};
       SDL_Texture* shownTexture = Scaled(fit);
-      SDL_RenderCopy(r, shownTexture ? shownTexture : source.get(), nullptr, &dest);
+      sdl.RenderCopy(r, shownTexture ? shownTexture : source.get(), nullptr, &dest);
     }
-    SDL_RenderPresent(r);
+    sdl.RenderPresent(r);
   }
 
   // The 4:3 stretch is not a whole number across: the picture is first
@@ -216,55 +214,58 @@ struct WindowFrontend::State {
   // that columns of pixels keep even widths. Null when the renderer cannot.
   SDL_Texture* Scaled(const ScreenRect& fit) {
     SDL_Renderer* r = renderer.get();
-    if (!SDL_RenderTargetSupported(r)) return nullptr;
+    if (!sdl.RenderTargetSupported(r)) return nullptr;
     const int kx = std::max(1, (fit.w + sourceW - 1) / sourceW);
     const int ky = std::max(1, (fit.h + sourceH - 1) / sourceH);
     const int w = kx * sourceW, h = ky * sourceH;
     if (!scaled || scaledW != w || scaledH != h) {
-      scaled.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h));
+      scaled.reset(sdl.CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h));
       scaledW = w;
       scaledH = h;
       if (!scaled) return nullptr;
-      SDL_SetTextureScaleMode(scaled.get(), SDL_ScaleModeLinear);
+      sdl.SetTextureScaleMode(scaled.get(), SDL_ScaleModeLinear);
     }
-    if (SDL_SetRenderTarget(r, scaled.get()) != 0) return nullptr;
-    SDL_RenderCopy(r, source.get(), nullptr, nullptr);
-    SDL_SetRenderTarget(r, nullptr);
+    if (sdl.SetRenderTarget(r, scaled.get()) != 0) return nullptr;
+    sdl.RenderCopy(r, source.get(), nullptr, nullptr);
+    sdl.SetRenderTarget(r, nullptr);
     return scaled.get();
   }
 };
 
 std::unique_ptr<WindowFrontend> WindowFrontend::Open(std::string& error) {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+  std::unique_ptr<SdlLibrary> library = SdlLibrary::Load(kSdlLibrary, error);
+  if (!library) return nullptr;
+  auto state = std::make_unique<State>(std::move(library));
+  const SdlApi& sdl = state->sdl;
+  sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl.SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a window: ") + sdl.GetError();
     return nullptr;
   }
-  auto state = std::make_unique<State>();
   const ScreenRect size = InitialWindow(kTextLines);
-  state->window.reset(SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
+  state->window.reset(sdl.CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!state->window) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+    error = std::string("cannot open a window: ") + sdl.GetError();
     return nullptr;
   }
-  state->renderer.reset(SDL_CreateRenderer(state->window.get(), -1, 0));
+  state->renderer.reset(sdl.CreateRenderer(state->window.get(), -1, 0));
   if (!state->renderer) {
-    state->renderer.reset(SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    state->renderer.reset(sdl.CreateRenderer(state->window.get(), -1, SDL_RENDERER_SOFTWARE));
   }
   if (!state->renderer) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    error = std::string("cannot draw in the window: ") + sdl.GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(state->window.get(), 160, 120);
+  sdl.SetWindowMinimumSize(state->window.get(), 160, 120);
   // Only the keyboard and the window matter: the mouse must not wake us.
   for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
-    SDL_EventState(type, SDL_IGNORE);
+    sdl.EventState(type, SDL_IGNORE);
   }
-  SDL_StartTextInput();
-  state->speaker = Speaker::Open();
+  sdl.StartTextInput();
+  state->speaker = Speaker::Open(sdl);
   return std::unique_ptr<WindowFrontend>(new WindowFrontend(std::move(state)));
 }
 
@@ -282,7 +283,7 @@ Key WindowFrontend::WaitKey(Machine& machine) {
       s.keys.pop_front();
       return key;
     }
-    s.Events(machine, s.WakeMs(SDL_GetTicks64()));
+    s.Events(machine, s.WakeMs(s.sdl.GetTicks64()));
   }
 }
 
@@ -299,10 +300,10 @@ void WindowFrontend::Tone(Machine&, int hz) {
 
 void WindowFrontend::Delay(Machine& machine, int ms) {
   State& s = *state_;
-  const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(std::max(ms, 0));
+  const uint64_t end = s.sdl.GetTicks64() + static_cast<uint64_t>(std::max(ms, 0));
   s.Show(machine, false);
   for (;;) {
-    const uint64_t now = SDL_GetTicks64();
+    const uint64_t now = s.sdl.GetTicks64();
     if (now >= end) return;
     const int left = static_cast<int>(end - now);
     const int wake = s.WakeMs(now);

@@ -11,9 +11,10 @@ namespace pc {
 
 class WindowFrontend : public Frontend {
  public:
-  // Opens the window (titled after the program). Null, with a message in
-  // `error`, when there is no display or SDL cannot open one. A missing
-  // sound device only leaves the speaker silent.
+  // Loads SDL and opens the window (titled after the program). Null, with a
+  // message in `error`, when SDL cannot be loaded ("cannot load
+  // libSDL2-2.0.so.0: ..."), there is no display, or SDL cannot open one. A
+  // missing sound device only leaves the speaker silent.
   static std::unique_ptr<WindowFrontend> Open(std::string& error);
   ~WindowFrontend() override;
 

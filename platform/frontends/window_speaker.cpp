@@ -1,11 +1,12 @@
 #include "platform/frontends/window_speaker.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/frontends/window_sdl_api.h"
 
 namespace pc {
 
@@ -64,10 +65,10 @@ void SquareWave::Fill(int16_t* out, int count, int hz) {
   }
 }
 
-std::unique_ptr<Speaker> Speaker::Open() {
+std::unique_ptr<Speaker> Speaker::Open(const SdlApi& sdl) {
   const QuietStderr quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  std::unique_ptr<Speaker> speaker(new Speaker());
+  if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  std::unique_ptr<Speaker> speaker(new Speaker(sdl));
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
   want.format = AUDIO_S16SYS;
@@ -77,23 +78,23 @@ std::unique_ptr<Speaker> Speaker::Open() {
   want.userdata = speaker.get();
   SDL_AudioSpec have{};
   speaker->device_ =
-      SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+      sdl.OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (speaker->device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   // The device starts paused: the wave learns the rate it got first.
   speaker->wave_ = SquareWave(have.freq);
-  SDL_PauseAudioDevice(speaker->device_, 0);
+  sdl.PauseAudioDevice(speaker->device_, 0);
   return speaker;
 }
 
-Speaker::Speaker() : wave_(kSampleRate) {}
+Speaker::Speaker(const SdlApi& sdl) : sdl_(sdl), wave_(kSampleRate) {}
 
 Speaker::~Speaker() {
   if (device_ == 0) return;
-  SDL_CloseAudioDevice(device_);  // waits for a callback running now
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdl_.CloseAudioDevice(device_);  // waits for a callback running now
+  sdl_.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Speaker::Callback(void* self, uint8_t* stream, int length) {

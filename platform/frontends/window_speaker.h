@@ -8,6 +8,8 @@
 
 namespace pc {
 
+struct SdlApi;
+
 // The wave, sample by sample; used only on the audio thread.
 class SquareWave {
  public:
@@ -29,7 +31,7 @@ class SquareWave {
 class Speaker {
  public:
   // Null when SDL has no audio device to play on.
-  static std::unique_ptr<Speaker> Open();
+  static std::unique_ptr<Speaker> Open(const SdlApi& sdl);
   ~Speaker();
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
@@ -37,9 +39,10 @@ class Speaker {
   void SetTone(int hz) { tone_.store(hz, std::memory_order_relaxed); }
 
  private:
-  Speaker();
+  explicit Speaker(const SdlApi& sdl);
   static void Callback(void* self, uint8_t* stream, int length);
 
+  const SdlApi& sdl_;
   uint32_t device_ = 0;
   SquareWave wave_;
   std::atomic<int> tone_{0};
