@@ -8,13 +8,19 @@ void Console::window(int x1, int y1, int x2, int y2) {
     return;
   }
   window_ = {x1, y1, x2, y2};
-  cursorX_ = cursorY_ = 1;
+  Home();
 }
 
 void Console::gotoxy(int x, int y) {
   if (x < 1 || y < 1 || x > window_.x2 - window_.x1 + 1 || y > window_.y2 - window_.y1 + 1) return;
-  cursorX_ = x;
-  cursorY_ = y;
+  cursorCol_ = window_.x1 + x - 1;
+  cursorRow_ = window_.y1 + y - 1;
+}
+
+void Console::SetCursorAbsolute(int col, int row) {
+  if (col < 1 || row < 1 || col > TextScreen::kColumns || row > TextScreen::kShownRows) return;
+  cursorCol_ = col;
+  cursorRow_ = row;
 }
 
 bool Console::Overlaid() const {
@@ -32,7 +38,7 @@ void Console::PutCell(int col, int row, uint8_t ch) {
 void Console::clrscr() {
   for (int row = window_.y1; row <= window_.y2; ++row)
     for (int col = window_.x1; col <= window_.x2; ++col) PutCell(col, row, ' ');
-  cursorX_ = cursorY_ = 1;
+  Home();
 }
 
 void Console::clreol() {
@@ -46,9 +52,14 @@ void Console::ScrollUp(int fromRow) {
   for (int col = window_.x1; col <= window_.x2; ++col) screen_.Put(col, window_.y2, ' ', TextAttr);
 }
 
-void Console::delline() { ScrollUp(CursorRow()); }
+// Both act on the window's rows from the cursor's down; a cursor outside
+// the window's rows has none.
+void Console::delline() {
+  if (CursorRowInWindow()) ScrollUp(CursorRow());
+}
 
 void Console::insline() {
+  if (!CursorRowInWindow()) return;
   for (int row = window_.y2; row > CursorRow(); --row)
     for (int col = window_.x1; col <= window_.x2; ++col)
       screen_.Put(col, row, screen_.Char(col, row - 1), screen_.Attr(col, row - 1));
@@ -56,21 +67,19 @@ void Console::insline() {
 }
 
 void Console::PutChar(uint8_t ch) {
-  const int width = window_.x2 - window_.x1 + 1;
-  const int height = window_.y2 - window_.y1 + 1;
   switch (ch) {
     case 7:
       FlushOverlayText();
       if (Bell) Bell();
       return;
     case 8:
-      if (cursorX_ > 1) --cursorX_;
+      if (cursorCol_ > window_.x1) --cursorCol_;
       return;
     case 13:
-      cursorX_ = 1;
+      cursorCol_ = window_.x1;
       return;
     case 10:
-      ++cursorY_;
+      ++cursorRow_;
       break;
     default:
       if (OverlayText && Overlaid()) {
@@ -84,17 +93,17 @@ void Console::PutChar(uint8_t ch) {
         overlayRun_.push_back(static_cast<char>(ch));
       }
       PutCell(CursorColumn(), CursorRow(), ch);
-      if (++cursorX_ > width) {
-        cursorX_ = 1;
-        ++cursorY_;
+      if (++cursorCol_ > window_.x2) {
+        cursorCol_ = window_.x1;
+        ++cursorRow_;
       }
       break;
   }
-  if (cursorY_ > height) {
+  if (cursorRow_ > window_.y2) {
     // On the graphics screen the BIOS would scroll pixels; the cursor just
     // stays on the last row there.
     if (!Overlaid()) ScrollUp(window_.y1);
-    cursorY_ = height;
+    cursorRow_ = window_.y2;
   }
 }
 

@@ -40,8 +40,15 @@ class Console {
   const TextRect& ActiveWindow() const { return window_; }
 
   void gotoxy(int x, int y);  // relative to the active window; ignored outside it
-  int wherex() const { return cursorX_; }
-  int wherey() const { return cursorY_; }
+  // Relative to the active window; below 1 or beyond its size while the
+  // cursor is outside it.
+  int wherex() const { return cursorCol_ - window_.x1 + 1; }
+  int wherey() const { return cursorRow_ - window_.y1 + 1; }
+
+  // The video BIOS's own cursor setting: any cell of the 80 x 25 screen,
+  // inside the active window or not; ignored off the screen. Text written
+  // there goes there, and wraps and scrolls at the window's edges as usual.
+  void SetCursorAbsolute(int col, int row);
 
   void clrscr();
   void clreol();
@@ -62,8 +69,8 @@ class Console {
   std::function<void(int col, int row, std::string_view text)> OverlayText;
 
   // Absolute 1-based cursor position on the screen.
-  int CursorColumn() const { return window_.x1 + cursorX_ - 1; }
-  int CursorRow() const { return window_.y1 + cursorY_ - 1; }
+  int CursorColumn() const { return cursorCol_; }
+  int CursorRow() const { return cursorRow_; }
 
  private:
   void ScrollUp(int fromRow);
@@ -75,7 +82,14 @@ class Console {
   TextScreen& screen_;
   ConsoleOverlay* overlay_ = nullptr;
   TextRect window_{};
-  int cursorX_ = 1, cursorY_ = 1;
+  void Home() {
+    cursorCol_ = window_.x1;
+    cursorRow_ = window_.y1;
+  }
+  bool CursorRowInWindow() const { return cursorRow_ >= window_.y1 && cursorRow_ <= window_.y2; }
+
+  // On the screen, usually inside the window.
+  int cursorCol_ = 1, cursorRow_ = 1;
   // The run of text being written on the graphics screen.
   std::string overlayRun_;
   int overlayCol_ = 0, overlayRow_ = 0;

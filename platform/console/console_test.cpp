@@ -117,6 +117,52 @@ TEST_F(ConsoleTest, GotoxyIsRelativeAndIgnoredOutsideTheWindow) {
   }
 }
 
+TEST_F(ConsoleTest, AnAbsoluteCursorMayLieOutsideTheWindow) {
+  Fill('.', 0x07);
+  console.window(10, 5, 19, 9);
+  console.SetCursorAbsolute(3, 20);
+  EXPECT_EQ(console.ActiveWindow(), (TextRect{10, 5, 19, 9}));
+  EXPECT_EQ(console.CursorColumn(), 3);
+  EXPECT_EQ(console.CursorRow(), 20);
+  EXPECT_EQ(console.wherex(), -6);  // relative to the window, as ever
+  EXPECT_EQ(console.wherey(), 16);
+  // Off the screen: ignored.
+  for (auto [col, row] : std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {81, 1}, {1, 26}}) {
+    console.SetCursorAbsolute(col, row);
+    EXPECT_EQ(console.CursorColumn(), 3);
+    EXPECT_EQ(console.CursorRow(), 20);
+  }
+  // Lines are inserted and deleted only on the window's rows.
+  const auto before = screen.Memory;
+  console.insline();
+  console.delline();
+  EXPECT_EQ(screen.Memory, before);
+
+  // Text goes where the cursor is; wrapping and scrolling keep to the
+  // window's edges.
+  console.SetCursorAbsolute(20, 3);
+  console.Write("ab");  // beyond the right edge: on at the window's left
+  EXPECT_EQ(Row(3, 19, 21), ".a.");
+  EXPECT_EQ(screen.Char(10, 4), 'b');
+  EXPECT_EQ(console.CursorColumn(), 11);
+  EXPECT_EQ(console.CursorRow(), 4);
+  console.SetCursorAbsolute(12, 22);
+  console.Write("\b\r");  // BS and CR act within the window's columns
+  EXPECT_EQ(console.CursorColumn(), 10);
+  console.Write("\b");
+  EXPECT_EQ(console.CursorColumn(), 10);
+  console.SetCursorAbsolute(70, 22);
+  console.Write("e");  // below the bottom: written, then the window scrolls
+  EXPECT_EQ(screen.Char(70, 22), 'e');
+  EXPECT_EQ(console.CursorColumn(), 10);
+  EXPECT_EQ(console.CursorRow(), 9);
+  EXPECT_EQ(Row(9, 10, 19), "          ");
+  // gotoxy brings it back inside.
+  console.gotoxy(2, 3);
+  EXPECT_EQ(console.CursorColumn(), 11);
+  EXPECT_EQ(console.CursorRow(), 7);
+}
+
 TEST_F(ConsoleTest, ClearingInsertingAndDeletingLines) {
   Fill('.', 0x07);
   console.window(3, 3, 6, 6);

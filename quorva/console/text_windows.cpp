@@ -157,10 +157,9 @@ void TextWindows::PaintBlock(int row, int col, int height, int width, int attr) 
 }
 
 void TextWindows::CursorAt(int row, int col) {
-  // The console keeps its cursor relative to the active window, so the
-  // position is reached through that window, which stays as it is.
-  const pc::TextRect& w = console().ActiveWindow();
-  console().gotoxy(col - w.x1 + 1, row - w.y1 + 1);
+  // Set as the video BIOS sets it: the position need not be inside the
+  // active window, which stays as it is.
+  console().SetCursorAbsolute(col, row);
 }
 
 void TextWindows::CursorVisible(int flag, int /*ignored*/) {

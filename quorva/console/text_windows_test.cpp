@@ -416,10 +416,23 @@ TEST_F(TextWindowsTest, FillBlockAndPaintBlockCoverTheirRectangle) {
 TEST_F(TextWindowsTest, CursorAtIsAbsoluteAndKeepsTheWindow) {
   windows.OpenWindow(5, 10, 10, 40, 0x1E, 0x1F, 2, "");
   const pc::TextRect active = console().ActiveWindow();
-  windows.CursorAt(8, 20);
-  EXPECT_EQ(console().CursorColumn(), 20);
-  EXPECT_EQ(console().CursorRow(), 8);
-  EXPECT_EQ(console().ActiveWindow(), active);
+  ASSERT_EQ(active, (pc::TextRect{11, 6, 48, 13}));
+  struct Case {
+    int row, col;
+  };
+  // Inside the window, on its frame, beside it, above it, in the corners
+  // of the screen.
+  for (const Case c : {Case{8, 20}, Case{5, 10}, Case{9, 60}, Case{2, 30}, Case{1, 1},
+                       Case{25, 80}, Case{21, 3}}) {
+    windows.CursorAt(c.row, c.col);
+    EXPECT_EQ(console().CursorColumn(), c.col) << c.row << "," << c.col;
+    EXPECT_EQ(console().CursorRow(), c.row) << c.row << "," << c.col;
+    EXPECT_EQ(console().ActiveWindow(), active);
+  }
+  // The window's own cursor keeps working after one set outside it.
+  console().gotoxy(3, 2);
+  EXPECT_EQ(console().CursorColumn(), 13);
+  EXPECT_EQ(console().CursorRow(), 7);
 }
 
 TEST_F(TextWindowsTest, CursorVisibleShowsOnlyForOne) {
