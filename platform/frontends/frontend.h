@@ -2,16 +2,25 @@
 // A frontend shows the machine to someone and feeds it keys. Every blocking
 // call of a program ends here: the frontend first presents what the machine
 // shows now, then waits.
+#include <string>
+#include <utility>
+
 #include "platform/console/key.h"
 
 namespace pc {
 
 class Machine;
 
-// Thrown by a frontend to end the run: the keys of a headless script ran out
-// (status 3) or the window was closed (status 0). Caught in main().
+// Thrown to end the run: by a frontend when the keys of a headless script ran
+// out (status 3) or the window was closed (status 0); by a program that
+// cannot go on, with the line it last showed. The program host catches it
+// and, once the screen is given back, writes the line (code page 437) on
+// stderr, where it outlives the screen it was shown on.
 struct RunEnded {
-  int status = 0;
+  explicit RunEnded(int status, std::string message = {})
+      : status(status), message(std::move(message)) {}
+  int status;
+  std::string message;
 };
 
 class Frontend {

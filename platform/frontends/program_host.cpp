@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 
+#include "platform/frontends/cp437.h"
 #include "platform/frontends/frontend_factory.h"
 #include "platform/frontends/headless_frontend.h"
 #include "platform/frontends/key_script.h"
@@ -64,7 +65,10 @@ bool TraceFileCanBeMade(const std::string& path, std::string& error) {
 
 struct RunResult {
   int status = 0;
-  std::vector<std::string> messages;  // shown once the screen is given back
+  // Shown once the screen is given back: the host's messages, then the
+  // line the run ended with.
+  std::vector<std::string> messages;
+  std::string lastLine;
 };
 
 RunResult RunBody(Machine& machine, ScriptedFrontend& frontend, const RunOptions& options,
@@ -74,6 +78,7 @@ RunResult RunBody(Machine& machine, ScriptedFrontend& frontend, const RunOptions
     result.status = body(machine, options.program);
   } catch (const RunEnded& end) {
     result.status = end.status;
+    result.lastLine = end.message;
   } catch (const std::exception& e) {
     result.status = kInternalError;
     result.messages.push_back(std::string("internal error: ") + e.what());
@@ -143,6 +148,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   }
   keyboard.reset();  // gives the terminal back before anything is written to it
   for (const std::string& message : result.messages) Complain(info, message);
+  if (!result.lastLine.empty()) std::fprintf(stderr, "%s\n", Cp437ToUtf8(result.lastLine).c_str());
   return result.status;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/temp_dir_for_tests.h"
+#include "platform/frontends/terminal_pty_harness.h"
 
 namespace pc {
 namespace {
@@ -130,6 +131,37 @@ TEST(ProgramHost, FaultsAreReportedAfterTheRun) {
   EXPECT_EQ(o.status, 1);
   EXPECT_THAT(o.err, HasSubstr("prog: internal error: out of paper\n"));
   EXPECT_THAT(o.err, HasSubstr("prog: cannot write snapshot file " + dir / "gone/s.txt"));
+}
+
+// A program that cannot go on ends the run with the line it showed last.
+int EndsWithItsLine(Machine& machine, const ProgramArgs&) {
+  const std::string line = "Graphics error: no \xCD\xCD capability.";
+  machine.console.WriteLn(line);
+  throw RunEnded(1, line);
+}
+
+TEST(ProgramHost, TheLineARunEndsWithGoesToStderrAsUtf8) {
+  const Outcome o = RunHost({"--ui=headless"}, EndsWithItsLine);
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, "Graphics error: no \u2550\u2550 capability.\n");
+}
+
+TEST(ProgramHost, TheLineARunEndsWithComesAfterTheTerminalIsRestored) {
+  testing::PtyChild child(80, 25, {{"TERM", "xterm-256color"}}, [](int) {
+    std::string prog = "prog", ui = "--ui=terminal";
+    char* argv[] = {prog.data(), ui.data()};
+    return RunProgram(2, argv, kInfo, EndsWithItsLine);
+  });
+  ASSERT_TRUE(child.Started());
+  ASSERT_TRUE(testing::AnswerProbe(child, "\x1b[?62;22c"));
+  const int status = child.Finish();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  // The screen showed the line; the normal screen, given back, shows it too.
+  const std::string& out = child.Output();
+  const std::size_t restored = out.rfind("\x1b[?1049l");
+  ASSERT_NE(restored, std::string::npos) << out;
+  EXPECT_NE(out.substr(0, restored).find("Graphics error: no"), std::string::npos);
+  EXPECT_THAT(out.substr(restored), HasSubstr("Graphics error: no \u2550\u2550 capability.\r\n"));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "quorva/core/chart_file.h"
 #include "quorva/core/quorva.h"
 #include "quorva/render/graph_pass.h"
-#include "quorva/render/graphics_setup.h"
 
 namespace quorva {
 
@@ -33,12 +32,7 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
               << (std::filesystem::path(chart.directory) / chart.file).string() << "\n";
     return 1;
   }
-  try {
-    DrawChart(*q);
-  } catch (const GraphicsStartFailed& failure) {
-    std::cerr << failure.line << "\n";
-    return 1;
-  }
+  DrawChart(*q);  // graphics that cannot start end the run with their line
   const bool written = pc::WriteGraphicsPng(machine.graphics, out.string());
   machine.graphics.closegraph();
   if (!written) {

@@ -9,11 +9,11 @@
 
 namespace quorva {
 
-// Ends the run with status 1 because graphics cannot start; `line` is what
-// was written to the console, for callers that report it elsewhere.
+// Ends the run with status 1 because graphics cannot start; the message is
+// the line written to the console, which the host writes again on stderr
+// once the screen is given back.
 struct GraphicsStartFailed : pc::RunEnded {
-  explicit GraphicsStartFailed(std::string text) : RunEnded{1}, line(std::move(text)) {}
-  std::string line;
+  explicit GraphicsStartFailed(std::string line) : RunEnded(1, std::move(line)) {}
 };
 
 // Registers the linked driver and fonts, turns direct video off, enters

@@ -55,7 +55,7 @@ TEST(StartGraphics, FailureWritesItsLineAndEndsTheRunWithOne) {
       ADD_FAILURE() << "graphics started";
     } catch (const GraphicsStartFailed& failure) {
       EXPECT_EQ(failure.status, 1);
-      EXPECT_EQ(failure.line, c.line);
+      EXPECT_EQ(failure.message, c.line);
     }
     EXPECT_FALSE(b.machine.graphics.Shown());
     // The line went to the console, on the text screen, and the line ended.
