@@ -22,7 +22,9 @@ std::string LoaderError(std::string_view name) {
 }  // namespace
 
 std::unique_ptr<SdlLibrary> SdlLibrary::Load(const char* name, std::string& error) {
-  void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+  // Never unmapped: SDL and the libraries it brings (X11, Wayland, sound
+  // servers, D-Bus) keep state of their own that is not made to be unloaded.
+  void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (handle == nullptr) {
     error = std::string("cannot load ") + name + ": " + LoaderError(name);
     return nullptr;

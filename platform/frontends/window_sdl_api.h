@@ -31,7 +31,7 @@ struct SdlApi {
 // The library as the system names it (its ABI: any SDL 2 from 2.0.18 on).
 inline constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
 
-// SDL loaded: quits SDL and unloads it when it goes.
+// SDL loaded: quits SDL when it goes.
 class SdlLibrary {
  public:
   // Null, with "cannot load NAME: why" in `error`, when the library cannot
