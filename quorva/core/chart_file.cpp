@@ -45,8 +45,11 @@ void ShowRefusal(Quorva& q) {
 
 void ShowSaveFailure(Quorva& q) {
   auto& con = q.machine.console;
-  con.gotoxy(1, 6);
-  con.clreol();
+  // Rows 3..6 may still hold the overwrite question and "Save in progress.".
+  for (int row = 3; row <= 6; ++row) {
+    con.gotoxy(1, row);
+    con.clreol();
+  }
   con.gotoxy(4, 3);
   q.Screen.Beep();
   con.Write("          The save has failed!");
@@ -120,7 +123,9 @@ bool LoadStartupFile(Quorva& q, std::string_view argument) {
   s.StartupFileName = name.file.empty() ? std::string(kExtension) : name.file;
   ResetDocument(q);
   const bool inPlace = name.directory.empty() || q.machine.dos.ChangeDirectory(name.directory) == pc::io::kOk;
-  if (!inPlace || name.file.empty() || !OpenIfExists(q, name.file)) {
+  // The name opened is the one kept: a longer one is cut to 12 characters,
+  // so that the chart read is the chart a later save writes.
+  if (!inPlace || name.file.empty() || !OpenIfExists(q, s.StartupFileName)) {
     q.Engine.MenuPath = "f";
     return false;
   }

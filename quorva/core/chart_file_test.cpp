@@ -208,10 +208,18 @@ TEST_F(ChartFileTest, ASaveThatFailsPartWayLeavesTheOldFileAndGoesOn) {
   if (pid == 0) {
     const rlimit limit{2000, 2000};  // the disk fills up after 2000 bytes
     setrlimit(RLIMIT_FSIZE, &limit);
+    // The SAVE dialog has asked about overwriting the file.
+    auto& con = tm.machine.console;
+    con.gotoxy(2, 3);
+    con.Write("    That file already exists. Overwrite it?");
+    con.WriteLn();
+    con.WriteLn();
+    con.Write("                  Y or N => ");
     Save("doc.QVX");
-    const bool reported = DialogRow(3).find("The save has failed!") != std::string::npos &&
-                          DialogRow(6).find("Press any key....") != std::string::npos &&
-                          DialogRow(6).find("Save in progress") == std::string::npos;
+    auto row = [](const std::string& text) { return text + std::string(54 - text.size(), ' '); };
+    const bool reported = DialogRow(3) == row("             The save has failed!") &&
+                          DialogRow(5) == row("   the file on disk has been left as it was.") &&
+                          DialogRow(6) == row("                    Press any key....");
     const bool kept = q.Shared.LastKey == 27 && q.Shared.CurrentFileName == "before.QVX" &&
                       q.Document.Cell40[1] == "changed" && tm.frontend.keys.empty();
     _exit(reported && kept ? 0 : 1);
@@ -267,6 +275,7 @@ TEST_F(ChartFileTest, TheStartupLoad) {
   dir.Write("sales.QVX", chart);
   dir.Write("sub/inner.qvx", chart);
   dir.Write("a_very_long_chart_name.QVX", chart);
+  dir.Write("abcdefghijkl", chart);
   const struct {
     const char* argument;
     bool loaded;
@@ -278,7 +287,8 @@ TEST_F(ChartFileTest, TheStartupLoad) {
       {"REPORT1", true, "REPORT1.QVX", "REPORT1.QVX"},
       {"SALES", true, "SALES.QVX", "SALES.QVX"},
       {"sales.QVX", true, "sales.QVX", "sales.QVX"},
-      {"a_very_long_chart_name", true, "a_very_long_", "a_very_long_"},
+      {"a_very_long_chart_name", false, "", "a_very_long_"},  // the cut name is the one opened
+      {"abcdefghijklm", true, "abcdefghijkl", "abcdefghijkl"},
       {"nodir/REPORT1", false, "", "REPORT1.QVX"},
       {"sub", false, "", "sub.QVX"},
   };
