@@ -63,8 +63,8 @@ TEST_P(HelpPanels, TitleLinesAndStatusAfter) {
   const PanelCase& c = GetParam();
   Run(std::string("<Esc><Esc>") + c.keys + "<F1><shot:help><Esc><shot:after>");
   ExpectPanel(At("help"), c.panel, c.name);
-  // Up to column 69: a number area shows its NumLock mark again from 70 on.
-  EXPECT_EQ(At("after").Text(24, 2, 68), q.Engine.StatusLines[c.statusAfter].str().substr(0, 68));
+  // The whole status line: a number area's NumLock mark went with the panel's.
+  EXPECT_EQ(At("after").Text(24, 2, 78), q.Engine.StatusLines[c.statusAfter].str());
   EXPECT_EQ(At("after").OpenWindows + 1, At("help").OpenWindows);
 }
 

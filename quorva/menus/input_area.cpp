@@ -53,15 +53,11 @@ bool Accepted(uint8_t type, uint8_t ch) {
   }
 }
 
-void ShowNumLockMark(Area& a) {
-  a.q.Windows.WriteAt(a.q.Engine.Screen.StatusRow, kNumLockColumn, kNumLockAttr, kNumLockText);
-}
-
 void NumLockOn(Area& a) {
   uint8_t& flags = a.q.machine.Bios.KeyboardFlags;
   a.savedFlags = flags;
   flags |= pc::BiosData::kNumLock;
-  ShowNumLockMark(a);
+  a.q.Windows.WriteAt(a.q.Engine.Screen.StatusRow, kNumLockColumn, kNumLockAttr, kNumLockText);
 }
 
 // Only the NumLock bit goes back; the other lock keys stay as they are now.
@@ -71,11 +67,6 @@ void NumLockRestore(Area& a) {
                                (a.savedFlags & pc::BiosData::kNumLock));
   a.q.Windows.WriteAt(a.q.Engine.Screen.StatusRow, kNumLockColumn, a.q.Engine.Screen.StatusAttr,
                       std::string(kNumLockText.size(), ' '));
-}
-
-// The status line just came back over the NumLock mark; show it again.
-void AfterStatusRedrawn(Area& a) {
-  if (a.IsNumber()) ShowNumLockMark(a);
 }
 
 void PlaceCursor(Area& a) {
@@ -159,10 +150,7 @@ void TypeKey(Area& a, uint8_t ch) {
   RedrawField(a, backspace);
 }
 
-void Refuse(Area& a, int message) {
-  ShowError(a.q, message, a.d.StatusLine);
-  AfterStatusRedrawn(a);
-}
+void Refuse(Area& a, int message) { ShowError(a.q, message, a.d.StatusLine); }
 
 // Checks the typed value and stores it; a refusal leaves LastKey blank so
 // that the area stays open.
@@ -188,7 +176,6 @@ void ShowHelpKeepingCursor(Area& a) {
   const pc::Console& c = a.q.machine.console;
   const int col = c.CursorColumn(), row = c.CursorRow();
   ShowHelp(a.q, a.d.HelpKind, a.d.StatusLine, a.owner.Items[a.owner.Hilite].view());
-  AfterStatusRedrawn(a);
   a.q.Windows.CursorAt(row, col);
   a.q.Windows.CursorVisible(1);
 }

@@ -16,9 +16,7 @@ class InputAreaRun : public testing::QuorvaRun {
  protected:
   int Run(const std::string& keys) { return QuorvaRun::Run(kDataScreen + keys); }
   std::string Error(int message) { return "ERROR: " + q.Menus.ErrorMessages[message].str(); }
-  std::string Status(int k, int length = 78) {
-    return q.Engine.StatusLines[k].str().substr(0, length);
-  }
+  std::string Status(int k) { return q.Engine.StatusLines[k].str(); }
 };
 
 TEST_F(InputAreaRun, TextAreaOpensAtRowNineteenColumnTwelve) {
@@ -52,8 +50,9 @@ TEST_F(InputAreaRun, RefusedColourBeepsAtEveryKeyUntilEsc) {
   EXPECT_EQ(At("x").Tones, 2u);
   const auto& after = At("after");
   EXPECT_EQ(after.Tones, 2u);
-  EXPECT_EQ(after.Text(24, 2, 68), Status(5, 68));
-  EXPECT_EQ(after.Text(24, 70, 7), "NUMLOCK");
+  // The status line comes back whole, over the NumLock mark.
+  EXPECT_EQ(after.Text(24, 2, 78), Status(5));
+  EXPECT_TRUE(after.AttrsAre(24, 2, 78, 0x70));
   EXPECT_EQ(after.Text(7, 56, 2), "20");  // the field keeps what was typed
   EXPECT_EQ(At("typed").Text(7, 56, 2), " 9");
   EXPECT_EQ(At("stored").OpenWindows, 3);
