@@ -87,6 +87,22 @@ const std::vector<BadDocument>& BadDocuments() {
          AllValues(d, {"999999999", "-999999999"});
          d.Cell9[427] = "1";
        }},
+      // A platform that leaves no plot height (3D types) or less than none,
+      // under an axis that asks for a billion gridlines.
+      {"NoPlotHeightStepOfOne",
+       [](ChartDocument& d) {
+         AllValues(d, {"999999999"});
+         d.Cell9[427] = "1";
+         d.Cell3[31] = "44";
+         d.Cell3[32] = "45";
+         d.Cell3[35] = "260";
+       }},
+      {"NegativePlotHeightStepOfOne",
+       [](ChartDocument& d) {
+         AllValues(d, {"999999999"});
+         d.Cell9[427] = "1";
+         d.Cell3[35] = "300";
+       }},
       {"WideLimitsTinyStep",
        [](ChartDocument& d) {
          AllValues(d, {"1"});

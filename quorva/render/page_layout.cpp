@@ -142,15 +142,19 @@ void ComputeVerticalScales(Quorva& q) {
   DrawingValues& dv = q.Drawing;
   const int plotHeight = dv.ViewHeight - dv.Platform - dv.BottomRoom - dv.TopRoom;
   const int plotWidth = dv.ViewWidth - dv.Platform - dv.RightRoom - dv.LeftRoom;
-  // A platform too deep for the rooms leaves no height; the chart is then
-  // laid out again with a shallow one, and the step is judged on that.
-  if (plotHeight > 0) LimitGridlines(wv, plotHeight);
+  // A platform too deep for the rooms leaves a negative height; the chart
+  // is then laid out again with a shallow one, and the step is judged on
+  // that. The walk goes the wrong way from its first step on, and that step
+  // is all the platform check needs.
+  const bool negative = plotHeight < 0;
+  if (!negative) LimitGridlines(wv, plotHeight);
   dv.YScale = static_cast<Real>(plotHeight) / wv.AxisSpan;
   dv.XScale = static_cast<Real>(plotWidth) / wv.NumValues;
   ComputeGridIndices(q);
   dv.BaseY = dv.ViewHeight - dv.BottomRoom;
   int y = dv.BaseY;
-  for (int32_t n = wv.AxisSpan / wv.AxisStep; n > 0; --n) y = NextGridY(q, y);
+  const int32_t steps = wv.AxisSpan / wv.AxisStep;
+  for (int32_t n = negative ? std::min(steps, 1) : steps; n > 0; --n) y = NextGridY(q, y);
   dv.TopY = y;
 }
 
