@@ -6,6 +6,7 @@
 #include "quorva/core/chart_document.h"
 #include "quorva/core/working_values.h"
 #include "quorva/menus/menu_tables.h"
+#include "quorva/print/print_settings.h"
 #include "quorva/render/drawing_values.h"
 
 namespace quorva {
@@ -26,6 +27,7 @@ struct Quorva {
   MenuTables Menus;
   MenuEngine Engine;
   HelpState Help;
+  PrintSettings Print;
 };
 
 }  // namespace quorva
