@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "quorva/core/save_format_viewer.h"
+#include "quorva/files/file_dialogs.h"
 #include "quorva/menus/menu_engine.h"
 
 namespace quorva {
@@ -14,11 +15,50 @@ constexpr int kFormStatus = 9;
 constexpr int kSubProcessStatus = 8;
 constexpr int kChartTypes = 13;
 constexpr int kAnnotationChoices = 4;
+constexpr uint8_t kNoKey = 1;  // to the menu engine: no key is waiting
 
 // Ends the menus and the data-screen loop, so that the main loop acts.
 void LeaveMenus(Quorva& q) {
   q.Engine.PopRequested = true;
   q.Shared.LeaveDataScreen = true;
+}
+
+// The "Files" commands: a dialog, then the menus close on a completed get,
+// save or reset; any other answer is not taken as a menu key.
+void DispatchFiles(Quorva& q, int item) {
+  SharedValues& s = q.Shared;
+  bool done = false;
+  switch (item) {
+    case 1:
+      GetDialog(q, true);
+      done = s.LastKey == 'Y';
+      if (done) LeaveMenus(q);
+      break;
+    case 2:
+      SaveDialog(q);
+      done = s.LastKey == 'Y';
+      if (done) {
+        q.Engine.PopRequested = true;
+        q.Engine.ReplayActive = true;
+      }
+      break;
+    case 3:
+      DirectoryDialog(q);
+      done = s.LastKey == 'Y';
+      if (done) LeaveMenus(q);
+      break;
+    case 4:
+      ResetDialog(q);
+      done = s.LastKey == 'y' || s.LastKey == 'Y';
+      q.Windows.PopWindow();
+      if (done) {
+        ResetDocument(q);
+        LeaveMenus(q);
+      }
+      break;
+    default: return;
+  }
+  if (!done) s.LastKey = kNoKey;
 }
 
 void DispatchMain(Quorva& q, int main, int item) {
@@ -38,7 +78,10 @@ void DispatchMain(Quorva& q, int main, int item) {
         ShowSaveFormat(q);
       }
       break;
-    case kFilesMenu: ShowStatusLine(q, kSubProcessStatus); break;
+    case kFilesMenu:
+      ShowStatusLine(q, kSubProcessStatus);
+      DispatchFiles(q, item);
+      break;
     case kQuitMenu:
       if (item == 2) {
         LeaveMenus(q);

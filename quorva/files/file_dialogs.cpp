@@ -1,0 +1,171 @@
+#include "quorva/files/file_dialogs.h"
+
+#include <string>
+
+#include "quorva/core/chart_file.h"
+#include "quorva/files/directory_browser.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr uint8_t kEnter = 13, kEsc = 27, kBackspace = 8;
+constexpr int kDoubleFrame = 2;
+constexpr std::size_t kNameLength = 8;
+constexpr int kNameCol = 32, kNameRow = 5;  // the field of the prompt line
+constexpr std::string_view kExtension = ".QVX";
+constexpr std::string_view kCurrentFileFooter = " ENTER with no filename assumes the current file ";
+// The top edge of the DIRECTORY window holds a title of 51 characters
+// between its blanks; a deeper directory is cut there.
+constexpr std::size_t kDirectoryTitle = 51;
+
+void Lines(pc::Console& con, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) con.WriteLn(line);
+}
+
+}  // namespace
+
+uint8_t ReadAnswerKey(Quorva& q) { return static_cast<uint8_t>(q.Screen.WaitKey() & 0xFF); }
+
+void ResetDialog(Quorva& q) {
+  auto& con = q.machine.console;
+  q.Windows.PushWindow(10, 6, 65, 15, 0x20, 0x20, kDoubleFrame, 1, 0, "RESET");
+  q.Screen.PutText(" Any key other than \"Y\" assumes \"N\" and returns. ", 12, 15, 0x20);
+  q.Screen.CursorOn();
+  con.gotoxy(1, 1);
+  Lines(con, {"      Are you sure?  Reset will discard anything ",
+              "      that you have done to this point.  You may ",
+              "      want to save your work before proceeding.  ", "",
+              "                     Reset?            ", ""});
+  con.Write("                   Y or N => ");
+  q.Shared.LastKey = ReadAnswerKey(q);
+  if (q.Shared.LastKey != 0)
+    con.Write(UpperCase(std::string(1, static_cast<char>(q.Shared.LastKey))));
+  q.Screen.CursorOff();
+}
+
+void AskFileName(Quorva& q) {
+  auto& con = q.machine.console;
+  auto& s = q.Shared;
+  con.gotoxy(1, 1);
+  Lines(con, {" Since Quorva has a special format requirement,",
+              " all SAVES and GETS will be completed with the ",
+              " extension \".QVX\" - Do not input an extension below. "});
+  std::string name;
+  con.gotoxy(kNameCol, kNameRow);
+  do {
+    s.LastKey = ReadAnswerKey(q);
+    if (s.LastKey == kBackspace) {
+      if (!name.empty()) name.pop_back();
+    } else if (s.LastKey != kEnter && s.LastKey != kEsc) {
+      // An extended key is no character of a name, and a "/" would reach
+      // outside the current directory.
+      if (s.LastKey != 0 && s.LastKey != '/' && name.size() < kNameLength)
+        name.push_back(static_cast<char>(s.LastKey));
+      else
+        q.Screen.Beep();
+    }
+    con.gotoxy(kNameCol, kNameRow);
+    con.Write(std::string(kNameLength, ' '));
+    con.gotoxy(kNameCol, kNameRow);
+    con.Write(name);
+  } while (s.LastKey != kEnter && s.LastKey != kEsc);
+  s.FileNameEntry = name + std::string(kExtension);
+  if (s.FileNameEntry == kExtension) s.FileNameEntry = s.CurrentFileName;
+}
+
+void SaveDialog(Quorva& q) {
+  auto& con = q.machine.console;
+  auto& s = q.Shared;
+  q.Windows.PushWindow(10, 4, 65, 11, 0x30, 0x30, kDoubleFrame, 1, 0, "SAVE");
+  q.Screen.PutText(kCurrentFileFooter, 12, 11, 0x31);
+  q.Screen.CursorOn();
+  con.gotoxy(1, 5);
+  con.Write(" Enter file name to save to : \xAF        \xAE.QVX");
+  AskFileName(q);
+  if (s.LastKey != kEsc) {
+    con.clrscr();
+    con.gotoxy(16, 1);
+    con.Write("Save of: " + s.FileNameEntry.str());
+    // No name and no current file: a name that never opens, refused below.
+    if (s.FileNameEntry.empty()) s.FileNameEntry = "..";
+    if (OpenIfExists(q, s.FileNameEntry.view())) {
+      con.gotoxy(2, 3);
+      q.Screen.Beep();
+      con.Write("    That file already exists. Overwrite it?");
+      con.WriteLn();
+      con.WriteLn();
+      con.Write("                  Y or N => ");
+      const uint8_t answer = ReadAnswerKey(q);
+      s.LastKey = answer == 'Y' || answer == 'y' ? 'Y' : 'N';
+      q.ChartFile.Close();
+    }
+    if (s.LastKey != 'N') WriteChartFile(q);
+  }
+  q.Windows.PopWindow();
+  q.Screen.CursorOff();
+}
+
+void GetDialog(Quorva& q, bool askName) {
+  auto& con = q.machine.console;
+  auto& s = q.Shared;
+  q.Windows.PushWindow(10, 3, 65, 10, 0x50, 0x50, kDoubleFrame, 1, 0, "GET");
+  if (askName) q.Screen.PutText(kCurrentFileFooter, 12, 10, 0x51);
+  q.Screen.CursorOn();
+  if (askName) {
+    con.gotoxy(1, 5);
+    con.Write(" Enter file name to retrieve: \xAF        \xAE.QVX");
+    AskFileName(q);
+  }
+  if (s.LastKey != kEsc) {
+    con.clrscr();
+    con.gotoxy(6, 1);
+    con.Write("  Get: " + s.FileNameEntry.str());
+    const bool opened = OpenIfExists(q, s.FileNameEntry.view());
+    if (opened) {
+      con.gotoxy(3, 3);
+      con.Write("     This GET will replace your current work.");
+      con.WriteLn();
+      con.Write("         Is it OK to get the file now?");
+      con.WriteLn();
+      con.WriteLn();
+      con.Write("                   Y or N => ");
+      s.LastKey = ReadAnswerKey(q);
+      if (s.LastKey == 'y') s.LastKey = 'Y';
+    } else {
+      con.gotoxy(4, 3);
+      q.Screen.Beep();
+      con.Write("          That file does not exist!");
+      con.WriteLn();
+      con.WriteLn();
+      con.Write("                  Press any key....");
+      q.Screen.WaitKey();
+      s.LastKey = kEsc;
+    }
+    if (s.LastKey == 'Y') {
+      ReadChartFile(q);
+      s.CurrentFileName = s.FileNameEntry;
+    } else if (opened) {
+      q.ChartFile.Close();
+    }
+  }
+  q.Windows.PopWindow();
+  q.Screen.CursorOff();
+}
+
+void DirectoryDialog(Quorva& q) {
+  std::string title = "DIRECTORY " + q.machine.dos.CurrentDirectory();
+  if (title.size() > kDirectoryTitle) title.resize(kDirectoryTitle);
+  q.Windows.PushWindow(10, 5, 65, 15, 0x50, 0x60, kDoubleFrame, 1, 1, title);
+  const BrowseResult picked = BrowseDirectory(q);
+  q.Windows.PopWindow();
+  if (picked.Result != kPicked) {
+    q.Shared.LastKey = kEsc;
+    return;
+  }
+  q.Shared.FileNameEntry = picked.PickedName;
+  q.Shared.LastKey = 'l';  // anything but Esc: the GET window goes on to its question
+  GetDialog(q, false);
+}
+
+}  // namespace quorva

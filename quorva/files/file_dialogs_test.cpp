@@ -1,0 +1,172 @@
+#include "quorva/files/file_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "quorva/entry/command_dispatcher.h"
+#include "quorva/files/files_test_support.h"
+
+namespace quorva {
+namespace {
+
+using Dialogs = testing::FilesTest;
+
+TEST_F(Dialogs, SaveThenGetGivesBackTheDocument) {
+  q.Document.Cell40[1] = "Quarterly Sales";
+  q.Document.Cell2[7] = " 7";
+  Keys("sales<shot:typed><Enter>");
+  SaveDialog(q);
+  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_TRUE(Exists("sales.QVX"));
+  EXPECT_EQ(q.Shared.CurrentFileName, "sales.QVX");
+  const auto& typed = At("typed");
+  EXPECT_EQ(typed.Text(4, 12, 6), " SAVE ");
+  EXPECT_EQ(typed.Text(9, 11, 44),
+            " Enter file name to save to : \xAF"
+            "sales   \xAE.QVX");
+  EXPECT_EQ(typed.Text(11, 12, 49), " ENTER with no filename assumes the current file ");
+  EXPECT_EQ(typed.Attr(11, 12), 0x31);
+  EXPECT_EQ(typed.CursorCol, 47);   // after the name in the field
+  EXPECT_EQ(q.Windows.Depth(), 1);  // the window is closed again
+
+  ResetDocument(q);
+  Keys("SALES<Enter><shot:question>y");
+  GetDialog(q, true);
+  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_EQ(q.Document.Cell40[1], "Quarterly Sales");
+  EXPECT_EQ(q.Document.Cell2[7], " 7");
+  EXPECT_EQ(q.Shared.CurrentFileName, "SALES.QVX");
+  EXPECT_FALSE(q.ChartFile.IsOpen());
+  const auto& question = At("question");
+  EXPECT_EQ(question.Text(3, 12, 5), " GET ");
+  EXPECT_EQ(question.Text(4, 16, 16), "  Get: SALES.QVX");
+  EXPECT_EQ(question.Text(6, 13, 45), "     This GET will replace your current work.");
+  EXPECT_EQ(question.Text(7, 11, 38), "         Is it OK to get the file now?");
+  EXPECT_EQ(question.Text(9, 11, 29), "                   Y or N => ");
+  EXPECT_EQ(question.Attr(6, 13), 0x50);
+}
+
+TEST_F(Dialogs, OverwriteQuestion) {
+  dir.Write("old.QVX", "kept\r\n");
+  Keys("old<Enter><shot:ask>n");
+  SaveDialog(q);
+  EXPECT_EQ(q.Shared.LastKey, 'N');
+  EXPECT_EQ(dir.Read("old.QVX"), "kept\r\n");
+  EXPECT_EQ(q.Shared.CurrentFileName, "");
+  EXPECT_FALSE(q.ChartFile.IsOpen());
+  EXPECT_EQ(At("ask").Text(7, 12, 43), "    That file already exists. Overwrite it?");
+  EXPECT_EQ(At("ask").Text(9, 11, 28), "                  Y or N => ");
+  EXPECT_EQ(At("ask").Tones, 2u);
+
+  Keys("old<Enter>y");
+  SaveDialog(q);
+  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_EQ(dir.Read("old.QVX").substr(0, 3), "0\r\n");
+  EXPECT_EQ(q.Shared.CurrentFileName, "old.QVX");
+
+  // Enter alone saves to the current file, again after the question.
+  q.Document.Cell40[1] = "Again";
+  Keys("<Enter>Y");
+  SaveDialog(q);
+  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_NE(dir.Read("old.QVX").find("Again\r\n"), std::string::npos);
+}
+
+TEST_F(Dialogs, SaveWithNoNameAndNoCurrentFileIsRefused) {
+  Keys("<Enter><shot:refused><Enter>");
+  SaveDialog(q);
+  EXPECT_EQ(q.Shared.LastKey, 27);
+  EXPECT_EQ(At("refused").Text(5, 26, 10), "Save of:  ");
+  EXPECT_EQ(At("refused").Text(7, 14, 38), "          That is an invalid filename!");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(Dialogs, NamePromptTakesEightCharactersOfAName) {
+  // A ninth character, an extended key and a "/" beep and are not taken;
+  // Backspace takes one back.
+  Keys("abcdefghi<shot:eight><Left><Bksp>h<Esc>");
+  SaveDialog(q);
+  EXPECT_EQ(q.Shared.LastKey, 27);
+  EXPECT_EQ(q.Shared.FileNameEntry, "abcdefgh.QVX");  // kept although left with Esc
+  EXPECT_EQ(At("eight").Text(9, 42, 9), "abcdefgh\xAE");
+  EXPECT_EQ(frontend.SoundedTones(), 4u);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+
+  Keys("../x<Enter>");
+  SaveDialog(q);
+  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_TRUE(Exists("..x.QVX"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/../x.QVX"));
+}
+
+TEST_F(Dialogs, GetOfAMissingFileOrAnsweredNoKeepsTheDocument) {
+  q.Document.Cell40[1] = "Mine";
+  Keys("none<Enter><shot:missing> ");
+  GetDialog(q, true);
+  EXPECT_EQ(q.Shared.LastKey, 27);
+  EXPECT_EQ(At("missing").Text(6, 14, 35), "          That file does not exist!");
+  EXPECT_EQ(At("missing").Tones, 2u);
+  EXPECT_EQ(q.Document.Cell40[1], "Mine");
+
+  WriteChart("other.QVX", "Theirs");
+  Keys("other<Enter>n");
+  GetDialog(q, true);
+  EXPECT_EQ(q.Shared.LastKey, 'n');
+  EXPECT_EQ(q.Document.Cell40[1], "Mine");
+  EXPECT_FALSE(q.ChartFile.IsOpen());
+  EXPECT_EQ(q.Shared.CurrentFileName, "");
+}
+
+TEST_F(Dialogs, ResetAsksFirst) {
+  Keys("<shot:ask>x");
+  ResetDialog(q);
+  EXPECT_EQ(q.Shared.LastKey, 'x');
+  EXPECT_EQ(q.Windows.Depth(), 2);  // left open for the caller
+  EXPECT_EQ(machine.Screen.Char(40, 13), 'X');
+  const auto& ask = At("ask");
+  EXPECT_EQ(ask.Text(6, 12, 7), " RESET ");
+  EXPECT_EQ(ask.Text(15, 12, 49), " Any key other than \"Y\" assumes \"N\" and returns. ");
+  EXPECT_EQ(ask.Text(7, 11, 49), "      Are you sure?  Reset will discard anything ");
+  EXPECT_EQ(ask.Text(11, 11, 32), "                     Reset?     ");
+  EXPECT_EQ(ask.Text(13, 11, 29), "                   Y or N => ");
+  EXPECT_TRUE(ask.CursorVisible);
+  q.Windows.PopWindow();
+}
+
+TEST_F(Dialogs, FilesCommandsThroughTheDispatcher) {
+  q.Document.Cell40[1] = "Work";
+  q.Shared.CurrentFileName = "work.QVX";
+  Keys("n");
+  DispatchCommand(q, kFilesMenu, 0, 4);
+  EXPECT_EQ(q.Document.Cell40[1], "Work");
+  EXPECT_EQ(q.Shared.LastKey, 1);
+  EXPECT_FALSE(q.Engine.PopRequested);
+  EXPECT_EQ(q.Windows.Depth(), 1);
+
+  Keys("Y");
+  DispatchCommand(q, kFilesMenu, 0, 4);
+  EXPECT_EQ(q.Document.Cell40[1], "");
+  EXPECT_EQ(q.Shared.CurrentFileName, "");
+  EXPECT_TRUE(q.Engine.PopRequested && q.Shared.LeaveDataScreen);
+  EXPECT_EQ(q.Windows.Depth(), 1);
+
+  q.Engine.PopRequested = q.Shared.LeaveDataScreen = false;
+  Keys("keep<Enter>");
+  DispatchCommand(q, kFilesMenu, 0, 2);
+  EXPECT_TRUE(q.Engine.PopRequested && q.Engine.ReplayActive);
+  EXPECT_FALSE(q.Shared.LeaveDataScreen);
+
+  q.Engine.PopRequested = q.Engine.ReplayActive = false;
+  Keys("keep<Esc>");
+  DispatchCommand(q, kFilesMenu, 0, 2);
+  EXPECT_EQ(q.Shared.LastKey, 1);
+  EXPECT_FALSE(q.Engine.PopRequested);
+
+  Keys("keep<Enter>y");
+  DispatchCommand(q, kFilesMenu, 0, 1);
+  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_TRUE(q.Engine.PopRequested && q.Shared.LeaveDataScreen);
+  EXPECT_EQ(q.Shared.CurrentFileName, "keep.QVX");
+}
+
+}  // namespace
+}  // namespace quorva
