@@ -1,0 +1,464 @@
+#include "tapecalc/calc_engine.h"
+
+#include <string>
+
+#include "tapecalc/face.h"
+#include "tapecalc/memory_registers.h"
+#include "tapecalc/tape.h"
+
+namespace tapecalc {
+
+namespace {
+
+namespace g = pc::gfx;
+constexpr int kBlack = 0, kBlue = 1, kRed = 4, kWhite = 15;
+constexpr Real kTotalLimit = 1e12L;
+constexpr Real kShowLimit = 1e14L;
+constexpr char kBackspace = 8, kEnter = 13;
+
+// What the processing of one key leads to.
+enum class Next { Key, Over, Quit };
+
+void ClearDisplay(Tapecalc& t) {
+  const FaceGeometry& f = t.Face;
+  t.machine.graphics.bar(f.FaceLeft + 8, f.FaceTop + ScaleY(t, 17), f.FaceLeft + 169,
+                         f.FaceTop + ScaleY(t, 28));
+}
+
+void MoveToDisplayRight(Tapecalc& t) {
+  t.machine.graphics.moveto(t.Face.FaceLeft + 169, t.Face.FaceTop + ScaleY(t, 29));
+}
+
+void MoveToDisplayLeft(Tapecalc& t) {
+  t.machine.graphics.moveto(t.Face.FaceLeft + 17, t.Face.FaceTop + ScaleY(t, 29));
+}
+
+void ShowMode(Tapecalc& t, std::string_view text) {
+  pc::Graphics& gr = t.machine.graphics;
+  gr.bar(330, t.Face.FaceTop + ScaleY(t, 15), 434, t.Face.FaceTop + ScaleY(t, 26));
+  gr.setcolor(kBlue);
+  gr.outtextxy(425, t.Face.FaceTop + ScaleY(t, 27), text);
+  gr.setcolor(kBlack);
+}
+
+void ClearEntry(CalcState& c) {
+  c.EntryKeys = 0;
+  c.DigitCount = 0;
+  c.EntryValue = 0;
+  c.EntryText = "";
+  c.PointState = 1;
+  c.SignState = 1;
+  c.EntryEcho = 1;
+}
+
+// The total in the display window, with "=" at its left end.
+void ShowTotal(Tapecalc& t) {
+  CalcState& c = t.Calc;
+  pc::Graphics& gr = t.machine.graphics;
+  c.EntryEcho = 1;
+  ClearDisplay(t);
+  MoveToDisplayRight(t);
+  c.DisplayText = FormatValue(t, c.Total, 17);
+  if (HasMinus(c.DisplayText)) gr.setcolor(kRed);
+  gr.outtext(c.DisplayText);
+  MoveToDisplayLeft(t);
+  gr.outtext("=");
+  gr.setcolor(kBlack);
+}
+
+void Restart(Tapecalc& t) {
+  CalcState& c = t.Calc;
+  pc::Graphics& gr = t.machine.graphics;
+  const bool dollar = t.ParamIs('D');
+  c.Mode = dollar ? Dollar : Float;
+  c.Decimals = dollar ? 2 : 10;
+  c.ModeShown = dollar ? 1 : 0;
+  RestartTape(t);
+  DrawFace(t);
+  ShowMemories(t);
+  ShowPrinterStatus(t, "Off");
+  ShowMode(t, c.ModeShown == 0 ? " Float Mode" : "Dollar Mode");
+  gr.setfillstyle(g::SolidFill, kBlue);
+  gr.bar(t.Face.FaceLeft, 0, t.Face.ScreenMaxX, t.Face.FaceTop - 1);
+  gr.setfillstyle(g::SolidFill, kWhite);
+  c.Total = 0;
+  c.PendingOp = '+';
+  ClearEntry(c);
+}
+
+// A pending error is shown, sounded and cleared.
+void ShowPendingError(Tapecalc& t) {
+  CalcState& c = t.Calc;
+  if (c.DigitCount <= 13) return;
+  ClearDisplay(t);
+  MoveToDisplayRight(t);
+  std::string message = " OOPS!   OVERFLOW ";
+  if (c.DigitCount == DivideByZeroError) message = "OOPS!DIVISION BY 0";
+  else if (c.DigitCount == MemoryZeroError)
+    message = "MEMORY " + IntToText(t.Mem.SelectedMemory) + " VALUE=0";
+  t.machine.graphics.outtext(message);
+  WarningTone(t);
+  t.machine.delay(300);
+  ShowTotal(t);
+  c.EntryKeys = 0;
+  c.DigitCount = 0;
+  c.EntryText = "";
+  c.PointState = 1;
+  c.SignState = 1;
+}
+
+void DrawOperatorLabels(Tapecalc& t) {
+  pc::Graphics& gr = t.machine.graphics;
+  struct Label {
+    char op;
+    int x, k;
+  };
+  static constexpr Label kLabels[] = {{'/', 529, 69}, {'*', 569, 69}, {'-', 609, 69}, {'+', 609, 126}};
+  const auto draw = [&](const Label& l) {
+    gr.outtextxy(l.x, t.Face.FaceTop + ScaleY(t, l.k), std::string(1, l.op));
+  };
+  gr.setcolor(kBlack);
+  for (const Label& l : kLabels) draw(l);
+  gr.setcolor(kWhite);
+  for (const Label& l : kLabels)
+    if (l.op == t.Calc.PendingOp) draw(l);
+  gr.setcolor(kBlack);
+}
+
+void ToggleMode(Tapecalc& t) {
+  CalcState& c = t.Calc;
+  if (c.ModeShown == 1) {
+    if (c.EntryText.view().find('.') == std::string_view::npos) c.PointState = 1;
+    ShowMode(t, " Float Mode");
+  } else {
+    ShowMode(t, "Dollar Mode");
+  }
+  c.Mode = c.Mode == Float ? Dollar : Float;
+  c.Decimals = c.Mode == Dollar ? 2 : 10;
+  c.ModeShown = 1 - c.ModeShown;
+}
+
+// Digits of a dollar entry with the point put before the last two.
+std::string WithCents(std::string digits) {
+  const std::size_t sign = !digits.empty() && digits[0] == '-' ? 1 : 0;
+  const std::size_t at = digits.size() >= sign + 2 ? digits.size() - 2 : sign;
+  digits.insert(at, ".");
+  return digits;
+}
+
+std::string WithoutPoint(std::string text) {
+  if (const auto p = text.find('.'); p != std::string::npos) text.erase(p, 1);
+  return text;
+}
+
+// A character of the entry as the cash-register rules read it.
+char EntryChar(const CalcState& c, std::size_t i) {
+  const char ch = c.EntryText.at1(i);
+  return ch == ' ' ? '0' : ch;
+}
+
+void DollarEntryKey(CalcState& c, char k) {
+  const int n = c.EntryKeys;
+  const bool negative = c.SignState == 2;
+  std::string text = c.EntryText.str();
+  if (n == 1) {
+    text = k == '-' ? std::string("-.00") : std::string(".0") + k;
+  } else if (n == 2 && negative) {
+    text = std::string("-.") + EntryChar(c, 3) + k;
+  } else if (n == 2) {
+    text = std::string(".") + EntryChar(c, 3) + k;
+  } else if (n == 3 && negative) {
+    text = std::string("-.") + EntryChar(c, 4) + k;
+  } else {
+    text = WithCents(WithoutPoint(text) + k);
+  }
+  c.EntryText = text;
+}
+
+void DollarBackspace(CalcState& c) {
+  std::string text = c.EntryText.str();
+  const bool negative = !text.empty() && text[0] == '-';
+  if (text.size() == 3 && !negative) text.insert(0, "0");
+  if (text.size() == 4 && negative) text.insert(1, "0");
+  text = WithoutPoint(text);
+  if (!text.empty()) text.pop_back();
+  c.EntryText = WithCents(text);
+  c.EntryKeys -= 2;
+  c.DigitCount -= 2;
+}
+
+void EntryKey(Tapecalc& t) {
+  CalcState& c = t.Calc;
+  pc::Graphics& gr = t.machine.graphics;
+  ClearDisplay(t);
+  ++c.EntryKeys;
+  ++c.DigitCount;
+  const bool backspace = c.LastKey == kBackspace;
+  if (c.Mode == Float && !backspace) {
+    c.EntryText = c.EntryText.str() + c.LastKey;
+  } else if (c.Mode == Float) {
+    std::string text = c.EntryText.str();
+    const char removed = text.empty() ? 0 : text.back();
+    if (!text.empty()) text.pop_back();
+    c.EntryText = text;
+    c.EntryKeys -= 2;
+    c.DigitCount -= removed == '.' ? 1 : 2;
+    c.PointState = text.find('.') == std::string::npos ? 1 : 2;
+  } else if (!backspace) {
+    DollarEntryKey(c, c.LastKey);
+  } else {
+    DollarBackspace(c);
+  }
+  c.FormatBuffer = c.EntryText;
+  c.EntryEcho = 2;
+  FormatNumber(t);
+  ClearDisplay(t);
+  MoveToDisplayRight(t);
+  if (HasMinus(c.FormatBuffer) || c.PendingOp == '-') gr.setcolor(kRed);
+  gr.outtext(c.FormatBuffer);
+  MoveToDisplayLeft(t);
+  gr.outtext(std::string(1, c.PendingOp));
+  gr.setcolor(kBlack);
+}
+
+// The entry text as a number: ".5" and "-.5" read with their zero, "5." without its point.
+Real EntryNumber(CalcState& c) {
+  std::string text = c.EntryText.str();
+  if (text.starts_with('.')) text.insert(0, "0");
+  else if (text.starts_with("-.")) text.insert(1, "0");
+  if (text.ends_with('.')) text.pop_back();
+  c.EntryText = text;
+  return rtl::ValReal(text);
+}
+
+void TotalOverflow(Tapecalc& t) {
+  CalcState& c = t.Calc;
+  c.Total = 0;
+  c.PendingOp = '=';
+  c.LastKey = '=';
+  c.RecallMark = 'A';
+  ClearDisplay(t);
+  MoveToDisplayRight(t);
+  t.machine.graphics.outtext("  TOTAL OVERFLOW  ");
+  t.machine.delay(1000);
+  ClearDisplay(t);
+  AddTapeLine(t, "   TOTAL OVERFLOW  ");
+  AddTapeLine(t, "=                  0");
+  WarningTone(t);
+  AddTapeLine(t, std::string(19, ' '));
+  c.Total = 0;
+  c.PendingOp = '+';
+  ClearEntry(c);
+}
+
+void OperatorKey(Tapecalc& t) {
+  CalcState& c = t.Calc;
+  c.EntryEcho = 1;
+  c.EntryValue = EntryNumber(c);
+  const char key = c.LastKey;
+  if ((key == '*' || key == '+' || key == '/') && c.EntryKeys == 0) {
+    c.PendingOp = key;
+    return;
+  }
+  if (key == '-' && c.EntryKeys == 1 && c.SignState == 2) {
+    c.PendingOp = '-';
+    c.SignState = 1;
+    c.EntryKeys = 0;
+    c.DigitCount = 0;
+    c.EntryText = "";
+    ClearDisplay(t);
+    return;
+  }
+  c.SignState = 1;
+  if (key == 'R') {
+    c.EntryValue = t.Mem.Memory[t.Mem.SelectedMemory];
+    c.LastKey = c.PendingOp;
+    c.RecallMark = 'R';
+  }
+  if (c.PendingOp == '/' && c.EntryValue == 0 && c.EntryKeys != 0) {
+    c.DigitCount = DivideByZeroError;
+    return;
+  }
+  if ((c.LastKey == '=' || c.LastKey == 'S') && c.EntryKeys == 0) c.PendingOp = c.LastKey;
+  switch (c.PendingOp) {
+    case '+': c.Total += c.EntryValue; break;
+    case '-': c.Total -= c.EntryValue; break;
+    case '*': c.Total *= c.EntryValue; break;
+    case '/': c.Total /= c.EntryValue; break;
+    default: break;
+  }
+  c.AppliedOp = c.PendingOp;
+  c.PendingOp = c.LastKey;
+  if (c.Total > kTotalLimit || c.Total < -kTotalLimit) {
+    TotalOverflow(t);
+    return;
+  }
+  ShowTotal(t);
+  c.EntryText = FormatValue(t, c.EntryValue, 17);
+  std::string line = std::string(1, c.AppliedOp) + c.EntryText.str();
+  if (c.RecallMark == 'R') {
+    line = "M" + line;
+    c.RecallMark = 'A';
+    c.EntryKeys = 1;
+  }
+  if (c.EntryKeys != 0) AddTapeLine(t, line);
+  if (c.LastKey == '=' || c.LastKey == 'S') {
+    c.TotalText = FormatValue(t, c.Total, 17);
+    AddTapeLine(t, std::string(1, c.LastKey) + c.TotalText.str());
+    AddTapeLine(t, std::string(21, ' '));
+    c.LastKey = '+';
+  }
+  if (c.PendingOp == '=') {
+    ClearDisplay(t);
+    c.Total = 0;
+    c.PendingOp = '+';
+  } else if (c.PendingOp == 'S') {
+    c.PendingOp = '+';
+  }
+  ClearEntry(c);
+}
+
+bool IsEntryOrOperatorKey(char k) {
+  return k == kBackspace || k == '*' || k == '+' || k == '-' || k == '.' || k == '/' ||
+         (k >= '0' && k <= '9') || k == '=' || k == 'S';
+}
+
+// One key, by the rules in their order.
+Next ProcessKey(Tapecalc& t) {
+  CalcState& c = t.Calc;
+  pc::Graphics& gr = t.machine.graphics;
+  c.LastKey = t.machine.readkey();
+  if (c.LastKey == kBackspace && c.EntryKeys < 2) {
+    WarningTone(t);
+    c.EntryEcho = 1;
+    ShowTotal(t);
+    ClearEntry(c);
+    return Next::Key;
+  }
+  if (c.LastKey == 'D') c.LastKey = '$';
+  if (c.LastKey == 'M' && c.EntryKeys == 0) MemoryDialog(t);
+  if (c.LastKey == 'R' && c.EntryKeys == 0) {
+    MemoryDialog(t);
+    if (t.Mem.Memory[t.Mem.SelectedMemory] == 0) c.DigitCount = MemoryZeroError;
+    else OperatorKey(t);
+    return Next::Key;
+  }
+  if (c.LastKey == 'O') {
+    gr.setfillstyle(g::SolidFill, kBlue);
+    gr.bar(0, 0, t.Face.ScreenMaxX, t.Face.ScreenMaxY);
+    gr.setcolor(kBlack);
+    return Next::Over;
+  }
+  if (c.LastKey == 'Q') return Next::Quit;
+  if (c.LastKey == 'C') {
+    c.EntryEcho = 1;
+    ShowTotal(t);
+    ClearEntry(c);
+    return Next::Key;
+  }
+  if (c.LastKey == kEnter) c.LastKey = '=';
+  if (c.Mode == Dollar) c.PointState = 2;
+  if (c.LastKey == '.' && c.PointState == 2) {
+    WarningTone(t);
+    return Next::Key;
+  }
+  if (c.LastKey == '.') {
+    c.PointState = 2;
+    --c.DigitCount;
+  }
+  if (c.LastKey == 'P') TogglePrinter(t);
+  if (c.LastKey == '$') ToggleMode(t);
+  if (c.LastKey == 'T') ShowTapeScroller(t);
+  switch (c.LastKey) {
+    case '$': case 'H': case 'M': case 'P': case 'T': return Next::Key;
+    default: break;
+  }
+  if (!IsEntryOrOperatorKey(c.LastKey)) {
+    WarningTone(t);
+    return Next::Key;
+  }
+  const bool leadingMinus = c.LastKey == '-' && c.EntryKeys == 0;
+  if (leadingMinus) c.SignState = 2;
+  const bool entry = leadingMinus || c.LastKey == kBackspace || c.LastKey == '.' ||
+                     (c.LastKey >= '0' && c.LastKey <= '9');
+  if (entry) EntryKey(t);
+  else OperatorKey(t);
+  return Next::Key;
+}
+
+}  // namespace
+
+bool HasMinus(std::string_view text) { return text.find('-') != std::string_view::npos; }
+
+std::string IntToText(long n) { return std::to_string(n); }
+
+void WarningTone(Tapecalc& t) {
+  t.machine.sound(2000);
+  t.machine.delay(25);
+  t.machine.sound(1000);
+  t.machine.delay(25);
+  t.machine.nosound();
+}
+
+void WaitKey(Tapecalc& t) { t.machine.BiosWaitKey(); }
+
+void IoFailure(int code) {
+  throw pc::RunEnded(1, "Runtime error " + IntToText(code) + ": the printer lpt1 failed");
+}
+
+void FormatNumber(Tapecalc& t) {
+  CalcState& c = t.Calc;
+  std::string text = c.FormatBuffer.str();
+  const Real x = rtl::ValReal(text);
+  if (x > kShowLimit || x < -kShowLimit) {
+    c.FormatBuffer = "***,***,***,***.****";
+    return;
+  }
+  if (c.EntryEcho != 2 && c.Mode == Float) {
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+  }
+  text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
+                                                                  : text.find_first_not_of(' '));
+  const auto point = text.find('.');
+  int p = point == std::string::npos ? static_cast<int>(text.size()) + 1 : static_cast<int>(point) + 1;
+  for (;;) {
+    p -= 3;
+    if (p < 2 || (text.starts_with('-') && p < 3)) break;
+    text.insert(static_cast<std::size_t>(p - 1), ",");
+  }
+  if (text.size() > 19) text.resize(19);
+  c.FormatBuffer = std::string(19 - text.size(), ' ') + text;
+}
+
+std::string FormatValue(Tapecalc& t, Real x, int width) {
+  t.Calc.FormatBuffer = rtl::StrFixed(x, width, t.Calc.Decimals);
+  FormatNumber(t);
+  return t.Calc.FormatBuffer.str();
+}
+
+void RunCalculator(Tapecalc& t) {
+  CalcState& c = t.Calc;
+  pc::BiosData& bios = t.machine.Bios;
+  OpenPrinter(t);
+  c.SavedKeyboardFlags = bios.KeyboardFlags;
+  // Num Lock and Caps Lock on, Scroll Lock and Insert off: the key pad gives
+  // digits and the letters come as the capitals the commands are.
+  bios.KeyboardFlags = static_cast<uint8_t>((bios.KeyboardFlags & 0x0F) | 0x60);
+  bios.KeyboardFlags2 = 0;
+  for (;;) {
+    Restart(t);
+    Next next = Next::Key;
+    while (next == Next::Key) {
+      ShowPendingError(t);
+      DrawOperatorLabels(t);
+      next = ProcessKey(t);
+    }
+    if (next == Next::Quit) break;
+  }
+  ClosePrinter(t);
+  bios.KeyboardFlags = c.SavedKeyboardFlags;
+  bios.KeyboardFlags2 = 0;
+}
+
+}  // namespace tapecalc

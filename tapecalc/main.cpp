@@ -1,0 +1,26 @@
+// tapecalc: the desk calculator with its paper tape. Runs on the PC the
+// platform makes of this machine: in a window, a terminal, or headless with
+// a key script.
+#include "platform/frontends/program_host.h"
+#include "tapecalc/main_routine.h"
+
+namespace {
+
+constexpr char kDetails[] =
+    "Parameters (only the first character counts, in any order):\n"
+    "  D                  dollar mode: two fixed decimals, keyed like a cash register\n"
+    "  E                  the 640x350 EGA screen instead of the 640x480 one\n"
+    "\n"
+    "The tape is printed on LPT1 (--lpt1=T; default /dev/usb/lp0 or /dev/lp0).\n";
+
+int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
+  tapecalc::Tapecalc calculator(machine, args.positional);
+  return tapecalc::RunTapecalc(calculator);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const pc::ProgramInfo info{"tapecalc", QV_VERSION, "[D] [E]", kDetails, {}};
+  return pc::RunProgram(argc, argv, info, Run);
+}

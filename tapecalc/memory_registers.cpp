@@ -1,0 +1,241 @@
+#include "tapecalc/memory_registers.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "tapecalc/calc_engine.h"
+#include "tapecalc/face.h"
+
+namespace tapecalc {
+
+namespace {
+
+namespace g = pc::gfx;
+constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kGrey = 7, kDarkGrey = 8,
+              kWhite = 15;
+
+struct MemoryOptionRow {
+  char key;
+  std::string_view line;
+};
+constexpr std::array<MemoryOptionRow, 8> kOptions{{
+    {'R', "( )eplacing memory with the total.          "},
+    {'A', "( )dding this total to memory.              "},
+    {'S', "( )ubtracting this total from memory.       "},
+    {'M', "( )ultipling this total by memory.          "},
+    {'D', "( )ividing this total by memory.            "},
+    {'Z', "( )subtracting memory from this total.      "},
+    {'X', "( )dividing memory by this total.           "},
+    {'L', "( )eaving memory intact.                    "},
+}};
+
+// Text in black, or red when it holds a minus.
+void ValueAt(pc::Graphics& gr, int x, int y, std::string_view text) {
+  if (HasMinus(text)) gr.setcolor(kRed);
+  gr.outtextxy(x, y, text);
+  gr.setcolor(kBlack);
+}
+
+// Height for BevelBox that comes out `pixels` high on every screen.
+int Unscaled(const Tapecalc& t, int pixels) {
+  return static_cast<int>(std::lround(pixels * 479.0L / t.Face.ScreenMaxYReal));
+}
+
+void DigitCaps(Tapecalc& t) {
+  for (int i = 0; i <= 9; ++i) {
+    BevelBox(t, 12 + 36 * i, 140, 25, 25, kWhite, kDarkGrey, kGrey);
+    t.machine.graphics.outtextxy(19 + 36 * i, 154, IntToText(i));
+  }
+}
+
+int ReadDigit(Tapecalc& t, bool toneOnOthers) {
+  for (;;) {
+    const char key = t.machine.readkey();
+    if (key >= '0' && key <= '9') return key - '0';
+    if (toneOnOthers) WarningTone(t);
+  }
+}
+
+void Recall(Tapecalc& t) {
+  pc::Graphics& gr = t.machine.graphics;
+  const char op = t.Calc.PendingOp;
+  const std::string_view word = op == '+'   ? "PLUS"
+                                : op == '-' ? "MINUS"
+                                : op == '*' ? "MULTIPLIED BY"
+                                            : "DIVIDED BY";
+  gr.outtextxy(16, 20, "Which memory value to recall for transfer?");
+  gr.outtextxy(16, 35, "Select 1-9 to transfer that value as input");
+  gr.outtextxy(16, 55, std::string("[Based on the current hilited operator(") + op + "),");
+  gr.outtextxy(16, 65, " the inherent total (                    )");
+  ValueAt(gr, 193, 65, t.Calc.DisplayText);
+  gr.outtextxy(16, 75, " will be " + std::string(word) + " the selected value.]");
+  gr.outtextxy(16, 95, "If the selected memory = 0.00 or you chose");
+  gr.outtextxy(16, 105, "selection 0, no value will be transferred.");
+  DigitCaps(t);
+  t.Mem.SelectedMemory = ReadDigit(t, false);
+}
+
+// Whether the option divides by zero.
+bool DivisionRefused(const MemoryRegisters& m, char option) {
+  return (option == 'D' && m.Memory[m.SelectedMemory] == 0) || (option == 'X' && m.MemoryTotal == 0);
+}
+
+void Apply(MemoryRegisters& m, char option) {
+  Real& r = m.Memory[m.SelectedMemory];
+  const Real total = m.MemoryTotal;
+  switch (option) {
+    case 'R': r = total; break;
+    case 'A': r = total + r; break;
+    case 'S': r = r - total; break;
+    case 'M': r = total * r; break;
+    case 'D': r = total / r; break;
+    case 'Z': r = total - r; break;
+    case 'X': r = r / total; break;
+    default: break;
+  }
+}
+
+std::string Report(char option, const std::string& n) {
+  switch (option) {
+    case 'R': return "Memory " + n + " has been REPLACED by Total:";
+    case 'A': return "Memory " + n + " has been ADDED TO Total:";
+    case 'S': return "Total has been SUBTRACTED FROM Memory " + n + ":";
+    case 'M': return "Memory " + n + " has been MULTPLIED by Total:";
+    case 'D': return "Total has been DIVIDED BY Memory " + n + ":";
+    case 'Z': return "Memory " + n + " has been SUBTRACTED FROM Total:";
+    case 'X': return "Memory " + n + " has been DIVIDED BY Total:";
+    default: return "Memory has been LEFT Intact:";
+  }
+}
+
+char ReadOption(Tapecalc& t) {
+  for (;;) {
+    char key = t.machine.readkey();
+    if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
+    for (const MemoryOptionRow& o : kOptions)
+      if (o.key == key) return key;
+    WarningTone(t);
+  }
+}
+
+void StorageOptions(Tapecalc& t) {
+  pc::Graphics& gr = t.machine.graphics;
+  MemoryRegisters& m = t.Mem;
+  const std::string n = IntToText(m.SelectedMemory);
+  BevelBox(t, 15, 10, 340, Unscaled(t, 120), kWhite, kWhite, kWhite);
+  gr.outtextxy(20, 20, "TOTAL FROM CALCULATOR :");
+  ValueAt(gr, 203, 20, t.Calc.DisplayText);
+  gr.outtextxy(20, 30, "CURRENT VALUE MEMORY " + n + ":");
+  ValueAt(gr, 203, 30, m.MemoryText[m.SelectedMemory]);
+  gr.outtextxy(20, 43, "Do you want to process memory " + n + " by:");
+  for (int k = 0; k < 8; ++k) gr.outtextxy(20, 55 + 10 * k, kOptions[k].line);
+  gr.setcolor(kGreen);
+  for (int k = 0; k < 8; ++k) gr.outtextxy(28, 55 + 10 * k, std::string(1, kOptions[k].key));
+  gr.setcolor(kBlack);
+
+  BevelBox(t, 5, 135, 370, 37, kBlue, kBlue, kBlue);
+  for (int k = 0; k < 8; ++k) {
+    BevelBox(t, 12 + 46 * k, 140, 25, 25, kWhite, kDarkGrey, kGrey);
+    gr.outtextxy(19 + 46 * k, 154, std::string(1, kOptions[k].key));
+  }
+  m.MemoryOption = ReadOption(t);
+  for (int k = 0; k < 8; ++k)
+    if (kOptions[k].key == m.MemoryOption) {
+      gr.setcolor(kWhite);
+      gr.outtextxy(19 + 46 * k, 154, std::string(1, m.MemoryOption));
+      gr.setcolor(kBlack);
+    }
+
+  if (DivisionRefused(m, m.MemoryOption)) {
+    ShowMemories(t);
+    gr.bar(15, 10, 355, 130);
+    gr.settextjustify(g::LeftText, g::BottomText);
+    gr.setcolor(kRed);
+    gr.outtextxy(20, 60, " NO DIVISION BY 0!!");
+    gr.setcolor(kBlack);
+    gr.outtextxy(20, 90, " MEMORY " + n + " HAS NOT BEEN CHANGED");
+    t.machine.sound(400);
+    t.machine.delay(150);
+    t.machine.nosound();
+    gr.outtextxy(20, 120, "Press any key to return to calculator...");
+    WaitKey(t);
+    return;
+  }
+  Apply(m, m.MemoryOption);
+  const std::string text = FormatValue(t, m.Memory[m.SelectedMemory], 20);
+  m.OldMemoryText = m.MemoryText[m.SelectedMemory].view();
+  m.MemoryText[m.SelectedMemory] = text;
+  m.MemoryMessage = Report(m.MemoryOption, n);
+  ShowMemories(t);
+
+  gr.bar(15, 10, 355, 130);
+  gr.settextjustify(g::LeftText, g::BottomText);
+  gr.outtextxy(20, 45, m.MemoryMessage);
+  gr.outtextxy(20, 60, "TOTAL FROM CALCULATOR :");
+  ValueAt(gr, 203, 60, t.Calc.DisplayText);
+  gr.outtextxy(20, 70, "OLD VALUE OF MEMORY " + n + " :");
+  ValueAt(gr, 203, 70, m.OldMemoryText);
+  gr.outtextxy(20, 80, "NEW VALUE OF MEMORY " + n + " :");
+  ValueAt(gr, 203, 80, m.MemoryText[m.SelectedMemory]);
+  gr.outtextxy(20, 100, "Press any key to return to calculator...");
+  WaitKey(t);
+}
+
+void Storage(Tapecalc& t) {
+  pc::Graphics& gr = t.machine.graphics;
+  gr.outtextxy(20, 20, "TOTAL FROM CALCULATOR :");
+  ValueAt(gr, 203, 20, t.Calc.DisplayText);
+  gr.outtextxy(20, 45, "Which memory do you want to work with?");
+  gr.outtextxy(20, 70, "Select 1 - 9  to select Memory Registar ");
+  gr.outtextxy(20, 90, "               OR");
+  gr.outtextxy(20, 110, "Select 0 to return directly to Calculator");
+  DigitCaps(t);
+  t.Mem.SelectedMemory = ReadDigit(t, true);
+  gr.setcolor(kWhite);
+  gr.outtextxy(19 + 36 * t.Mem.SelectedMemory, 154, IntToText(t.Mem.SelectedMemory));
+  gr.setcolor(kBlack);
+  if (t.Mem.SelectedMemory != 0) StorageOptions(t);
+}
+
+}  // namespace
+
+void ClearMemories(Tapecalc& t) {
+  t.Mem.Memory.fill(0);
+  for (auto& text : t.Mem.MemoryText) text = "               0.00";
+}
+
+void ShowMemories(Tapecalc& t) {
+  pc::Graphics& gr = t.machine.graphics;
+  MemoryRegisters& m = t.Mem;
+  const int T = t.Face.FaceTop;
+  m.MemoryTotal = t.Calc.Total;
+  t.Calc.DisplayText = FormatValue(t, m.MemoryTotal, 20);
+  gr.settextjustify(g::LeftText, g::TopText);
+  gr.setfillstyle(g::SolidFill, kWhite);
+  gr.bar(22, T + ScaleY(t, 42), 188, T + ScaleY(t, 140));
+  gr.setcolor(kBlack);
+  gr.outtextxy(22, T + ScaleY(t, 11), "Current Value of   ");
+  gr.outtextxy(22, T + ScaleY(t, 20), "Memory registers:  ");
+  for (int i = 1; i <= 9; ++i) {
+    gr.moveto(22, T + ScaleY(t, 31) + i * ScaleY(t, 11));
+    if (HasMinus(m.MemoryText[i])) gr.setcolor(kRed);
+    gr.outtext(IntToText(i) + "." + m.MemoryText[i].str());
+    gr.setcolor(kBlack);
+  }
+  gr.settextjustify(g::RightText, g::BottomText);
+}
+
+void MemoryDialog(Tapecalc& t) {
+  pc::Graphics& gr = t.machine.graphics;
+  ShowMemories(t);
+  BevelBox(t, 10, 5, 350, Unscaled(t, 130), kDarkGrey, kGrey, kWhite);
+  gr.settextjustify(g::LeftText, g::BottomText);
+  if (t.Calc.LastKey == 'R') Recall(t);
+  else Storage(t);
+  BevelBox(t, 0, 0, 370, 222, kBlue, kBlue, kBlue);
+  gr.settextjustify(g::RightText, g::BottomText);
+}
+
+}  // namespace tapecalc

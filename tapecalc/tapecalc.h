@@ -1,0 +1,98 @@
+#pragma once
+// One run of the desk calculator: the screen geometry, the engine's state,
+// the memory registers and the tape, on the machine it runs on.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/dos/dos.h"
+#include "platform/machine/machine.h"
+#include "platform/rtl/array1.h"
+#include "platform/rtl/number_text.h"
+#include "platform/rtl/short_string.h"
+
+namespace tapecalc {
+
+using rtl::Real;
+using Text28 = rtl::ShortString<28>;
+
+// Screen geometry, set once by StartGraphics.
+struct FaceGeometry {
+  int GraphDriver = 0;
+  int GraphMode = 0;
+  int ScreenMaxX = 639;
+  int ScreenMaxY = 479;
+  Real ScreenMaxYReal = 479;
+  int BevelSize = 5;
+  int FaceLeft = 459;
+  int FaceTop = 224;
+  int ScrollPage = 21;
+};
+
+constexpr int Float = 1, Dollar = 2;
+constexpr int MemoryZeroError = 561, DivideByZeroError = 562;
+
+struct CalcState {
+  Real Total = 0;
+  Text28 EntryText;
+  Real EntryValue = 0;
+  int EntryKeys = 0;
+  int DigitCount = 0;
+  int PointState = 0;
+  int SignState = 1;
+  char PendingOp = 0;
+  char AppliedOp = 0;
+  char LastKey = 0;
+  int Mode = 0;
+  int Decimals = 0;
+  int ModeShown = 0;
+  int EntryEcho = 1;
+  char RecallMark = 'A';
+  Text28 DisplayText;
+  Text28 TotalText;
+  Text28 FormatBuffer;
+  uint8_t SavedKeyboardFlags = 0;
+};
+
+struct MemoryRegisters {
+  std::array<Real, 10> Memory{};                       // [0] is "no register", always 0
+  std::array<rtl::ShortString<19>, 10> MemoryText{};
+  int SelectedMemory = 0;
+  Real MemoryTotal = 0;
+  rtl::ShortString<20> OldMemoryText;
+  rtl::ShortString<46> MemoryMessage;
+  char MemoryOption = 0;
+};
+
+constexpr int kTapeSize = 500;
+constexpr int kPanelSlots = 23;
+using TapeLine = rtl::ShortString<23>;
+
+struct Tape {
+  rtl::Array1<TapeLine, 1, kTapeSize> TapeStore{};
+  int TapeNext = 1;
+  rtl::Array1<TapeLine, 1, kPanelSlots> PanelLines{};
+  TapeLine PrintLine;
+  int PanelCount = 0;
+  int NoStore = 0;
+  int PrinterOn = 0;
+  int PrinterErrorCode = 0;
+};
+
+struct Tapecalc {
+  // `params` are the command-line arguments; the first character of each of
+  // the first two is what counts.
+  Tapecalc(pc::Machine& machine, const std::vector<std::string>& params);
+
+  pc::Machine& machine;
+  std::array<char, 2> ParamChars{};  // 0 for a missing parameter
+  FaceGeometry Face;
+  CalcState Calc;
+  MemoryRegisters Mem;
+  Tape Paper;
+  pc::TextFile PrinterFile;
+
+  bool ParamIs(char upper) const;
+};
+
+}  // namespace tapecalc
