@@ -2,6 +2,7 @@
 
 #include "platform/rtl/number_text.h"
 #include "quorva/core/quorva.h"
+#include "quorva/entry/input_data_form.h"
 
 namespace quorva {
 
@@ -86,6 +87,7 @@ void ResetDocument(Quorva& q) {
   ResetCells(q.Document);
   q.Shared.CurrentFileName = "";
   q.Shared.RowOffset = 0;
+  ResetInputDataForm(q);
 }
 
 }  // namespace quorva

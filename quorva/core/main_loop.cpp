@@ -5,6 +5,7 @@
 #include "quorva/core/chart_file.h"
 #include "quorva/core/data_screen.h"
 #include "quorva/core/save_format_viewer.h"
+#include "quorva/entry/input_data_form.h"
 #include "quorva/menus/help.h"
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_tree.h"
@@ -36,6 +37,11 @@ void DataScreenKey(Quorva& q) {
       case pc::scan::F2:
         s.LastKey = kEsc;
         PullMenus(q, kEsc);
+        break;
+      case pc::scan::F3:
+        InputDataForm(q);
+        DrawDataGrid(q);
+        if (s.LastKey == kEsc || s.LastKey == '/') PullMenus(q, s.LastKey);
         break;
       case pc::scan::F6:
         ShowSaveFormat(q);

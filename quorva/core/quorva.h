@@ -5,6 +5,7 @@
 #include "quorva/console/text_windows.h"
 #include "quorva/core/chart_document.h"
 #include "quorva/core/working_values.h"
+#include "quorva/entry/form_memory.h"
 #include "quorva/menus/menu_tables.h"
 #include "quorva/print/print_settings.h"
 #include "quorva/render/drawing_values.h"
@@ -27,6 +28,7 @@ struct Quorva {
   MenuTables Menus;
   MenuEngine Engine;
   HelpState Help;
+  FormMemory Forms;
   PrintSettings Print;
 };
 

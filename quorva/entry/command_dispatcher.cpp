@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "quorva/core/save_format_viewer.h"
+#include "quorva/entry/menu_forms.h"
 #include "quorva/files/file_dialogs.h"
 #include "quorva/menus/menu_engine.h"
 
@@ -135,9 +136,13 @@ void DispatchSub(Quorva& q, int sub, int item) {
     case kNamesMenu:
     case kNoteMenu:
       e.PopRequested = false;
+      OpenMenuForm(q, sub, item);
       AfterForm(q, sub, item);
       break;
-    case kCentersMenu: AfterForm(q, sub, item); break;
+    case kCentersMenu:
+      OpenMenuForm(q, sub, item);
+      AfterForm(q, sub, item);
+      break;
     case kAnnotationValuesMenu:
     case kAnnotationNamesMenu:
     case kAnnotationPercentMenu:

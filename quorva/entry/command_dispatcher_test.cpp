@@ -108,7 +108,9 @@ TEST_F(Dispatch, FormItemsSetThePathOfTheirSubMenu) {
   for (const Row& r : rows) {
     q.Engine.MenuPath = "XY";
     q.Engine.ReplayActive = true;
+    Keys("<Esc>");  // leaves the form the item opens
     DispatchCommand(q, 2, r.sub, r.item);
+    frontend.steps.clear();
     EXPECT_EQ(q.Engine.MenuPath, r.path) << r.sub << " " << r.item;
     EXPECT_FALSE(q.Engine.ReplayActive);
     EXPECT_FALSE(q.Engine.PopRequested);
@@ -118,6 +120,7 @@ TEST_F(Dispatch, FormItemsSetThePathOfTheirSubMenu) {
 TEST_F(Dispatch, AFormLeftWithF2IsReopenedByItsLetter) {
   q.Engine.MenuPath = "EC";
   q.Engine.PopRequested = true;
+  Keys("<F2><F2>");  // each form left with F2
   DispatchCommand(q, kEnhancementsMenu, kCentersMenu, 3);
   EXPECT_EQ(q.Engine.MenuPath, "EC3");
   q.Engine.MenuPath = "ABCDEF";

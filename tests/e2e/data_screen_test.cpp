@@ -182,7 +182,10 @@ TEST_F(DataScreenTest, TheKeysThatLeaveTheGrid) {
   // "/" opens the top bar alone: the grid stays uncovered.
   const Snapshot bar = session.Shot("bar");
   for (int row = 2; row <= 23; ++row) EXPECT_EQ(bar.Row(row), data.Row(row)) << row;
-  EXPECT_EQ(session.Shot("f3").rows, data.rows);
+  // F3 turns the grid into the input data form, its mode line over the grid.
+  const Snapshot f3 = session.Shot("f3");
+  EXPECT_EQ(f3.Text(2, 2, 18), "  INPUT DATA MODE ");
+  for (int row = 3; row <= 23; ++row) EXPECT_EQ(f3.Row(row), data.Row(row)) << row;
   // Graph draws the chart; a key brings back the data screen with the View menu.
   EXPECT_EQ(session.Shot("graph").mode, "graphics");
   const Snapshot after = session.Shot("aftergraph");

@@ -1,0 +1,32 @@
+#pragma once
+// The multiple-entry forms: a framed list of cells, one a line, walked with
+// the cursor keys and overtyped in place.
+#include <cstdint>
+
+#include "quorva/core/quorva.h"
+
+namespace quorva {
+
+// What a form edits and where it stands. Width 1, 2, 3 or 9 picks the cell
+// array (Cell1, Cell2, Cell3, Cell9); lines is 2 (X, Y), 4 (X1, Y1, X2, Y2)
+// or 15 (a scrolling list of 60 cells); kind 'i' whole numbers, 'r' data
+// values (with the set label), 'n' text.
+struct FormArgs {
+  int Width = 9;
+  int Lines = 15;
+  int Left = 1, Top = 1;
+  int FirstCell = 1;
+  int Slot = 1;
+  char Kind = 'n';
+};
+
+// Runs the form until the user leaves it; F2 sets PopRequested and "/"
+// MainRequested. Returns with LastKey blank.
+void MultipleEntry(Quorva& q, const FormArgs& form);
+// The label of the set whose values start at firstCell, edited over the top
+// edge of its form.
+void EditSetLabel(Quorva& q, int width, int firstCell, int left, int top);
+// The count + 1 cells from (column, row) rightwards get attr; characters kept.
+void PaintRun(Quorva& q, int column, int row, int count, uint8_t attr);
+
+}  // namespace quorva
