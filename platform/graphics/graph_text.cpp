@@ -3,6 +3,7 @@
 // frame, u along the text and v down from the top of its box, and turned
 // onto the screen for vertical text (reading bottom to top).
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -88,19 +89,36 @@ int64_t BoxStart(int64_t at, int extent, int where) {
   return where == 1 ? at - extent / 2 : at - extent;
 }
 
+// Pixels u1..u2 of the text's row v, clipped: a piece of a surface row for
+// horizontal text, of a surface column for vertical text.
+void PutRun(raster::Canvas& c, const Frame& frame, int64_t u1, int64_t u2, int64_t v, uint8_t colour) {
+  const raster::Rect& clip = c.clip;
+  const raster::Point from = frame.At(u1, v), to = frame.At(u2, v);
+  if (!frame.vertical) {
+    if (from.y < clip.y1 || from.y > clip.y2) return;
+    const int64_t x1 = std::max<int64_t>(from.x, clip.x1), x2 = std::min<int64_t>(to.x, clip.x2);
+    for (int64_t x = x1; x <= x2; ++x) c.At(static_cast<int>(x), static_cast<int>(from.y)) = colour;
+    return;
+  }
+  if (from.x < clip.x1 || from.x > clip.x2) return;
+  const int64_t y1 = std::max<int64_t>(to.y, clip.y1), y2 = std::min<int64_t>(from.y, clip.y2);
+  for (int64_t y = y1; y <= y2; ++y) c.At(static_cast<int>(from.x), static_cast<int>(y)) = colour;
+}
+
+// A glyph pixel is a square of cell x cell pixels, so each run of set bits
+// in a glyph row is one run of pixels in each of its cell rows.
 void DrawBitmap(raster::Canvas& c, const Frame& frame, int cell, std::string_view text, uint8_t colour) {
   const fonts::BitmapFont& font = fonts::Cga8x8();
   for (std::size_t k = 0; k < text.size(); ++k) {
     const uint8_t* rows = font.glyphs + static_cast<std::size_t>(static_cast<uint8_t>(text[k])) * 8;
     const int64_t left = static_cast<int64_t>(k) * 8 * cell;
     for (int r = 0; r < 8; ++r) {
-      for (int col = 0; col < 8; ++col) {
-        if (!((rows[r] >> (7 - col)) & 1)) continue;
-        for (int dv = 0; dv < cell; ++dv) {
-          for (int du = 0; du < cell; ++du) {
-            const raster::Point p = frame.At(left + col * cell + du, r * cell + dv);
-            raster::Plot(c, p.x, p.y, colour);
-          }
+      for (uint8_t bits = rows[r]; bits != 0;) {
+        const int col = std::countl_zero(bits);
+        const int run = std::countl_one(static_cast<uint8_t>(bits << col));
+        bits = static_cast<uint8_t>(bits & (0xFF >> (col + run)));
+        for (int v = r * cell; v < (r + 1) * cell; ++v) {
+          PutRun(c, frame, left + col * cell, left + (col + run) * cell - 1, v, colour);
         }
       }
     }
@@ -114,7 +132,6 @@ void DrawStrokes(raster::Canvas& c, const Frame& frame, const Layout& l, std::st
   // Lines are stepped in the text frame, so vertical text is exactly
   // horizontal text turned.
   const auto plot = [&](int64_t u, int64_t v) {
-    if (!bounds.Contains(u, v)) return;
     const raster::Point p = frame.At(u, v);
     raster::Plot(c, p.x, p.y, colour);
   };

@@ -41,11 +41,38 @@ struct Point {
   int64_t x, y;
 };
 
+// n / d and n % d as C++ divides (towards zero), in 64 bits when n fits.
+inline void DivideWide(__int128 n, int64_t d, int64_t& quotient, int64_t& remainder) {
+  if (n >= INT64_MIN && n <= INT64_MAX) {
+    const int64_t narrow = static_cast<int64_t>(n);
+    quotient = narrow / d;
+    remainder = narrow % d;
+    return;
+  }
+  quotient = static_cast<int64_t>(n / d);
+  remainder = static_cast<int64_t>(n % d);
+}
+
 // The standard 8 x 8 patterns of fill styles 0..11.
 const Pattern& StandardPattern(int style);
 
 void Plot(Canvas& c, int64_t x, int64_t y, uint8_t colour);
-void FillSpan(Canvas& c, int64_t y, int64_t x1, int64_t x2, const Fill& fill);
+// A fill made ready to paint many spans: each pattern row as pixels, twice
+// over, so that the eight pixels from any column are one copy.
+class FillPainter {
+ public:
+  explicit FillPainter(const Fill& fill);
+  // Columns x1..x2 of row y; nothing when x1 > x2.
+  void Span(Canvas& c, int64_t y, int64_t x1, int64_t x2) const;
+  // Corners in either order.
+  void Rect(Canvas& c, int64_t x1, int64_t y1, int64_t x2, int64_t y2) const;
+
+ private:
+  void PaintRow(Canvas& c, int y, int from, int to) const;  // within the clip rectangle
+  std::array<std::array<uint8_t, 16>, 8> rows_;
+  std::array<bool, 8> plain_;  // the row is one colour
+};
+
 void FillRect(Canvas& c, int64_t x1, int64_t y1, int64_t x2, int64_t y2, const Fill& fill);
 void DrawLine(Canvas& c, Point a, Point b, const Pen& pen);
 // Straight lines between successive points; `closed` joins the last to the first.

@@ -1,6 +1,5 @@
-// Pattern fills: spans, rectangles and polygons.
+// Pattern fills: spans and rectangles.
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "platform/graphics/raster.h"
@@ -25,60 +24,54 @@ const Pattern& StandardPattern(int style) {
   return kPatterns[static_cast<std::size_t>(std::clamp(style, 0, 11))];
 }
 
-void FillSpan(Canvas& c, int64_t y, int64_t x1, int64_t x2, const Fill& fill) {
-  if (y < c.clip.y1 || y > c.clip.y2) return;
-  const int from = static_cast<int>(std::max<int64_t>(x1, c.clip.x1));
-  const int to = static_cast<int>(std::min<int64_t>(x2, c.clip.x2));
-  if (from > to) return;
-  uint8_t* row = &c.At(from, static_cast<int>(y));
-  const uint8_t bits = fill.pattern[static_cast<std::size_t>(y & 7)];
+FillPainter::FillPainter(const Fill& fill) {
+  for (std::size_t r = 0; r < 8; ++r) {
+    const uint8_t bits = fill.pattern[r];
+    std::array<uint8_t, 16>& cells = rows_[r];
+    plain_[r] = bits == 0xFF || bits == 0x00;
+    if (plain_[r]) {
+      cells.fill(bits ? fill.colour : 0);
+      continue;
+    }
+    for (std::size_t k = 0; k < 8; ++k) cells[k] = (bits >> (7 - k)) & 1 ? fill.colour : 0;
+    std::memcpy(cells.data() + 8, cells.data(), 8);
+  }
+}
+
+void FillPainter::PaintRow(Canvas& c, int y, int from, int to) const {
+  uint8_t* row = &c.At(from, y);
+  const std::size_t r = static_cast<std::size_t>(y & 7);
   const std::size_t count = static_cast<std::size_t>(to - from) + 1;
-  if (bits == 0xFF || bits == 0x00) {
-    std::memset(row, bits ? fill.colour : 0, count);
+  if (plain_[r]) {
+    std::memset(row, rows_[r][0], count);
     return;
   }
-  std::array<uint8_t, 8> cells;
-  for (int k = 0; k < 8; ++k) cells[static_cast<std::size_t>(k)] = (bits >> (7 - k)) & 1 ? fill.colour : 0;
-  for (std::size_t i = 0; i < count; ++i) row[i] = cells[(static_cast<std::size_t>(from) + i) & 7];
+  const uint8_t* cells = rows_[r].data() + (from & 7);
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) std::memcpy(row + i, cells, 8);
+  std::memcpy(row + i, cells, count - i);
+}
+
+void FillPainter::Span(Canvas& c, int64_t y, int64_t x1, int64_t x2) const {
+  if (y < c.clip.y1 || y > c.clip.y2) return;
+  const int64_t left = std::max<int64_t>(x1, c.clip.x1), right = std::min<int64_t>(x2, c.clip.x2);
+  if (left > right) return;
+  PaintRow(c, static_cast<int>(y), static_cast<int>(left), static_cast<int>(right));
+}
+
+void FillPainter::Rect(Canvas& c, int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const int64_t left = std::max<int64_t>(x1, c.clip.x1), right = std::min<int64_t>(x2, c.clip.x2);
+  const int64_t top = std::max<int64_t>(y1, c.clip.y1), bottom = std::min<int64_t>(y2, c.clip.y2);
+  if (left > right || top > bottom) return;
+  for (int64_t y = top; y <= bottom; ++y) {
+    PaintRow(c, static_cast<int>(y), static_cast<int>(left), static_cast<int>(right));
+  }
 }
 
 void FillRect(Canvas& c, int64_t x1, int64_t y1, int64_t x2, int64_t y2, const Fill& fill) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  const int64_t top = std::max<int64_t>(y1, c.clip.y1), bottom = std::min<int64_t>(y2, c.clip.y2);
-  for (int64_t y = top; y <= bottom; ++y) FillSpan(c, y, x1, x2, fill);
-}
-
-void FillPolygon(Canvas& c, std::span<const Point> points, const Fill& fill) {
-  if (points.size() < 3 || c.clip.Empty()) return;
-  int64_t minY = points[0].y, maxY = points[0].y;
-  for (const Point& p : points) {
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  minY = std::max<int64_t>(minY, c.clip.y1);
-  maxY = std::min<int64_t>(maxY, c.clip.y2);
-  const long double lo = c.clip.x1 - 1, hi = c.clip.x2 + 1;
-  std::vector<long double> crossings;
-  for (int64_t y = minY; y <= maxY; ++y) {
-    crossings.clear();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      const Point& a = points[i];
-      const Point& b = points[(i + 1) % points.size()];
-      // Each edge covers the rows from its upper end to just above its lower end.
-      if ((a.y <= y && y < b.y) || (b.y <= y && y < a.y)) {
-        const long double x = static_cast<long double>(a.x) +
-                              static_cast<long double>(y - a.y) * static_cast<long double>(b.x - a.x) /
-                                  static_cast<long double>(b.y - a.y);
-        crossings.push_back(std::clamp(x, lo, hi));
-      }
-    }
-    std::sort(crossings.begin(), crossings.end());
-    for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
-      FillSpan(c, y, static_cast<int64_t>(std::ceil(crossings[k])),
-               static_cast<int64_t>(std::floor(crossings[k + 1])), fill);
-    }
-  }
+  FillPainter(fill).Rect(c, x1, y1, x2, y2);
 }
 
 }  // namespace pc::raster

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "platform/graphics/graphics_test_fixture.h"
+#include "platform/graphics/raster.h"
 
 namespace pc {
 namespace {
@@ -175,6 +179,48 @@ TEST_F(FillTest, FillpolyConcaveAndDegenerate) {
   g.fillpoly(0, two);
   g.fillpoly(3, nullptr);
   EXPECT_EQ(Count(15), 5);
+}
+
+TEST_F(FillTest, BarsBeyondTheLastIntDrawNothing) {
+  // With the viewport's offset the corners pass the largest int.
+  g.setviewport(10, 10, 600, 300, false);
+  g.setfillstyle(gfx::HatchFill, 3);
+  g.bar(INT_MAX - 5, 20, INT_MAX, 40);
+  g.bar3d(INT_MAX - 5, 20, INT_MAX, 40, 4, true);
+  g.bar(20, INT_MAX - 5, 40, INT_MAX);
+  EXPECT_EQ(InkBox().Empty(), true);
+}
+
+TEST(FillPainterTest, SpansAndRectanglesTakeTheirPatternBitByColumnAndRow) {
+  constexpr int kWidth = 40, kHeight = 24;
+  std::mt19937 rng(3);
+  for (int n = 0; n < 300; ++n) {
+    raster::Pattern pattern;
+    for (uint8_t& row : pattern) row = static_cast<uint8_t>(n % 4 ? rng() : (rng() % 2 ? 0xFF : 0));
+    const raster::Fill fill{pattern, static_cast<uint8_t>(1 + rng() % 15)};
+    std::vector<uint8_t> pixels(kWidth * kHeight, 99);
+    raster::Canvas c{pixels.data(), kWidth, kHeight, {3, 2, 35, 20}};
+    const int x1 = static_cast<int>(rng() % 50) - 5, x2 = static_cast<int>(rng() % 50) - 5;
+    const int y1 = static_cast<int>(rng() % 30) - 3, y2 = static_cast<int>(rng() % 30) - 3;
+    const raster::FillPainter painter(fill);
+    if (n % 2) {
+      painter.Rect(c, x1, y1, x2, y2);
+    } else {
+      painter.Span(c, y1, x1, x2);
+    }
+    const auto covered = [&](int x, int y) {
+      if (n % 2 == 0) return y == y1 && x1 <= x && x <= x2;  // a span needs its ends in order
+      return std::min(x1, x2) <= x && x <= std::max(x1, x2) && std::min(y1, y2) <= y && y <= std::max(y1, y2);
+    };
+    const auto patterned = [&](int x, int y) -> unsigned {
+      return (pattern[static_cast<std::size_t>(y & 7)] >> (7 - (x & 7))) & 1 ? fill.colour : 0;
+    };
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const unsigned want = covered(x, y) && c.clip.Contains(x, y) ? patterned(x, y) : 99u;
+        ASSERT_EQ(pixels[static_cast<std::size_t>(y * kWidth + x)], want) << n << " at " << x << "," << y;
+      }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <random>
+#include <vector>
+
 #include "platform/graphics/graphics_test_fixture.h"
+#include "platform/graphics/raster.h"
 
 namespace pc {
 namespace {
@@ -80,6 +85,60 @@ TEST_F(FloodTest, SeedOnTheBorderOrOutsideTheClipFillsNothing) {
   EXPECT_EQ(Count(1), 100 * 100);
   EXPECT_EQ(InkBox().x1, 10);
   EXPECT_EQ(At(99, 150) | At(200, 150), 0u);
+}
+
+// The region found pixel by pixel, breadth first, then painted.
+void ReferenceFlood(raster::Canvas& c, int x, int y, uint8_t border, const raster::Fill& fill) {
+  if (!c.clip.Contains(x, y) || c.At(x, y) == border) return;
+  std::vector<bool> in(static_cast<std::size_t>(c.width * c.height));
+  std::deque<std::pair<int, int>> todo{{x, y}};
+  in[static_cast<std::size_t>(y * c.width + x)] = true;
+  while (!todo.empty()) {
+    const auto [px, py] = todo.front();
+    todo.pop_front();
+    for (const auto& [nx, ny] : {std::pair{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}}) {
+      const std::size_t i = static_cast<std::size_t>(ny * c.width + nx);
+      if (!c.clip.Contains(nx, ny) || in[i] || c.At(nx, ny) == border) continue;
+      in[i] = true;
+      todo.emplace_back(nx, ny);
+    }
+  }
+  for (int py = 0; py < c.height; ++py)
+    for (int px = 0; px < c.width; ++px)
+      if (in[static_cast<std::size_t>(py * c.width + px)]) {
+        c.At(px, py) = (fill.pattern[static_cast<std::size_t>(py & 7)] >> (7 - (px & 7))) & 1 ? fill.colour : 0;
+      }
+}
+
+TEST(FloodRegionTest, RandomPicturesFillAsPixelByPixel) {
+  // Scattered border pixels and border lines, regions wider than a 64-pixel
+  // word, any seed, clip rectangle and pattern.
+  constexpr int kWidth = 150, kHeight = 60;
+  std::mt19937 rng(99);
+  const auto pick = [&rng](int lo, int hi) {
+    return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1));
+  };
+  for (int n = 0; n < 400; ++n) {
+    std::vector<uint8_t> picture(kWidth * kHeight);
+    const int density = pick(0, 40);
+    for (uint8_t& p : picture) p = static_cast<uint8_t>(pick(0, 99) < density ? 4 : pick(0, 3));
+    for (int k = pick(0, 6); k > 0; --k) {
+      const int row = pick(0, kHeight - 1), left = pick(0, kWidth / 2), right = pick(kWidth / 2, kWidth - 1);
+      for (int x = left; x <= right; ++x) picture[static_cast<std::size_t>(row * kWidth + x)] = 4;
+      const int column = pick(0, kWidth - 1), top = pick(0, kHeight / 2), bottom = pick(kHeight / 2, kHeight - 1);
+      for (int y = top; y <= bottom; ++y) picture[static_cast<std::size_t>(y * kWidth + column)] = 4;
+    }
+    std::vector<uint8_t> want = picture;
+    const raster::Rect clip{pick(0, 30), pick(0, 10), pick(80, kWidth - 1), pick(30, kHeight - 1)};
+    raster::Canvas got{picture.data(), kWidth, kHeight, clip}, expected{want.data(), kWidth, kHeight, clip};
+    raster::Pattern pattern;
+    for (uint8_t& row : pattern) row = static_cast<uint8_t>(rng());
+    const raster::Fill fill{n % 3 ? pattern : raster::StandardPattern(1), static_cast<uint8_t>(pick(1, 15))};
+    const int x = pick(0, kWidth - 1), y = pick(0, kHeight - 1);
+    raster::FloodFill(got, x, y, 4, fill);
+    ReferenceFlood(expected, x, y, 4, fill);
+    ASSERT_EQ(picture, want) << "picture " << n << " seed " << x << "," << y;
+  }
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ void Plot(Canvas& c, int64_t x, int64_t y, uint8_t colour) {
 }
 
 void DrawLine(Canvas& c, Point a, Point b, const Pen& pen) {
-  ForEachLinePixel(a, b, pen.pattern, pen.thick, c.clip,
-                   [&c, &pen](int64_t x, int64_t y) { Plot(c, x, y, pen.colour); });
+  ForEachLinePixel(a, b, pen.pattern, pen.thick, c.clip, [&c, &pen](int64_t x, int64_t y) {
+    c.At(static_cast<int>(x), static_cast<int>(y)) = pen.colour;
+  });
 }
 
 void DrawPolyline(Canvas& c, std::span<const Point> points, bool closed, const Pen& pen) {
