@@ -87,6 +87,8 @@ void ResetDocument(Quorva& q) {
   ResetCells(q.Document);
   q.Shared.CurrentFileName = "";
   q.Shared.RowOffset = 0;
+  q.Print.PrintMode = '1';  // EPSON PORTRAIT
+  q.Print.PrintPort = '1';  // LPT1
   ResetInputDataForm(q);
 }
 

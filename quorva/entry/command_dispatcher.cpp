@@ -7,6 +7,7 @@
 #include "quorva/entry/menu_forms.h"
 #include "quorva/files/file_dialogs.h"
 #include "quorva/menus/menu_engine.h"
+#include "quorva/print/print_setup.h"
 
 namespace quorva {
 
@@ -77,6 +78,8 @@ void DispatchMain(Quorva& q, int main, int item) {
         s.GraphRequested = true;
       } else if (item == 2) {
         ShowSaveFormat(q);
+      } else if (item == 3) {
+        PrintSetup(q);
       }
       break;
     case kFilesMenu:

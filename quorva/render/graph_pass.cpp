@@ -1,5 +1,6 @@
 #include "quorva/render/graph_pass.h"
 
+#include "quorva/print/printer_output.h"
 #include "quorva/render/graphics_setup.h"
 #include "quorva/render/vertical_chart.h"
 
@@ -22,7 +23,10 @@ void DrawChartPass(Quorva& q) {
 }
 
 void FinishChart(Quorva& q) {
-  q.Screen.WaitKey();
+  if (q.Shared.PrintRequested)
+    PrintScreen(q);
+  else
+    q.Screen.WaitKey();
   q.Shared.PrintRequested = false;
 }
 
