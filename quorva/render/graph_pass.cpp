@@ -2,6 +2,8 @@
 
 #include "quorva/print/printer_output.h"
 #include "quorva/render/graphics_setup.h"
+#include "quorva/render/horizontal_chart.h"
+#include "quorva/render/pie_chart.h"
 #include "quorva/render/vertical_chart.h"
 
 namespace quorva {
@@ -14,7 +16,12 @@ void DrawChart(Quorva& q) {
   q.Working.IsStacked = IsStackedType(type);
   q.Working.IsLine = IsLineType(type);
   // A letter no chart type has draws nothing.
-  if (IsVerticalType(type)) DrawVerticalChart(q);
+  if (IsVerticalType(type))
+    DrawVerticalChart(q);
+  else if (IsHorizontalType(type))
+    DrawHorizontalChart(q);
+  else if (type == 'I')
+    DrawPieChart(q);
 }
 
 void DrawChartPass(Quorva& q) {

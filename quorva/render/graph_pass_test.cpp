@@ -149,7 +149,7 @@ TEST_P(BadInput, DrawsWithoutFault) {
 std::vector<BadCase> AllBadCases() {
   std::vector<BadCase> cases;
   for (std::size_t d = 0; d < BadDocuments().size(); ++d)
-    for (char t : std::string("ABCDJKLM")) cases.push_back({d, t});
+    for (char t : std::string("ABCDEFGHIJKLM")) cases.push_back({d, t});
   return cases;
 }
 

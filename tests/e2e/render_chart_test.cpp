@@ -45,9 +45,8 @@ e2e::RunResult Render(const e2e::Session& s, const std::vector<std::string>& arg
 }
 
 TEST(RenderChart, EachExampleBecomesAPictureOfTheScreen) {
-  // The pie chart has a drawing of its own; the bar and line charts are drawn
-  // here and must fill a good part of the screen.
-  const std::map<std::string, int> leastLit{{"SALES", 10000}, {"TREND", 3000}, {"SHARE", 0}};
+  // Each must fill a good part of the screen.
+  const std::map<std::string, int> leastLit{{"SALES", 10000}, {"TREND", 3000}, {"SHARE", 30000}};
   for (const auto& [chart, least] : leastLit) {
     e2e::Session s;
     s.CopyExample(chart + ".QVX");
@@ -62,24 +61,47 @@ TEST(RenderChart, EachExampleBecomesAPictureOfTheScreen) {
   }
 }
 
-TEST(RenderChart, KeyWaitsInsideTheDrawingAreAnsweredAtOnce) {
-  e2e::Session s;
-  s.CopyExample("SALES.QVX");
-  // Rooms beyond the screen: the chart shows two messages, each waiting
-  // for a key, before it is drawn with the fallback rooms.
-  std::string bytes = s.ReadFile("SALES.QVX");
+// The chart file's lines, without their line ends.
+std::vector<std::string> ChartLines(const std::string& bytes) {
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t end = bytes.find("\r\n", at);
     lines.push_back(bytes.substr(at, end - at));
     at = end + 2;
   }
+  return lines;
+}
+
+std::string ChartBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+TEST(RenderChart, HorizontalBarsOfEveryKind) {
+  for (const char* type : {"E", "F", "G", "H"}) {
+    e2e::Session s;
+    s.CopyExample("SALES.QVX");
+    std::vector<std::string> lines = ChartLines(s.ReadFile("SALES.QVX"));
+    ASSERT_EQ(lines.size(), 885u);
+    lines[170 - 1] = type;  // Cell1[170], the chart type
+    s.WriteFile("BARS.QVX", ChartBytes(lines));
+    const e2e::RunResult r = Render(s, {"--render=bars.png", "BARS"});
+    EXPECT_EQ(r.status, 0) << type << ": " << r.err;
+    EXPECT_GE(ReadPng(s.Path("bars.png")).Lit(), 20000) << type;
+  }
+}
+
+TEST(RenderChart, KeyWaitsInsideTheDrawingAreAnsweredAtOnce) {
+  e2e::Session s;
+  s.CopyExample("SALES.QVX");
+  // Rooms beyond the screen: the chart shows two messages, each waiting
+  // for a key, before it is drawn with the fallback rooms.
+  std::vector<std::string> lines = ChartLines(s.ReadFile("SALES.QVX"));
   ASSERT_EQ(lines.size(), 885u);
   const int room = 170 + 200 + 31;  // file line of Cell3[31]
   for (int r = room; r < room + 4; ++r) lines[static_cast<std::size_t>(r) - 1] = "400";
-  std::string edited;
-  for (const auto& line : lines) edited += line + "\r\n";
-  s.WriteFile("ROOMS.QVX", edited);
+  s.WriteFile("ROOMS.QVX", ChartBytes(lines));
   const e2e::RunResult r = Render(s, {"--render=rooms.png", "ROOMS"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_GE(ReadPng(s.Path("rooms.png")).Lit(), 10000);

@@ -1,5 +1,5 @@
 // Random documents drawn as charts: the default document with cells
-// replaced by any bytes, drawn as one of the eight vertical chart types.
+// replaced by any bytes, drawn as one of the thirteen chart types.
 // Each patch is two bytes naming a file line (1..885), a length byte and
 // that many bytes of text, cut to the cell as a file read would.
 // Sanitizers catch any write outside the surface or the working tables.
@@ -14,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  static constexpr std::string_view kTypes = "ABCDJKLM";
+  static constexpr std::string_view kTypes = "ABCDEFGHIJKLM";
   quorva::render_test::Bench b;
   b.machine.graphics.OnText = nullptr;
   size_t at = 0;
