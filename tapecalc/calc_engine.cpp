@@ -1,5 +1,6 @@
 #include "tapecalc/calc_engine.h"
 
+#include <algorithm>
 #include <string>
 
 #include "tapecalc/face.h"
@@ -418,8 +419,7 @@ void FormatNumber(Tapecalc& t) {
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
   }
-  text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
-                                                                  : text.find_first_not_of(' '));
+  text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
   const auto point = text.find('.');
   int p = point == std::string::npos ? static_cast<int>(text.size()) + 1 : static_cast<int>(point) + 1;
   for (;;) {
