@@ -11,6 +11,11 @@ constexpr char kDetails[] =
     "  D                  dollar mode: two fixed decimals, keyed like a cash register\n"
     "  E                  the 640x350 EGA screen instead of the 640x480 one\n"
     "\n"
+    "Keys: digits and . to key a number; + - * / apply in the order keyed; = or\n"
+    "Enter totals, S subtotals; Backspace, C clear entry, O over; D dollar/float;\n"
+    "M store and R recall a memory register; P printer on/off; T tape scroller;\n"
+    "Q quits.\n"
+    "\n"
     "The tape is printed on LPT1 (--lpt1=T; default /dev/usb/lp0 or /dev/lp0).\n";
 
 int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
