@@ -191,6 +191,16 @@ TEST_F(MultipleEntryForm, LeavingTellsTheMenusWhereToGo) {
   }
 }
 
+TEST_F(MultipleEntryForm, TheLowestFormReachesTheLastScreenRow) {
+  Keys("<shot:set6><Up><Down><Down><Esc>");
+  Choose(kDataMenu, kValuesMenu, 6);  // left 42, top 9: the bottom edge on row 25
+  const auto& set6 = At("set6");
+  EXPECT_EQ(set6.Text(25, 45, 13), " L for Label ");
+  EXPECT_EQ(set6.Text(24, 43, 3), "15.");
+  EXPECT_EQ(q.Forms.FormLineMemory[6], 12);
+  EXPECT_EQ(Beeps(), 1);
+}
+
 TEST_F(MultipleEntryForm, ItemsWithoutAFormOpenNone) {
   EXPECT_FALSE(MenuFormOf(q, kNoteMenu, 1));
   EXPECT_FALSE(MenuFormOf(q, kValuesMenu, 9));
