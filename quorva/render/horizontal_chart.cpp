@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_style.h"
 #include "quorva/render/graph_pass.h"
 #include "quorva/render/graphics_setup.h"
@@ -44,7 +45,7 @@ class HorizontalChart {
     // The category axis at the zero gridline, over the bars.
     Group(LineGroup::XAxis);
     if (Has(LineGroup::XAxis)) g_.line(dv_.ZeroY, axisY_, dv_.ZeroY, dv_.TopRoom);
-    if (wv_.NumSets > 1) DrawLegend();
+    if (wv_.NumSets > 1) DrawSetsLegend(g_, doc_, wv_, dv_);
     DrawTitlesAndNotes(q_, ChartFamily::Horizontal);
     FinishChart(q_);
   }
@@ -55,7 +56,6 @@ class HorizontalChart {
   bool ValuesInternal() const { return AnnotationInternal(doc_, kValuesAnnotation); }
   bool ValuesExternal() const { return AnnotationExternal(doc_, kValuesAnnotation); }
   bool LabelsInternal() const { return AnnotationInternal(doc_, kLabelsAnnotation); }
-  bool LabelsExternal() const { return AnnotationExternal(doc_, kLabelsAnnotation); }
   std::string_view SetLabel(int k) const { return doc_.Cell9[420 + k]; }
   std::string_view Name(int i) const { return doc_.Cell9[360 + i]; }
   std::string_view ValueCell(int i) const { return doc_.Cell9[dv_.SetOffset + i]; }
@@ -239,29 +239,6 @@ class HorizontalChart {
     g_.bar(cx - tw / 2 - 1, cy - 4, cx + tw / 2 + 1, cy + 5);
     g_.outtextxy(cx, cy - 1, text);
     g_.settextstyle(DefaultFont, HorizDir, 1);
-  }
-
-  void DrawLegend() {
-    const int maxY = dv_.ScreenMaxY;
-    g_.setviewport(0, 0, dv_.ScreenMaxX, maxY, true);
-    if (!LabelsExternal()) return;
-    for (int k = 1; k <= wv_.NumSets; ++k) {
-      const int x = 105 * k;
-      const int colour = wv_.ValueColor[k];
-      g_.setcolor(wv_.NameColor[k]);
-      g_.settextjustify(LeftText, BottomText);
-      g_.settextstyle(DefaultFont, HorizDir, 1);
-      g_.outtextxy(x - 68, maxY - 5, SetLabel(k));
-      g_.setcolor(colour);
-      g_.setlinestyle(SolidLn, 0, 0);
-      g_.setfillstyle(wv_.ValuePattern[k], colour);
-      g_.bar3d(x - 95, maxY - 15, x - 75, maxY - 5, dv_.Is3D ? 4 : 0, true);
-      if (dv_.Is3D) {
-        SetShading(g_, colour);
-        g_.floodfill(x - 75, maxY - 16, colour);
-        g_.floodfill(x - 73, maxY - 13, colour);
-      }
-    }
   }
 
   Quorva& q_;

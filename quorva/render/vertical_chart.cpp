@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_style.h"
 #include "quorva/render/graph_pass.h"
 #include "quorva/render/graphics_setup.h"
@@ -36,7 +37,7 @@ class VerticalChart {
     DrawBars();
     if (wv_.IsLine) DrawLines();
     DrawZeroLine();
-    if (wv_.NumSets > 1) DrawLegend();
+    if (wv_.NumSets > 1) DrawSetsLegend(g_, doc_, wv_, dv_);
     DrawTitlesAndNotes(q_, ChartFamily::Vertical);
     FinishChart(q_);
   }
@@ -51,7 +52,6 @@ class VerticalChart {
   bool ValuesInternal() const { return AnnotationInternal(doc_, kValuesAnnotation); }
   bool ValuesExternal() const { return AnnotationExternal(doc_, kValuesAnnotation); }
   bool LabelsInternal() const { return AnnotationInternal(doc_, kLabelsAnnotation); }
-  bool LabelsExternal() const { return AnnotationExternal(doc_, kLabelsAnnotation); }
   std::string_view SetLabel(int k) const { return doc_.Cell9[420 + k]; }
   std::string_view ValueCell(int i) const { return doc_.Cell9[dv_.SetOffset + i]; }
 
@@ -425,39 +425,6 @@ class VerticalChart {
       Group(LineGroup::XAxis);
       g_.line(x, y, x + plotW_, y);
       g_.line(x + plotW_, y, originX_ + d + dv_.HalfPlatform + plotW_, y - dv_.Platform);
-    }
-  }
-
-  void DrawLegend() {
-    const int maxY = dv_.ScreenMaxY;
-    g_.setviewport(0, 0, dv_.ScreenMaxX, maxY, true);
-    if (!LabelsExternal()) return;
-    for (int k = 1; k <= wv_.NumSets; ++k) {
-      const int x = 105 * k;
-      const int colour = wv_.ValueColor[k];
-      g_.setcolor(wv_.NameColor[k]);
-      g_.settextjustify(LeftText, BottomText);
-      g_.settextstyle(DefaultFont, HorizDir, 1);
-      g_.outtextxy(x - 68, maxY - 5, SetLabel(k));
-      g_.setcolor(colour);
-      g_.setlinestyle(SolidLn, 0, 0);
-      g_.setfillstyle(wv_.ValuePattern[k], colour);
-      barDepth_ = dv_.Is3D ? 4 : 0;
-      if (wv_.IsLine && dv_.Is3D) {
-        const std::array<pc::PointType, 4> key{
-            {{x - 97, maxY - 7}, {x - 77, maxY - 7}, {x - 71, maxY - 13}, {x - 91, maxY - 13}}};
-        g_.fillpoly(4, key.data());
-      } else if (wv_.IsLine) {
-        SetSeriesLineStyle(g_, wv_.ValuePattern[k]);
-        g_.line(x - 68, maxY - 3, x - 70 + g_.textwidth(SetLabel(k)), maxY - 3);
-      } else {
-        g_.bar3d(x - 95, maxY - 15, x - 75, maxY - 5, barDepth_, true);
-        if (dv_.Is3D) {
-          SetShading(g_, colour);
-          g_.floodfill(x - 76, maxY - 16, colour);
-          g_.floodfill(x - 74, maxY - 14, colour);
-        }
-      }
     }
   }
 

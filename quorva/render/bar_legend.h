@@ -1,0 +1,17 @@
+#pragma once
+// The sets legend of the bar and line charts: along the bottom of the
+// screen, for every set a key in its colour and pattern and its label.
+#include "platform/graphics/graphics.h"
+#include "quorva/core/chart_document.h"
+#include "quorva/core/working_values.h"
+#include "quorva/render/drawing_values.h"
+
+namespace quorva {
+
+// Opens the whole screen as the viewport, then draws the legend when labels
+// are External. The key is a bar (with depth and shading in 3D), a ribbon
+// for 3D lines, or a line in the set's style under the label for lines.
+void DrawSetsLegend(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
+                    const DrawingValues& dv);
+
+}  // namespace quorva
