@@ -2,13 +2,11 @@
 
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <system_error>
 
-#include "quorva/core/chart_file.h"
-#include "quorva/core/quorva.h"
 #include "quorva/print/print_setup.h"
 #include "quorva/print/printer_output.h"
+#include "quorva/render/batch_load.h"
 #include "quorva/render/graph_pass.h"
 
 namespace quorva {
@@ -27,17 +25,8 @@ int PrintChart(pc::Machine& machine, const std::string& name, const std::string&
     std::cerr << "quorva: --print needs --to=FILE\n";
     return 1;
   }
-  if (name.empty()) {
-    std::cerr << "quorva: --print needs the name of a chart\n";
-    return 1;
-  }
-  auto q = std::make_unique<Quorva>(machine);
-  if (!LoadStartupFile(*q, name)) {
-    const ChartName chart = SplitChartName(name);
-    std::cerr << "quorva: cannot read the chart "
-              << (std::filesystem::path(chart.directory) / chart.file).string() << "\n";
-    return 1;
-  }
+  const std::unique_ptr<Quorva> q = LoadBatchChart(machine, name, "--print");
+  if (!q) return 1;
   SelectPrintMode(q->Print, mode[0]);
   q->Shared.PrintRequested = true;
   // The chart's own wait for Enter is answered at once and sends nothing;

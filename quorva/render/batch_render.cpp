@@ -2,12 +2,10 @@
 
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <system_error>
 
 #include "platform/graphics/png_writer.h"
-#include "quorva/core/chart_file.h"
-#include "quorva/core/quorva.h"
+#include "quorva/render/batch_load.h"
 #include "quorva/render/graph_pass.h"
 
 namespace quorva {
@@ -21,17 +19,8 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
     std::cerr << "quorva: cannot write " << png << "\n";
     return 1;
   }
-  if (name.empty()) {
-    std::cerr << "quorva: --render needs the name of a chart\n";
-    return 1;
-  }
-  auto q = std::make_unique<Quorva>(machine);
-  if (!LoadStartupFile(*q, name)) {
-    const ChartName chart = SplitChartName(name);
-    std::cerr << "quorva: cannot read the chart "
-              << (std::filesystem::path(chart.directory) / chart.file).string() << "\n";
-    return 1;
-  }
+  const std::unique_ptr<Quorva> q = LoadBatchChart(machine, name, "--render");
+  if (!q) return 1;
   DrawChart(*q);  // graphics that cannot start end the run with their line
   const bool written = pc::WriteGraphicsPng(machine.graphics, out.string());
   machine.graphics.closegraph();
