@@ -7,7 +7,7 @@
 #include "quorva/core/data_screen.h"
 #include "quorva/core/main_loop.h"
 #include "quorva/entry/multiple_entry_form.h"
-#include "quorva/entry/num_lock.h"
+#include "quorva/menus/num_lock.h"
 #include "quorva/menus/help.h"
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_keys.h"

@@ -6,7 +6,7 @@
 
 #include "platform/console/key.h"
 #include "quorva/core/main_loop.h"
-#include "quorva/entry/num_lock.h"
+#include "quorva/menus/num_lock.h"
 #include "quorva/menus/help.h"
 #include "quorva/menus/menu_keys.h"
 

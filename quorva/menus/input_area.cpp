@@ -11,6 +11,7 @@
 #include "quorva/menus/help.h"
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_keys.h"
+#include "quorva/menus/num_lock.h"
 #include "quorva/menus/typed_number.h"
 
 namespace quorva {
@@ -20,9 +21,6 @@ namespace {
 constexpr uint8_t kStore = 1;
 constexpr int kErrorToneHz = 400;
 constexpr int kErrorToneMs = 50;
-constexpr int kNumLockColumn = 70;
-constexpr uint8_t kNumLockAttr = 0x30;
-constexpr std::string_view kNumLockText = "NUMLOCK";
 
 // One open area: where it is, what has been typed, and the keyboard flag
 // byte as it was before the area switched NumLock on.
@@ -51,22 +49,6 @@ bool Accepted(uint8_t type, uint8_t ch) {
     case kRealValue: return digit || ch == '+' || ch == '-' || ch == '.' || ch == 'E' || ch == 'e';
     default: return ch >= 32 && ch <= 254;
   }
-}
-
-void NumLockOn(Area& a) {
-  uint8_t& flags = a.q.machine.Bios.KeyboardFlags;
-  a.savedFlags = flags;
-  flags |= pc::BiosData::kNumLock;
-  a.q.Windows.WriteAt(a.q.Engine.Screen.StatusRow, kNumLockColumn, kNumLockAttr, kNumLockText);
-}
-
-// Only the NumLock bit goes back; the other lock keys stay as they are now.
-void NumLockRestore(Area& a) {
-  uint8_t& flags = a.q.machine.Bios.KeyboardFlags;
-  flags = static_cast<uint8_t>((flags & ~pc::BiosData::kNumLock) |
-                               (a.savedFlags & pc::BiosData::kNumLock));
-  a.q.Windows.WriteAt(a.q.Engine.Screen.StatusRow, kNumLockColumn, a.q.Engine.Screen.StatusAttr,
-                      std::string(kNumLockText.size(), ' '));
 }
 
 void PlaceCursor(Area& a) {
@@ -115,7 +97,7 @@ void OpenAreaWindow(Area& a) {
   a.fieldColumn = d.Left + d.FieldOffset;
   if (a.IsNumber()) {
     w.WriteAt(d.Top + 1, a.fieldColumn, kWindowAttr, current);
-    NumLockOn(a);
+    a.savedFlags = NumLockOn(a.q);
   } else {
     w.WriteAt(d.Top + 1, a.fieldColumn - 1, kWindowAttr, current);
   }
@@ -216,7 +198,7 @@ bool KeyLoop(Area& a) {
     }
   } while (!(IsPlainKey(sv, kEnter) || IsPlainKey(sv, kEsc) || e.PopRequested || e.MainRequested));
   if (!e.PopRequested) DropLastPathLetter(q);
-  if (a.IsNumber()) NumLockRestore(a);
+  if (a.IsNumber()) NumLockRestore(q, a.savedFlags);
   return IsPlainKey(sv, kEnter);
 }
 

@@ -1,4 +1,4 @@
-#include "quorva/entry/num_lock.h"
+#include "quorva/menus/num_lock.h"
 
 #include <string>
 #include <string_view>
