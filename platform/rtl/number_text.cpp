@@ -22,6 +22,32 @@ std::string_view SkipBlanks(std::string_view text) {
   return text.substr(i);
 }
 
+// Takes the blanks and the sign off the front of text; true when what is
+// left is digits [ "." digits ] [ ("E" | "e") [sign] digits ], with a digit
+// somewhere before the exponent, and nothing after.
+bool TakeRealForm(std::string_view& text, bool& negative) {
+  text = SkipBlanks(text);
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  std::size_t i = 0, mantissaDigits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
+  }
+  if (mantissaDigits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i == start) return false;
+  }
+  return i == text.size();
+}
+
 std::string PadLeft(std::string text, int width) {
   if (width > 0 && text.size() < static_cast<std::size_t>(width))
     text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
@@ -110,30 +136,14 @@ int32_t ValInt(std::string_view text) {
   return static_cast<int32_t>(value);
 }
 
-Real ValReal(std::string_view text) {
-  text = SkipBlanks(text);
+bool IsReal(std::string_view text) {
   bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
-  // digits [ "." digits ] [ ("E" | "e") [sign] digits ], with a digit somewhere
-  // before the exponent.
-  std::size_t i = 0, mantissaDigits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
-  }
-  if (mantissaDigits == 0) return 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    if (i == start) return 0;
-  }
-  if (i != text.size()) return 0;
+  return TakeRealForm(text, negative);
+}
+
+Real ValReal(std::string_view text) {
+  bool negative = false;
+  if (!TakeRealForm(text, negative)) return 0;
 
   // The sign in front was taken above: from_chars reads none there.
   Real value = 0;

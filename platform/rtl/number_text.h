@@ -21,6 +21,10 @@ int32_t ValInt(std::string_view text);
 // end of the text. Not a number, or beyond the range of a double, gives 0.
 Real ValReal(std::string_view text);
 
+// True when the text has the form ValReal reads, whatever its size: a value
+// beyond the range still has it.
+bool IsReal(std::string_view text);
+
 // Rounds halves away from zero, saturating at the 32-bit edges; NaN gives 0.
 int32_t RoundHalfAway(Real x);
 

@@ -50,6 +50,19 @@ TEST(ValRealTest, ReadsDecimalRealsAfterLeadingBlanks) {
   for (const auto& c : cases) EXPECT_EQ(ValReal(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(IsRealTest, TellsTheFormValRealReads) {
+  const struct {
+    const char* text;
+    bool real;
+  } cases[] = {
+      {"12.5", true},  {"  -3", true},  {"2.", true},    {".5", true},    {"1E+3", true},
+      {"1e400", true}, {"0", true},     {"", false},     {"   ", false},  {"-", false},
+      {".", false},    {"e5", false},   {"1e", false},   {"1e+", false},  {"12.5 ", false},
+      {"1,5", false},  {"1..2", false}, {"0x10", false}, {"inf", false},  {"\t1", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsReal(c.text), c.real) << '"' << c.text << '"';
+}
+
 TEST(ValRealTest, KeepsExtendedPrecision) {
   EXPECT_EQ(ValReal("0.1"), 0.1L);
   EXPECT_EQ(ValReal("123456789012.345678"), 123456789012.345678L);

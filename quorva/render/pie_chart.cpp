@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/rtl/number_text.h"
 #include "quorva/render/chart_style.h"
 #include "quorva/render/graph_pass.h"
 #include "quorva/render/titles_notes.h"
@@ -21,29 +22,6 @@ constexpr int kNamesAnnotation = 2;
 constexpr int kPercentAnnotation = 3;
 constexpr int kPieTitleAnnotation = 4;
 constexpr int kKeyColour = 15;  // slice edges and legend wedges
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A cell holds a number when it reads as one: blanks in front, a sign,
-// digits with a point somewhere, an exponent, and nothing after.
-bool IsNumber(std::string_view text) {
-  std::size_t i = text.find_first_not_of(' ');
-  if (i == std::string_view::npos) return false;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  std::size_t digits = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i) ++digits;
-  if (i < text.size() && text[i] == '.')
-    for (++i; i < text.size() && IsDigit(text[i]); ++i) ++digits;
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    if (i == start) return false;
-  }
-  return i == text.size();
-}
 
 // Leading blanks gone; a fraction loses its trailing zeros and point.
 std::string TrimNumber(std::string text) {
@@ -124,7 +102,7 @@ class PieChart {
   // last slice, with value 0.
   int SliceCount(int k) const {
     for (int i = 1; i <= wv_.NumValues; ++i)
-      if (!IsNumber(ValueCell(k, i))) return i;
+      if (!rtl::IsReal(ValueCell(k, i))) return i;
     return wv_.NumValues;
   }
 
@@ -197,7 +175,7 @@ class PieChart {
     const int slices = SliceCount(k);
     PlaceCentre(k);
     for (int i = 1; i <= slices; ++i) {
-      sliceValue_[i] = IsNumber(ValueCell(k, i)) ? rtl::ValReal(ValueCell(k, i)) : 0;
+      sliceValue_[i] = rtl::IsReal(ValueCell(k, i)) ? rtl::ValReal(ValueCell(k, i)) : 0;
       slicePercent_[i] = std::fabs(sliceValue_[i]) / setTotal_[k] * 100;
       sliceAngle_[i] = slicePercent_[i] * 3.6L;
       std::string percent = (rtl::StrFixed(slicePercent_[i], 5, 2) + "%").substr(0, 8);
