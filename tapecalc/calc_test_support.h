@@ -1,33 +1,16 @@
 #pragma once
 // A calculator run for the tests: keys from a queue, every text drawn and
 // every tone recorded. Running out of keys ends the run as a script would.
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/frontends/frontend.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/test_frontend.h"
 #include "tapecalc/main_routine.h"
 #include "tapecalc/tapecalc.h"
 
 namespace tapecalc::testing {
-
-class QueueFrontend : public pc::Frontend {
- public:
-  std::deque<pc::Key> keys;
-  std::vector<int> tones;  // each tone asked for, 0 for silence
-  pc::Key WaitKey(pc::Machine&) override {
-    if (keys.empty()) throw pc::RunEnded{3};
-    const pc::Key key = keys.front();
-    keys.pop_front();
-    return key;
-  }
-  bool KeyWaiting(pc::Machine&) override { return !keys.empty(); }
-  void Tone(pc::Machine&, int hz) override { tones.push_back(hz); }
-  void Delay(pc::Machine&, int) override {}
-  void Present(pc::Machine&) override {}
-};
 
 struct DrawnText {
   int x, y;
@@ -115,7 +98,7 @@ struct CalcRun {
     return lines;
   }
 
-  QueueFrontend frontend;
+  pc::testing::TestFrontend frontend;
   pc::Machine machine;
   Tapecalc calc;
   std::vector<DrawnText> texts;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "quorva/console/test_frontend.h"
+#include "platform/machine/test_frontend.h"
 
 namespace quorva {
 namespace {
@@ -21,7 +21,7 @@ class ConsoleUtilsTest : public ::testing::Test {
   }
   pc::TextScreen& screen() { return t.machine.Screen; }
 
-  testing::TestMachine t;
+  pc::testing::TestMachine t;
   ConsoleUtils utils{t.machine};
 };
 
@@ -162,7 +162,7 @@ TEST(PrinterReadyTest, FollowsTheLpt1Target) {
   const auto dir = std::filesystem::temp_directory_path();
   const std::string writable = (dir / "quorva_console_lpt1.prn").string();
   const auto readyWith = [](const std::string& target) {
-    testing::TestFrontend fe;
+    pc::testing::TestFrontend fe;
     pc::DeviceTargets devices;
     devices.lpt1 = target;
     pc::Machine m(fe, devices);

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <utility>
 
-#include "quorva/console/test_frontend.h"
+#include "platform/machine/test_frontend.h"
 
 namespace quorva {
 namespace {
@@ -52,7 +52,7 @@ class TextWindowsTest : public ::testing::Test {
     return true;
   }
 
-  testing::TestMachine t;
+  pc::testing::TestMachine t;
   ConsoleUtils utils{t.machine};
   TextWindows windows{utils};
 };
@@ -276,7 +276,7 @@ TEST(ExplodeFramesTest, EndsForPointsAndCrossedCorners) {
 
 TEST(TextWindowsExplodeTest, EndsIdenticalToAPlainWindow) {
   const auto open = [](bool explode, bool shadow) {
-    testing::TestMachine t;
+    pc::testing::TestMachine t;
     for (std::size_t i = 0; i < t.machine.Screen.Memory.size(); ++i)
       t.machine.Screen.Memory[i] = static_cast<uint8_t>(i * 7);
     ConsoleUtils utils(t.machine);

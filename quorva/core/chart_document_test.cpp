@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "quorva/console/test_frontend.h"
+#include "platform/machine/test_frontend.h"
 #include "quorva/core/quorva.h"
 
 namespace quorva {
@@ -30,7 +30,7 @@ TEST(ChartDocument, ResetGivesTheDefaults) {
 }
 
 TEST(ChartDocument, ResetDocumentClearsTheWorkingValuesOfADocument) {
-  testing::TestMachine tm;
+  pc::testing::TestMachine tm;
   Quorva q(tm.machine);
   q.Shared.CurrentFileName = "SALES.QVX";
   q.Shared.RowOffset = 30;

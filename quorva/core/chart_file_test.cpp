@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/dos/temp_dir_for_tests.h"
-#include "quorva/console/test_frontend.h"
+#include "platform/machine/test_frontend.h"
 
 namespace quorva {
 namespace {
@@ -71,7 +71,7 @@ class ChartFileTest : public ::testing::Test {
   }
 
   pc::testing::TempDir dir;
-  testing::TestMachine tm;
+  pc::testing::TestMachine tm;
   Quorva q{tm.machine};
 };
 

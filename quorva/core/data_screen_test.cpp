@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "quorva/console/test_frontend.h"
+#include "platform/machine/test_frontend.h"
 #include "quorva/core/main_loop.h"
 
 namespace quorva {
@@ -24,7 +24,7 @@ class DataScreenTest : public ::testing::Test {
   }
   uint8_t Attr(int col, int row) const { return tm.machine.Screen.Attr(col, row); }
 
-  testing::TestMachine tm;
+  pc::testing::TestMachine tm;
   Quorva q{tm.machine};
 };
 
@@ -74,7 +74,7 @@ TEST_F(DataScreenTest, TheBannerAndTheFrame) {
 }
 
 TEST(ReadKeyPair, ReadsCharactersAndExtendedKeys) {
-  testing::TestMachine tm;
+  pc::testing::TestMachine tm;
   Quorva q(tm.machine);
   tm.frontend.keys = {{'a', 0}, {0, pc::scan::F6}, {27, 1}};
   ReadKeyPair(q);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/dos/temp_dir_for_tests.h"
-#include "quorva/console/test_frontend.h"
+#include "platform/machine/test_frontend.h"
 #include "quorva/print/print_setup.h"
 #include "quorva/render/graph_pass.h"
 #include "quorva/render/graphics_setup.h"
@@ -57,7 +57,7 @@ class PrintOut : public ::testing::Test {
   }
 
   pc::testing::TempDir dir;
-  testing::TestFrontend frontend;
+  pc::testing::TestFrontend frontend;
   pc::Machine machine{frontend};
   std::unique_ptr<Quorva> q = std::make_unique<Quorva>(machine);
 };

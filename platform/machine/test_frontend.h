@@ -1,14 +1,14 @@
 #pragma once
-// A frontend for the console tests: keys from a queue, tones, delays and
-// presents recorded. Running out of keys ends the run as a headless script
-// would.
+// A frontend for the tests of the programs on the machine: keys from a
+// queue, tones, delays and presents recorded. Running out of keys ends the
+// run as a headless script would.
 #include <deque>
 #include <vector>
 
 #include "platform/frontends/frontend.h"
 #include "platform/machine/machine.h"
 
-namespace quorva::testing {
+namespace pc::testing {
 
 class TestFrontend : public pc::Frontend {
  public:
@@ -39,4 +39,4 @@ struct TestMachine {
   pc::Machine machine{frontend};
 };
 
-}  // namespace quorva::testing
+}  // namespace pc::testing
