@@ -7,6 +7,7 @@
 #include "quorva/entry/menu_forms.h"
 #include "quorva/files/file_dialogs.h"
 #include "quorva/menus/menu_engine.h"
+#include "quorva/menus/menu_keys.h"
 #include "quorva/print/print_setup.h"
 
 namespace quorva {
@@ -17,7 +18,6 @@ constexpr int kFormStatus = 9;
 constexpr int kSubProcessStatus = 8;
 constexpr int kChartTypes = 13;
 constexpr int kAnnotationChoices = 4;
-constexpr uint8_t kNoKey = 1;  // to the menu engine: no key is waiting
 
 // Ends the menus and the data-screen loop, so that the main loop acts.
 void LeaveMenus(Quorva& q) {

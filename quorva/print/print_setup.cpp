@@ -8,15 +8,13 @@
 #include "quorva/console/console_utils.h"
 #include "quorva/core/chart_file.h"
 #include "quorva/core/main_loop.h"
+#include "quorva/menus/menu_keys.h"
 #include "quorva/print/printer_output.h"
 
 namespace quorva {
 
 namespace {
 
-constexpr uint8_t kNoKey = 1;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 constexpr int kSelectRow = 10;
 constexpr int kModeColumn = 17;
 constexpr int kPortColumn = 45;
