@@ -78,19 +78,24 @@ void SetUpPage(Quorva& q) {
   PreparePage(q);
 }
 
-void PreparePage(Quorva& q) {
-  pc::Graphics& g = q.machine.graphics;
+void TakeViewport(Quorva& q) {
   DrawingValues& dv = q.Drawing;
-  const WorkingValues& wv = q.Working;
-
   pc::ViewPortType view;
-  g.getviewsettings(view);
+  q.machine.graphics.getviewsettings(view);
   dv.ViewLeft = view.left;
   dv.ViewTop = view.top;
   dv.ViewRight = view.right;
   dv.ViewBottom = view.bottom;
   dv.ViewWidth = dv.ViewRight - dv.ViewLeft;
   dv.ViewHeight = dv.ViewBottom - dv.ViewTop;
+}
+
+void PreparePage(Quorva& q) {
+  pc::Graphics& g = q.machine.graphics;
+  const DrawingValues& dv = q.Drawing;
+  const WorkingValues& wv = q.Working;
+
+  TakeViewport(q);
   g.clearviewport();
   g.setbkcolor(wv.BackgroundColor);
   // Drawing in the background's colour number afterwards gives black.

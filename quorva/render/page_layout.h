@@ -13,6 +13,8 @@ namespace quorva {
 void SetUpPage(Quorva& q);
 // Clears the screen to the background colour and draws the outline.
 void PreparePage(Quorva& q);
+// The viewport as it is now, into ViewLeft .. ViewHeight.
+void TakeViewport(Quorva& q);
 
 // Vertical charts: the platform rules for the Platform Depth read into
 // Platform (out of range gives 60, or 12 for stacked types; 2D gives 0;

@@ -8,6 +8,7 @@
 #include "platform/rtl/number_text.h"
 #include "quorva/render/chart_style.h"
 #include "quorva/render/graph_pass.h"
+#include "quorva/render/page_layout.h"
 #include "quorva/render/titles_notes.h"
 
 namespace quorva {
@@ -58,14 +59,7 @@ class PieChart {
     Real size = rtl::ValReal(doc_.Cell3[36]);
     if (size < 0) size = 100;
     g_.getaspectratio(aspectX_, aspectY_);
-    pc::ViewPortType view;
-    g_.getviewsettings(view);
-    dv_.ViewLeft = view.left;
-    dv_.ViewTop = view.top;
-    dv_.ViewRight = view.right;
-    dv_.ViewBottom = view.bottom;
-    dv_.ViewWidth = view.right - view.left;
-    dv_.ViewHeight = view.bottom - view.top;
+    TakeViewport(q_);
     ComputeTotals();
     PreparePieScreen();
 
