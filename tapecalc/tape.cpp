@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tapecalc/calc_engine.h"
 #include "tapecalc/face.h"
@@ -199,20 +201,30 @@ void TogglePrinter(Tapecalc& t) {
   p.PrinterOn = 1;
 }
 
-void PrinterErrorBox(Tapecalc& t) {
+namespace {
+
+// A red box of lines at their heights, the warning tone, a key, then the
+// box gone.
+void WarningBox(Tapecalc& t, std::initializer_list<std::pair<int, std::string_view>> lines) {
   pc::Graphics& gr = t.machine.graphics;
   MessageBox(t, 70, 110, kRed);
   gr.setcolor(kWhite);
-  BoxText(t, 90, "  *** Printer Error ***      ");
-  BoxText(t, 90, IntToText(t.Paper.PrinterErrorCode));
-  BoxText(t, 110, "YOUR PRINTER IS NOT READY!   ");
-  BoxText(t, 120, "You will need to correct the ");
-  BoxText(t, 130, "problem before you can print.");
-  BoxText(t, 140, "Press any key ...            ");
+  for (const auto& [y, text] : lines) BoxText(t, y, text);
   gr.setcolor(kBlack);
   WarningTone(t);
   WaitKey(t);
   RemoveBox(t, 70, 110);
+}
+
+}  // namespace
+
+void PrinterErrorBox(Tapecalc& t) {
+  WarningBox(t, {{90, "  *** Printer Error ***      "},
+                 {90, IntToText(t.Paper.PrinterErrorCode)},
+                 {110, "YOUR PRINTER IS NOT READY!   "},
+                 {120, "You will need to correct the "},
+                 {130, "problem before you can print."},
+                 {140, "Press any key ...            "}});
 }
 
 void ShowTapeScroller(Tapecalc& t) {
@@ -220,17 +232,10 @@ void ShowTapeScroller(Tapecalc& t) {
     Scroller(t);
     return;
   }
-  pc::Graphics& gr = t.machine.graphics;
-  MessageBox(t, 70, 110, kRed);
-  gr.setcolor(kWhite);
-  BoxText(t, 90, "    NO SCROLLING NEEDED!!    ");
-  BoxText(t, 115, " The entire tape used during ");
-  BoxText(t, 125, " this session is displayed.  ");
-  BoxText(t, 140, " Press any key ...           ");
-  gr.setcolor(kBlack);
-  WarningTone(t);
-  WaitKey(t);
-  RemoveBox(t, 70, 110);
+  WarningBox(t, {{90, "    NO SCROLLING NEEDED!!    "},
+                 {115, " The entire tape used during "},
+                 {125, " this session is displayed.  "},
+                 {140, " Press any key ...           "}});
 }
 
 }  // namespace tapecalc
