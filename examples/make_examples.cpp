@@ -69,6 +69,8 @@ void Fill(Quorva& q, const Example& e) {
   d.Cell1[121] = "1";  // the first title in Triplex, larger
   d.Cell1[141] = "3";
   d.Cell1[135] = e.type == 'I' ? "3" : "1";  // values only beside the slices
+  // A pie of 80 per cent keeps its own title below the chart heading.
+  if (e.type == 'I') d.Cell3[36] = "80";
   for (std::size_t i = 0; i < e.colors.size(); ++i) d.Cell2[static_cast<int>(i) + 1] = e.colors[i];
   for (std::size_t i = 0; i < e.patterns.size(); ++i) d.Cell2[60 + static_cast<int>(i) + 1] = e.patterns[i];
   for (std::size_t i = 0; i < e.names.size(); ++i) d.Cell9[360 + static_cast<int>(i) + 1] = e.names[i];
