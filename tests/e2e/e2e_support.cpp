@@ -1,5 +1,7 @@
 #include "tests/e2e/e2e_support.h"
 
+#include <png.h>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -310,6 +312,20 @@ Snapshot Session::Shot(std::string_view name) const {
   shot.height = static_cast<int>(json["height"].number);
   shot.txt = ReadFile(std::string(name) + ".txt");
   return shot;
+}
+
+PngPixels ReadPng(const std::string& path, uint32_t format) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  PngPixels pixels;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return pixels;
+  png.format = format;
+  std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) return pixels;
+  pixels.width = static_cast<int>(png.width);
+  pixels.height = static_cast<int>(png.height);
+  pixels.bytes = std::move(bytes);
+  return pixels;
 }
 
 }  // namespace e2e

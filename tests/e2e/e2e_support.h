@@ -73,6 +73,14 @@ class Session {
 };
 
 // The path of the quorva executable under test, and of the examples folder.
+// A PNG file read back in a libpng simplified format (PNG_FORMAT_GRAY,
+// PNG_FORMAT_RGB ...); no pixels when it is not a readable PNG.
+struct PngPixels {
+  int width = 0, height = 0;
+  std::vector<uint8_t> bytes;
+};
+PngPixels ReadPng(const std::string& path, uint32_t format);
+
 std::string QuorvaExe();
 std::string ExamplesDir();
 

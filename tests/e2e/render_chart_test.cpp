@@ -27,17 +27,8 @@ struct Image {
 };
 
 Image ReadPng(const std::string& path) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  Image image;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
-  png.format = PNG_FORMAT_GRAY;
-  std::vector<uint8_t> grey(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, grey.data(), 0, nullptr)) return image;
-  image.width = static_cast<int>(png.width);
-  image.height = static_cast<int>(png.height);
-  image.grey = std::move(grey);
-  return image;
+  e2e::PngPixels png = e2e::ReadPng(path, PNG_FORMAT_GRAY);
+  return {png.width, png.height, std::move(png.bytes)};
 }
 
 e2e::RunResult Render(const e2e::Session& s, const std::vector<std::string>& args) {

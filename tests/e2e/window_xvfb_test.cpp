@@ -179,13 +179,10 @@ std::optional<Image> DecodeXwd(std::string_view b) {
 }
 
 std::optional<Image> ReadPngRgb(const std::string& path) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
-  png.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) return std::nullopt;
-  Image image{static_cast<int>(png.width), static_cast<int>(png.height), {}};
+  const e2e::PngPixels png = e2e::ReadPng(path, PNG_FORMAT_RGB);
+  if (png.bytes.empty()) return std::nullopt;
+  const std::vector<uint8_t>& bytes = png.bytes;
+  Image image{png.width, png.height, {}};
   for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
     image.rgb.push_back(uint32_t{bytes[i]} << 16 | uint32_t{bytes[i + 1]} << 8 | bytes[i + 2]);
   return image;
