@@ -9,14 +9,11 @@
 #include "platform/console/text_screen.h"
 #include "platform/frontends/cp437.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/png_writer.h"
 
 namespace pc {
 
 namespace {
-
-// EGA colour numbers of the 16 text colours.
-constexpr std::array<int, 16> kTextColours = {0,  1,  2,  3,  4,  5,  20, 7,
-                                              56, 57, 58, 59, 60, 61, 62, 63};
 
 // The text colour nearest to each palette entry's EGA colour.
 std::array<uint8_t, 16> NearestTextColours(const std::array<uint8_t, 16>& palette) {
@@ -26,7 +23,7 @@ std::array<uint8_t, 16> NearestTextColours(const std::array<uint8_t, 16>& palett
     int best = 0;
     int bestDistance = 1 << 30;
     for (int c = 0; c < 16; ++c) {
-      const Rgb have = EgaRgb(kTextColours[c]);
+      const Rgb& have = TextColours()[c];
       const int dr = want.r - have.r, dg = want.g - have.g, db = want.b - have.b;
       const int distance = dr * dr + dg * dg + db * db;
       if (distance < bestDistance) {
