@@ -13,6 +13,18 @@ namespace {
 
 uint32_t Packed(const Rgb& c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; }
 
+// Colour numbers 0..15 as pixels in `rgb`.
+void Paint(int width, int height, const std::vector<uint8_t>& indices, const std::array<Rgb, 16>& rgb,
+           Picture& picture) {
+  std::array<uint32_t, 16> colours{};
+  for (int i = 0; i < 16; ++i) colours[i] = Packed(rgb[i]);
+  picture.width = width;
+  picture.height = height;
+  picture.pixels.resize(indices.size());
+  std::transform(indices.begin(), indices.end(), picture.pixels.begin(),
+                 [&](uint8_t p) { return colours[p & 0x0F]; });
+}
+
 bool AnyBlinking(const ScreenView& view) {
   for (std::size_t i = 1; i < view.text.size(); i += 2) {
     if (view.text[i] & 0x80) return true;
@@ -60,13 +72,9 @@ uint64_t MsToNextBlink(uint64_t nowMs) {
 void DrawView(const Machine& machine, const ScreenView& view, Picture& picture) {
   if (view.graphics) {
     const Graphics& g = machine.graphics;
-    std::array<uint32_t, 16> colours{};
-    for (int i = 0; i < 16; ++i) colours[i] = Packed(EgaRgb(g.Palette()[i]));
-    picture.width = g.Width();
-    picture.height = g.Height();
-    picture.pixels.resize(g.Pixels().size());
-    std::transform(g.Pixels().begin(), g.Pixels().end(), picture.pixels.begin(),
-                   [&](uint8_t p) { return colours[p & 0x0F]; });
+    std::array<Rgb, 16> rgb{};
+    for (int i = 0; i < 16; ++i) rgb[i] = EgaRgb(g.Palette()[i]);
+    Paint(g.Width(), g.Height(), g.Pixels(), rgb, picture);
     return;
   }
   TextScreen screen;
@@ -83,13 +91,7 @@ void DrawView(const Machine& machine, const ScreenView& view, Picture& picture) 
                   static_cast<uint8_t>(attr & 0x0F));
     }
   }
-  std::array<uint32_t, 16> colours{};
-  for (int i = 0; i < 16; ++i) colours[i] = Packed(TextColours()[i]);
-  picture.width = kTextImageWidth;
-  picture.height = kTextImageHeight;
-  picture.pixels.resize(indices.size());
-  std::transform(indices.begin(), indices.end(), picture.pixels.begin(),
-                 [&](uint8_t p) { return colours[p]; });
+  Paint(kTextImageWidth, kTextImageHeight, indices, TextColours(), picture);
 }
 
 }  // namespace pc
