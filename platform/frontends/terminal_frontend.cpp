@@ -29,6 +29,12 @@ constexpr milliseconds kImageInterval{100};
 constexpr int kNeedCols = TextScreen::kColumns;
 constexpr int kNeedRows = TextScreen::kShownRows;
 
+// Whole milliseconds from now to `end`, rounded up; 0 once it has passed.
+int MsUntil(Clock::time_point end) {
+  const auto left = std::chrono::ceil<milliseconds>(end - Clock::now()).count();
+  return static_cast<int>(std::max<decltype(left)>(0, left));
+}
+
 }  // namespace
 
 struct TerminalFrontend::State {
@@ -116,8 +122,7 @@ struct TerminalFrontend::State {
   bool Pump(int timeoutMs, ProbeResult* probe = nullptr) {
     int wait = timeoutMs;
     if (const auto hold = decoder.HoldDelay()) {
-      const auto left = std::chrono::ceil<milliseconds>(heldSince + milliseconds(*hold) - Clock::now()).count();
-      const int leftMs = static_cast<int>(std::max<decltype(left)>(0, left));
+      const int leftMs = MsUntil(heldSince + milliseconds(*hold));
       wait = wait < 0 ? leftMs : std::min(wait, leftMs);
     }
     pollfd fds[2] = {{tty->Fd(), POLLIN, 0}, {tty->EventFd(), POLLIN, 0}};
@@ -135,9 +140,9 @@ struct TerminalFrontend::State {
     ProbeResult probe;
     const Clock::time_point end = Clock::now() + milliseconds(kProbeMs);
     while (!probe.answered && !lost) {
-      const auto left = std::chrono::ceil<milliseconds>(end - Clock::now()).count();
-      if (left <= 0) break;
-      Pump(static_cast<int>(left), &probe);
+      const int left = MsUntil(end);
+      if (left == 0) break;
+      Pump(left, &probe);
     }
     graphics = ChooseGraphics(env, probe);
   }
@@ -280,9 +285,9 @@ void TerminalFrontend::Delay(Machine& machine, int ms) {
   const Clock::time_point end = Clock::now() + milliseconds(std::max(0, ms));
   for (;;) {
     s.CheckLost();
-    const auto left = std::chrono::ceil<milliseconds>(end - Clock::now()).count();
-    if (left <= 0) break;
-    if (s.Pump(static_cast<int>(left))) s.Present(machine, false);
+    const int left = MsUntil(end);
+    if (left == 0) break;
+    if (s.Pump(left)) s.Present(machine, false);
   }
 }
 
