@@ -10,8 +10,8 @@
 
 namespace pc {
 
-// Writes an 8-bit (or packed 4-bit) palette PNG; false when the file cannot
-// be written.
+// Writes a 4-bit palette PNG (colour numbers keep their low four bits);
+// false when the file cannot be written.
 bool WriteIndexedPng(const std::string& path, int width, int height,
                      const std::vector<uint8_t>& pixels, const std::array<Rgb, 16>& palette);
 
