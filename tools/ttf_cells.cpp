@@ -3,10 +3,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <cstdio>
 #include <memory>
 
 #include "platform/frontends/cp437.h"
+#include "tools/hex_text.h"
 
 namespace tools {
 
@@ -20,12 +20,6 @@ struct LibraryDeleter {
 struct FaceDeleter {
   void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
-
-std::string Hex(unsigned value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%02X", value);
-  return text;
-}
 
 // Glyphs that are blank by nature; the font may leave them out.
 bool BlankCode(int code) { return code == 0x00 || code == 0x20 || code == 0xFF; }
