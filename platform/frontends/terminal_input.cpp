@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/frontends/bios_keys.h"
 #include "platform/frontends/cp437.h"
 
 namespace pc {
@@ -76,11 +77,7 @@ Key WithModifiers(uint8_t scanCode, int modifierParam) {
   const int mods = modifierParam > 1 ? modifierParam - 1 : 0;
   const bool shift = mods & 1, alt = mods & 2, ctrl = mods & 4;
   if (scanCode >= scan::F1 && scanCode <= scan::F10) {
-    const int n = scanCode - scan::F1;
-    if (alt) return Extended(static_cast<uint8_t>(104 + n));
-    if (ctrl) return Extended(static_cast<uint8_t>(94 + n));
-    if (shift) return Extended(static_cast<uint8_t>(84 + n));
-    return Extended(scanCode);
+    return BiosFunctionKey(scanCode - scan::F1, shift, ctrl, alt);
   }
   if (ctrl && !alt) {
     switch (scanCode) {

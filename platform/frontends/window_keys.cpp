@@ -1,6 +1,7 @@
 #include "platform/frontends/window_keys.h"
 
 #include "platform/console/bios_data.h"
+#include "platform/frontends/bios_keys.h"
 #include "platform/frontends/cp437.h"
 
 namespace pc {
@@ -86,11 +87,8 @@ KeyDownMapping Types(Key key) { return KeyDownMapping{key, false, key.scan}; }
 // The function keys: F1..F10 and their Shift, Ctrl and Alt codes.
 std::optional<Key> FunctionKey(SDL_Scancode code, uint16_t mod) {
   if (code < SDL_SCANCODE_F1 || code > SDL_SCANCODE_F10) return std::nullopt;
-  const int n = code - SDL_SCANCODE_F1;
-  if (mod & KMOD_ALT) return Ext(static_cast<uint8_t>(104 + n));
-  if (mod & KMOD_CTRL) return Ext(static_cast<uint8_t>(94 + n));
-  if (mod & KMOD_SHIFT) return Ext(static_cast<uint8_t>(84 + n));
-  return Ext(static_cast<uint8_t>(scan::F1 + n));
+  return BiosFunctionKey(code - SDL_SCANCODE_F1, (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0,
+                         (mod & KMOD_ALT) != 0);
 }
 
 }  // namespace
