@@ -11,15 +11,37 @@ namespace {
 // The first file line of each array after Cell1.
 constexpr int kCell2Line = 171, kCell3Line = 371, kCell9Line = 443, kCell40Line = 872;
 
+// The index within its array of file line n, given the array's width.
+int IndexOfLine(int width, int line) {
+  switch (width) {
+    case 1: return line;
+    case 2: return line - kCell2Line + 1;
+    case 3: return line - kCell3Line + 1;
+    case 9: return line - kCell9Line + 1;
+    default: return line - kCell40Line + 1;
+  }
+}
+
 }  // namespace
 
-std::string_view CellOfLine(const ChartDocument& doc, int line) {
-  if (line < 1 || line > kChartLines) return {};
-  if (line < kCell2Line) return doc.Cell1[line];
-  if (line < kCell3Line) return doc.Cell2[line - kCell2Line + 1];
-  if (line < kCell9Line) return doc.Cell3[line - kCell3Line + 1];
-  if (line < kCell40Line) return doc.Cell9[line - kCell9Line + 1];
-  return doc.Cell40[line - kCell40Line + 1];
+std::string_view CellText(const ChartDocument& doc, int width, int i) {
+  switch (width) {
+    case 1: return doc.Cell1[i];
+    case 2: return doc.Cell2[i];
+    case 3: return doc.Cell3[i];
+    case 9: return doc.Cell9[i];
+    default: return doc.Cell40[i];
+  }
+}
+
+void SetCell(ChartDocument& doc, int width, int i, std::string_view text) {
+  switch (width) {
+    case 1: doc.Cell1[i] = text; break;
+    case 2: doc.Cell2[i] = text; break;
+    case 3: doc.Cell3[i] = text; break;
+    case 9: doc.Cell9[i] = text; break;
+    default: doc.Cell40[i] = text; break;
+  }
 }
 
 std::size_t CellWidthOfLine(int line) {
@@ -31,18 +53,15 @@ std::size_t CellWidthOfLine(int line) {
   return 40;
 }
 
+std::string_view CellOfLine(const ChartDocument& doc, int line) {
+  const auto width = static_cast<int>(CellWidthOfLine(line));
+  if (width == 0) return {};
+  return CellText(doc, width, IndexOfLine(width, line));
+}
+
 void SetCellOfLine(ChartDocument& doc, int line, std::string_view text) {
-  if (line < 1 || line > kChartLines) return;
-  if (line < kCell2Line)
-    doc.Cell1[line] = text;
-  else if (line < kCell3Line)
-    doc.Cell2[line - kCell2Line + 1] = text;
-  else if (line < kCell9Line)
-    doc.Cell3[line - kCell3Line + 1] = text;
-  else if (line < kCell40Line)
-    doc.Cell9[line - kCell9Line + 1] = text;
-  else
-    doc.Cell40[line - kCell40Line + 1] = text;
+  const auto width = static_cast<int>(CellWidthOfLine(line));
+  if (width != 0) SetCell(doc, width, IndexOfLine(width, line), text);
 }
 
 void ResetCells(ChartDocument& doc) {

@@ -36,6 +36,10 @@ struct SharedValues {
 // Cell3, Cell9, Cell40.
 constexpr int kChartLines = 885;
 
+// Cell i of the array of the given width (1, 2, 3, 9 or 40).
+std::string_view CellText(const ChartDocument& doc, int width, int i);
+void SetCell(ChartDocument& doc, int width, int i, std::string_view text);
+
 // The cell of file line n (1..885) and its maximum length.
 std::string_view CellOfLine(const ChartDocument& doc, int line);
 std::size_t CellWidthOfLine(int line);

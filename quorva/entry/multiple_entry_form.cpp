@@ -23,24 +23,6 @@ constexpr int kEdgeRun = 11;  // the top-edge run the set label is written over
 constexpr int kHelpPanel = 9, kFormStatus = 9;
 constexpr char kOpenMark = '\xAF', kCloseMark = '\xAE', kDouble = '\xCD';
 
-std::string_view CellText(const ChartDocument& d, int width, int i) {
-  switch (width) {
-    case 1: return d.Cell1[i];
-    case 2: return d.Cell2[i];
-    case 3: return d.Cell3[i];
-    default: return d.Cell9[i];
-  }
-}
-
-void SetCell(ChartDocument& d, int width, int i, std::string_view text) {
-  switch (width) {
-    case 1: d.Cell1[i] = text; break;
-    case 2: d.Cell2[i] = text; break;
-    case 3: d.Cell3[i] = text; break;
-    default: d.Cell9[i] = text; break;
-  }
-}
-
 // Control characters would break the one-cell-a-line chart file.
 bool Printable(uint8_t ch) { return ch >= ' '; }
 

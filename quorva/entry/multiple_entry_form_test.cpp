@@ -13,22 +13,8 @@ namespace {
 
 class MultipleEntryForm : public testing::FormTest {
  protected:
-  std::string Cell(int width, int i) {
-    switch (width) {
-      case 1: return q.Document.Cell1[i].str();
-      case 2: return q.Document.Cell2[i].str();
-      case 3: return q.Document.Cell3[i].str();
-      default: return q.Document.Cell9[i].str();
-    }
-  }
-  void SetCell(int width, int i, const std::string& text) {
-    switch (width) {
-      case 1: q.Document.Cell1[i] = text; break;
-      case 2: q.Document.Cell2[i] = text; break;
-      case 3: q.Document.Cell3[i] = text; break;
-      default: q.Document.Cell9[i] = text; break;
-    }
-  }
+  std::string Cell(int width, int i) { return std::string(CellText(q.Document, width, i)); }
+  void SetCell(int width, int i, const std::string& text) { quorva::SetCell(q.Document, width, i, text); }
   // Chooses a form item as the menus do.
   void Choose(int main, int sub, int item) { DispatchCommand(q, main, sub, item); }
 };
