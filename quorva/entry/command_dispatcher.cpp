@@ -139,9 +139,7 @@ void DispatchSub(Quorva& q, int sub, int item) {
     case kNamesMenu:
     case kNoteMenu:
       e.PopRequested = false;
-      OpenMenuForm(q, sub, item);
-      AfterForm(q, sub, item);
-      break;
+      [[fallthrough]];
     case kCentersMenu:
       OpenMenuForm(q, sub, item);
       AfterForm(q, sub, item);
