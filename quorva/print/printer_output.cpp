@@ -42,6 +42,15 @@ std::string Replaced(std::string bytes, char instead) {
 
 bool Sideways(const PrintSettings& p) { return p.PrintDensity == 0; }
 
+// Eight pixels from (x, y) on, each a step (dx, dy) from the one before, as
+// one byte of dots: the first pixel in the high bit.
+char DotByte(const Quorva& q, int x, int y, int dx, int dy) {
+  int byte = 0;
+  for (int r = 0; r < 8; ++r)
+    if (Inked(q, x + r * dx, y + r * dy)) byte |= 0x80 >> r;
+  return Chr(byte);
+}
+
 void SendEpson(Quorva& q, Output& out) {
   const PrintSettings& p = q.Print;
   const DrawingValues& dv = q.Drawing;
@@ -58,12 +67,7 @@ void SendEpson(Quorva& q, Output& out) {
     const std::string graphics = {kEsc, '*', Chr(p.PrintDensity), Chr(128), Chr(2)};
     for (int top = 0; top <= dv.ScreenMaxY; top += 8) {
       band.clear();
-      for (int x = 0; x <= dv.ScreenMaxX; ++x) {
-        int byte = 0;
-        for (int r = 0; r < 8; ++r)
-          if (Inked(q, x, top + r)) byte |= 0x80 >> r;
-        band.push_back(Chr(byte));
-      }
+      for (int x = 0; x <= dv.ScreenMaxX; ++x) band.push_back(DotByte(q, x, top, 0, 1));
       if (!out.Send(graphics + Replaced(band, 25) + bandEnd)) return;
     }
   } else {
@@ -72,12 +76,7 @@ void SendEpson(Quorva& q, Output& out) {
     const std::string graphics = {kEsc, '*', Chr(p.PrintDensity), Chr(94), Chr(1)};
     for (int left = 0; left <= dv.ScreenMaxX; left += 8) {
       band.clear();
-      for (int y = dv.ScreenMaxY; y >= 0; --y) {
-        int byte = 0;
-        for (int r = 0; r < 8; ++r)
-          if (Inked(q, left + r, y)) byte |= 0x80 >> r;
-        band.push_back(Chr(byte));
-      }
+      for (int y = dv.ScreenMaxY; y >= 0; --y) band.push_back(DotByte(q, left, y, 1, 0));
       if (!out.Send(graphics + Replaced(band, 25) + bandEnd)) return;
     }
   }
@@ -124,12 +123,7 @@ void SendLaser(Quorva& q, Output& out) {
     // Each screen row as 80 bytes of 8 pixels side by side.
     for (int y = 0; y <= dv.ScreenMaxY; ++y) {
       row.clear();
-      for (int b = 0; b < 80; ++b) {
-        int byte = 0;
-        for (int r = 0; r < 8; ++r)
-          if (Inked(q, 8 * b + r, y)) byte |= 0x80 >> r;
-        row.push_back(Chr(byte));
-      }
+      for (int b = 0; b < 80; ++b) row.push_back(DotByte(q, 8 * b, y, 1, 0));
       if (!out.Send(esc + "*b80W" + Replaced(row, 27))) return;
       LaserProgress(g, y + 1, false);
     }
@@ -138,12 +132,7 @@ void SendLaser(Quorva& q, Output& out) {
     // beyond the top of the screen.
     for (int x = 0; x <= dv.ScreenMaxX; ++x) {
       row.clear();
-      for (int b = 0; b < 45; ++b) {
-        int byte = 0;
-        for (int r = 0; r < 8; ++r)
-          if (Inked(q, x, dv.ScreenMaxY - (8 * b + r))) byte |= 0x80 >> r;
-        row.push_back(Chr(byte));
-      }
+      for (int b = 0; b < 45; ++b) row.push_back(DotByte(q, x, dv.ScreenMaxY - 8 * b, 0, -1));
       if (!out.Send(esc + "*b45W" + Replaced(row, 27))) return;
       LaserProgress(g, x + 1, true);
     }
