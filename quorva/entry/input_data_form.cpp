@@ -57,12 +57,6 @@ struct Grid {
   static int FirstColumn(const Position& p) { return p.Column == 1 ? 8 : 10 * p.Column - 2; }
 };
 
-bool Accepted(bool text, uint8_t ch) {
-  // Control characters would break the one-cell-a-line chart file.
-  if (text) return ch >= ' ';
-  return (ch >= '0' && ch <= '9') || ch == '-' || ch == '.';
-}
-
 // Each movement returns false when refused.
 bool Down(Grid& g) {
   const int r = g.Row();
@@ -211,7 +205,7 @@ After PlainKey(Grid& g) {
       }
       return After::SameField;
     default:
-      if (Accepted(g.IsTextField(), key) && g.typed.size() < kFieldWidth)
+      if (KindAccepts(g.IsTextField() ? 'n' : 'r', key) && g.typed.size() < kFieldWidth)
         g.typed.push_back(static_cast<char>(key));
       else
         q.Screen.Beep();

@@ -26,15 +26,6 @@ constexpr char kOpenMark = '\xAF', kCloseMark = '\xAE', kDouble = '\xCD';
 // Control characters would break the one-cell-a-line chart file.
 bool Printable(uint8_t ch) { return ch >= ' '; }
 
-bool Accepted(char kind, uint8_t ch) {
-  const bool digit = ch >= '0' && ch <= '9';
-  switch (kind) {
-    case 'i': return digit || ch == '-';
-    case 'r': return digit || ch == '-' || ch == '.';
-    default: return Printable(ch);
-  }
-}
-
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
 rtl::ShortString<9>& SetLabel(Quorva& q, int firstCell) {
@@ -175,7 +166,7 @@ bool PlainKey(Form& f) {
       }
       return true;
     default:
-      if (Accepted(f.a.Kind, key) && static_cast<int>(f.typed.size()) < f.a.Width)
+      if (KindAccepts(f.a.Kind, key) && static_cast<int>(f.typed.size()) < f.a.Width)
         f.typed.push_back(static_cast<char>(key));
       else
         q.Screen.Beep();
@@ -184,6 +175,15 @@ bool PlainKey(Form& f) {
 }
 
 }  // namespace
+
+bool KindAccepts(char kind, uint8_t ch) {
+  const bool digit = ch >= '0' && ch <= '9';
+  switch (kind) {
+    case 'i': return digit || ch == '-';
+    case 'r': return digit || ch == '-' || ch == '.';
+    default: return Printable(ch);
+  }
+}
 
 void PaintRun(Quorva& q, int column, int row, int count, uint8_t attr) {
   for (int c = column; c <= column + count; ++c) q.Screen.PutAttr(c, row, attr);

@@ -20,6 +20,8 @@ struct FormArgs {
   char Kind = 'n';
 };
 
+// Whether a cell of the kind ('i', 'r' or 'n') takes the typed character.
+bool KindAccepts(char kind, uint8_t ch);
 // Runs the form until the user leaves it; F2 sets PopRequested and "/"
 // MainRequested. Returns with LastKey blank.
 void MultipleEntry(Quorva& q, const FormArgs& form);
