@@ -36,6 +36,14 @@ int OpenResult(int err) {
   }
 }
 
+int OpenPath(const std::string& path, int flags, mode_t mode) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode);
+  if (fd < 0) return -1;
+  const int fl = ::fcntl(fd, F_GETFL);
+  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  return fd;
+}
+
 int WriteResult(int err) { return err == EACCES || err == EPERM ? io::kAccessDenied : io::kDiskWriteError; }
 
 int WriteAll(int fd, const char* data, std::size_t size) {
@@ -110,14 +118,8 @@ int OpenTarget(const std::string& target, bool mayCreate, Output& out) {
     return OpenPipe(target.substr(1), out);
   }
   if (target.empty()) return io::kPathNotFound;
-  // Not blocking on the open: a serial line without carrier or a FIFO
-  // without a reader is a failed open, not a hang.
-  int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-  if (mayCreate) flags |= O_CREAT | O_TRUNC;
-  const int fd = ::open(target.c_str(), flags, 0666);
+  const int fd = OpenPath(target, mayCreate ? O_WRONLY | O_CREAT | O_TRUNC : O_WRONLY);
   if (fd < 0) return OpenResult(errno);
-  const int fl = ::fcntl(fd, F_GETFL);
-  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
   out.fd = fd;
   return io::kOk;
 }

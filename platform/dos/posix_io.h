@@ -12,6 +12,12 @@ int OpenResult(int err);
 // The I/O result of a failed write or close with this errno.
 int WriteResult(int err);
 
+// Opens a path with O_CLOEXEC and O_NOCTTY added, without blocking on the
+// open itself (a serial line without carrier or a FIFO without a reader is
+// a failed open, not a hang); the descriptor then blocks as usual. Returns
+// the descriptor, or -1 with errno set.
+int OpenPath(const std::string& path, int flags, mode_t mode = 0666);
+
 // Writes every byte, retrying after interruptions. A reader that went away
 // or a file-size limit shows as a failed write (the signals they raise are
 // held back and taken), never as the end of the program. Returns 0 or errno.

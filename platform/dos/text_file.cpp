@@ -33,15 +33,13 @@ int TextFile::Reset() {
   if (!Dos::UsableName(name_)) return io::kPathNotFound;
   if (Dos::DeviceOf(name_)) return io::kAccessDenied;  // devices are written, never read
   const std::string path = dos_.ExistingPath(name_);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  const int fd = posix::OpenPath(path, O_RDONLY);
   if (fd < 0) return posix::OpenResult(errno);
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return io::kAccessDenied;
   }
-  const int fl = ::fcntl(fd, F_GETFL);
-  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
   fd_ = fd;
   mode_ = Mode::Read;
   eof_ = false;
@@ -76,10 +74,8 @@ int TextFile::OpenForWriting(bool replacing) {
   if (!exists && errno != ENOENT) return posix::OpenResult(errno);
   if (exists && S_ISDIR(st.st_mode)) return io::kAccessDenied;
   if (!replacing || (exists && !S_ISREG(st.st_mode))) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    const int fd = posix::OpenPath(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0) return posix::OpenResult(errno);
-    const int fl = ::fcntl(fd, F_GETFL);
-    if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     fd_ = fd;
     mode_ = Mode::Write;
     return io::kOk;
