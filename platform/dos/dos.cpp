@@ -94,17 +94,31 @@ std::optional<Device> Dos::DeviceOf(std::string_view name) {
   return std::nullopt;
 }
 
-std::string Dos::DeviceTarget(Device device) const {
+const std::string& Dos::GivenTarget(Device device) const {
   switch (device) {
     case Device::Lpt1:
-      if (!targets_.lpt1.empty()) return targets_.lpt1;
+      return targets_.lpt1;
+    case Device::Lpt2:
+      return targets_.lpt2;
+    case Device::Com1:
+      return targets_.com1;
+    case Device::Com2:
+      break;
+  }
+  return targets_.com2;
+}
+
+std::string Dos::DeviceTarget(Device device) const {
+  if (const std::string& given = GivenTarget(device); !given.empty()) return given;
+  switch (device) {
+    case Device::Lpt1:
       return ::access("/dev/usb/lp0", F_OK) == 0 ? "/dev/usb/lp0" : "/dev/lp0";
     case Device::Lpt2:
-      return targets_.lpt2.empty() ? "/dev/lp1" : targets_.lpt2;
+      return "/dev/lp1";
     case Device::Com1:
-      return targets_.com1.empty() ? "/dev/ttyS0" : targets_.com1;
+      return "/dev/ttyS0";
     case Device::Com2:
-      return targets_.com2.empty() ? "/dev/ttyS1" : targets_.com2;
+      return "/dev/ttyS1";
   }
   return {};
 }
@@ -113,19 +127,7 @@ bool Dos::UsableName(std::string_view name) {
   return !name.empty() && name.find('\0') == std::string_view::npos;
 }
 
-bool Dos::TargetGiven(Device device) const {
-  switch (device) {
-    case Device::Lpt1:
-      return !targets_.lpt1.empty();
-    case Device::Lpt2:
-      return !targets_.lpt2.empty();
-    case Device::Com1:
-      return !targets_.com1.empty();
-    case Device::Com2:
-      return !targets_.com2.empty();
-  }
-  return false;
-}
+bool Dos::TargetGiven(Device device) const { return !GivenTarget(device).empty(); }
 
 uint8_t Dos::PrinterStatus(int printer) const {
   if (printer != 0 && printer != 1) return printer::kNotReady;

@@ -228,6 +228,8 @@ class Dos {
   static constexpr std::size_t kSearches = 8;
 
   uint8_t FillRecord(uint32_t id, uint16_t index);
+  // The target the command line gave the device, empty for none.
+  const std::string& GivenTarget(Device device) const;
 
   DeviceTargets targets_;
   std::string currentDir_;
