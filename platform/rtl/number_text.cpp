@@ -16,21 +16,22 @@ constexpr int kSignificant = 18;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view SkipBlanks(std::string_view text) {
+// Takes the blanks and the sign off the front of text.
+void TakeBlanksAndSign(std::string_view& text, bool& negative) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
-  return text.substr(i);
+  text.remove_prefix(i);
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
 }
 
 // Takes the blanks and the sign off the front of text; true when what is
 // left is digits [ "." digits ] [ ("E" | "e") [sign] digits ], with a digit
 // somewhere before the exponent, and nothing after.
 bool TakeRealForm(std::string_view& text, bool& negative) {
-  text = SkipBlanks(text);
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
+  TakeBlanksAndSign(text, negative);
   std::size_t i = 0, mantissaDigits = 0;
   while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
   if (i < text.size() && text[i] == '.') {
@@ -118,12 +119,8 @@ int32_t Saturate(Real whole) {
 }  // namespace
 
 int32_t ValInt(std::string_view text) {
-  text = SkipBlanks(text);
   bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
+  TakeBlanksAndSign(text, negative);
   if (text.empty()) return 0;
   int64_t value = 0;
   for (char c : text) {
