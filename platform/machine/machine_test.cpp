@@ -2,28 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "platform/dos/temp_dir_for_tests.h"
+#include "platform/machine/test_frontend.h"
 
 namespace pc {
 namespace {
-
-class QueueFrontend : public Frontend {
- public:
-  std::deque<Key> keys;
-  std::vector<int> tones, delays;
-  Key WaitKey(Machine&) override {
-    if (keys.empty()) throw RunEnded{3};
-    const Key key = keys.front();
-    keys.pop_front();
-    return key;
-  }
-  bool KeyWaiting(Machine&) override { return !keys.empty(); }
-  void Tone(Machine&, int hz) override { tones.push_back(hz); }
-  void Delay(Machine&, int ms) override { delays.push_back(ms); }
-  void Present(Machine&) override {}
-};
 
 class MachineTest : public ::testing::Test {
  protected:
@@ -38,7 +21,7 @@ class MachineTest : public ::testing::Test {
     return s;
   }
 
-  QueueFrontend frontend;
+  testing::TestFrontend frontend;
   Machine machine{frontend};
   testing::TempDir dir;
 };
