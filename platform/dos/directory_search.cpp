@@ -91,18 +91,14 @@ std::string SearchRec::Name() const {
 }
 
 bool Dos::Fits83(std::string_view name) {
+  const auto fits = [](std::string_view part, std::size_t most) {
+    return !part.empty() && part.size() <= most &&
+           std::all_of(part.begin(), part.end(),
+                       [](char c) { return AllowedInName(static_cast<unsigned char>(c)); });
+  };
   const auto dot = name.find('.');
-  const std::string_view base = name.substr(0, dot);
-  if (base.empty() || base.size() > 8) return false;
-  if (dot != std::string_view::npos) {
-    const std::string_view ext = name.substr(dot + 1);
-    if (ext.empty() || ext.size() > 3 || !std::all_of(ext.begin(), ext.end(), [](char c) {
-          return AllowedInName(static_cast<unsigned char>(c));
-        }))
-      return false;
-  }
-  return std::all_of(base.begin(), base.end(),
-                     [](char c) { return AllowedInName(static_cast<unsigned char>(c)); });
+  return fits(name.substr(0, dot), 8) &&
+         (dot == std::string_view::npos || fits(name.substr(dot + 1), 3));
 }
 
 bool Dos::MatchesMask(std::string_view name, std::string_view mask) {
