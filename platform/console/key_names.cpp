@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/console/key.h"
+#include "platform/console/pointer.h"
 
 namespace pc {
 namespace {
@@ -87,6 +88,19 @@ std::optional<Key> KeyFromScriptName(std::string_view name) {
   if (const NamedKey* named = FindNamed([&](const NamedKey& n) { return SameName(n.name, name); }))
     return named->key;
   return std::nullopt;
+}
+
+}  // namespace pc
+
+namespace pc {
+
+std::string PointerScriptName(const Pointer& pointer) {
+  switch (pointer.kind) {
+    case Pointer::Kind::WheelUp: return "<wheel:up>";
+    case Pointer::Kind::WheelDown: return "<wheel:down>";
+    case Pointer::Kind::Click: break;
+  }
+  return "<click:" + std::to_string(pointer.x) + "," + std::to_string(pointer.y) + ">";
 }
 
 }  // namespace pc

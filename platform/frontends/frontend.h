@@ -3,6 +3,7 @@
 // call of a program ends here: the frontend first presents what the machine
 // shows now, then waits.
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/console/key.h"
@@ -36,6 +37,9 @@ class Frontend {
   virtual void Delay(Machine& machine, int ms) = 0;
   // Presents the machine without waiting (at the end of a run).
   virtual void Present(Machine& machine) = 0;
+  // Puts code page 437 text (lines ended by '\n') on the clipboard of the
+  // desktop or terminal; false where there is none.
+  virtual bool Copy(Machine&, std::string_view) { return false; }
 };
 
 }  // namespace pc

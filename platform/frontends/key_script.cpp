@@ -8,12 +8,39 @@
 namespace pc {
 namespace {
 
-bool StartsWithShot(std::string_view name) {
-  constexpr std::string_view kShot = "shot:";
-  if (name.size() < kShot.size()) return false;
-  for (std::size_t i = 0; i < kShot.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(name[i])) != kShot[i]) return false;
+bool StartsWith(std::string_view name, std::string_view prefix) {
+  if (name.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(name[i])) != prefix[i]) return false;
   return true;
+}
+
+// "X,Y" with X and Y whole numbers of at most five digits.
+std::optional<Pointer> ClickAt(std::string_view at) {
+  Pointer click;
+  int* into = &click.x;
+  int digits = 0;
+  for (const char c : at) {
+    if (c == ',' && into == &click.x && digits > 0) {
+      into = &click.y;
+      digits = 0;
+    } else if (c >= '0' && c <= '9' && digits < 5) {
+      *into = *into * 10 + (c - '0');
+      ++digits;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (into != &click.y || digits == 0) return std::nullopt;
+  return click;
+}
+
+std::optional<Pointer> Wheel(std::string_view way) {
+  std::string lower;
+  for (const char c : way) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  if (lower == "up") return Pointer{Pointer::Kind::WheelUp};
+  if (lower == "down") return Pointer{Pointer::Kind::WheelDown};
+  return std::nullopt;
 }
 
 std::string CodePoint(char32_t c) {
@@ -50,12 +77,27 @@ class ScriptReader {
     }
     const std::string_view name = rest_.substr(1, close - 1);
     const std::string where = " at position " + Position(rest_);
-    if (StartsWithShot(name)) {
+    if (StartsWith(name, "click:") || StartsWith(name, "wheel:")) {
+      const bool click = StartsWith(name, "click:");
+      std::optional<Pointer> pointer = click ? ClickAt(name.substr(6)) : Wheel(name.substr(6));
+      if (!pointer) {
+        error = "key script: <" + std::string(name) + ">" + where +
+                (click ? " needs a pixel as <click:X,Y>" : " needs <wheel:up> or <wheel:down>");
+        return false;
+      }
+      const ScriptStep* last = steps_.empty() ? nullptr : &steps_.back();
+      if (click && last && last->pointer && last->pointer->kind == Pointer::Kind::Click &&
+          last->pointer->x == pointer->x && last->pointer->y == pointer->y) {
+        pointer->clicks = last->pointer->clicks == 1 ? 2 : 1;
+      }
+      steps_.push_back({Key{}, {}, pointer});
+      zeroPending_ = false;
+    } else if (StartsWith(name, "shot:")) {
       if (name.size() == 5) {
         error = "key script: <" + std::string(name) + ">" + where + " needs a snapshot name";
         return false;
       }
-      steps_.push_back({Key{}, std::string(name.substr(5))});
+      steps_.push_back({Key{}, std::string(name.substr(5)), std::nullopt});
       zeroPending_ = false;
     } else if (const std::optional<Key> key = KeyFromScriptName(name)) {
       const bool byte = name[0] == '#';
@@ -64,7 +106,7 @@ class ScriptReader {
         steps_.back().key.scan = key->ch;
         zeroPending_ = false;
       } else {
-        steps_.push_back({*key, {}});
+        steps_.push_back({*key, {}, std::nullopt});
         zeroPending_ = byte && key->ch == 0;
       }
     } else {
@@ -96,7 +138,7 @@ class ScriptReader {
                        : " has no code page 437 byte");
       return false;
     }
-    steps_.push_back({Key{*byte, 0}, {}});
+    steps_.push_back({Key{*byte, 0}, {}, std::nullopt});
     return true;
   }
 

@@ -10,20 +10,27 @@
 // (0..255). <#0> directly followed by <#N> is the extended key of scan code
 // N, as readkey delivers it (the trace names unnamed extended keys so).
 // <shot:NAME> takes a snapshot when the program next asks for a key.
+// <click:X,Y> clicks the left button at pixel (X, Y) of the screen shown
+// then (a text cell is 8 x 14 pixels); a click right after the same click is
+// its double click. <wheel:up> and <wheel:down> turn the mouse wheel.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/console/key.h"
+#include "platform/console/pointer.h"
 
 namespace pc {
 
-// One step of a script: a key to type, or a snapshot to take.
+// One step of a script: a key to type, a snapshot to take, or a pointer
+// action.
 struct ScriptStep {
   Key key;
   std::string shot;  // the snapshot's name; empty for a key
+  std::optional<Pointer> pointer;
   bool IsShot() const { return !shot.empty(); }
+  bool IsKey() const { return shot.empty() && !pointer; }
   friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
 

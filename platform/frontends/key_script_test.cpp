@@ -14,8 +14,8 @@ std::vector<ScriptStep> Parse(std::string_view text) {
   return steps.value_or(std::vector<ScriptStep>{});
 }
 
-ScriptStep K(uint8_t ch, uint8_t scan = 0) { return {Key{ch, scan}, {}}; }
-ScriptStep Shot(const char* name) { return {Key{}, name}; }
+ScriptStep K(uint8_t ch, uint8_t scan = 0) { return {Key{ch, scan}, {}, std::nullopt}; }
+ScriptStep Shot(const char* name) { return {Key{}, name, std::nullopt}; }
 
 TEST(KeyScript, CharactersAndNamedKeys) {
   EXPECT_EQ(Parse("aB 1"), (std::vector{K('a'), K('B'), K(' '), K('1')}));
@@ -49,6 +49,25 @@ TEST(KeyScript, Snapshots) {
             (std::vector{K('a'), Shot("one"), Shot("dir/two"), K('b'), Shot("3")}));
 }
 
+ScriptStep Click(int x, int y, int clicks = 1) {
+  return {Key{}, {}, Pointer{Pointer::Kind::Click, x, y, clicks}};
+}
+ScriptStep Wheel(Pointer::Kind kind) { return {Key{}, {}, Pointer{kind}}; }
+
+TEST(KeyScript, PointerActions) {
+  EXPECT_EQ(Parse("<click:0,0><CLICK:639,349>a<wheel:up><Wheel:DOWN>"),
+            (std::vector{Click(0, 0), Click(639, 349), K('a'), Wheel(Pointer::Kind::WheelUp),
+                         Wheel(Pointer::Kind::WheelDown)}));
+  // The same click twice in a row is a double click; a third starts again.
+  EXPECT_EQ(Parse("<click:5,7><click:5,7><click:5,7><click:5,8>"),
+            (std::vector{Click(5, 7), Click(5, 7, 2), Click(5, 7), Click(5, 8)}));
+  EXPECT_EQ(Parse("<click:5,7>x<click:5,7>"), (std::vector{Click(5, 7), K('x'), Click(5, 7)}));
+  // The trace names them as the script does.
+  EXPECT_EQ(PointerScriptName(Pointer{Pointer::Kind::Click, 12, 34}), "<click:12,34>");
+  EXPECT_EQ(Parse(PointerScriptName(Pointer{Pointer::Kind::WheelDown})),
+            std::vector{Wheel(Pointer::Kind::WheelDown)});
+}
+
 TEST(KeyScript, FaultsAreNamed) {
   struct Case {
     const char* script;
@@ -61,6 +80,13 @@ TEST(KeyScript, FaultsAreNamed) {
            {"<>", "unknown key name <>"},
            {"x<Esc", "\"<\" at position 2 has no closing \">\""},
            {"<shot:>", "<shot:> at position 1 needs a snapshot name"},
+           {"<click:1>", "<click:1> at position 1 needs a pixel as <click:X,Y>"},
+           {"<click:1,>", "needs a pixel"},
+           {"<click:,1>", "needs a pixel"},
+           {"<click:-1,2>", "needs a pixel"},
+           {"<click:1,2,3>", "needs a pixel"},
+           {"<click:123456,2>", "needs a pixel"},
+           {"<wheel:left>", "<wheel:left> at position 1 needs <wheel:up> or <wheel:down>"},
            {"€", "the character U+20AC at position 1 has no code page 437 byte"},
            {"a\x01", "control character U+0001 at position 2 is not typed as itself (write <#1>)"},
            {"a\xC3", "the bytes at position 2 are not UTF-8"},
@@ -76,7 +102,7 @@ TEST(KeyScript, TraceNamesReadBackToTheSameKeys) {
   // What the trace writes for a key is a script that types that key.
   for (int ch = 0; ch < 256; ++ch) {
     const Key key{static_cast<uint8_t>(ch), static_cast<uint8_t>(ch == 0 ? 45 : 0)};
-    EXPECT_EQ(Parse(KeyScriptName(key)), (std::vector{ScriptStep{key, {}}})) << ch;
+    EXPECT_EQ(Parse(KeyScriptName(key)), (std::vector{ScriptStep{key, {}, std::nullopt}})) << ch;
   }
 }
 

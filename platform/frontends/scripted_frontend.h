@@ -21,6 +21,7 @@ class ScriptedFrontend : public Frontend {
   void Tone(Machine& machine, int hz) override;
   void Delay(Machine& machine, int ms) override;
   void Present(Machine& machine) override;
+  bool Copy(Machine& machine, std::string_view text) override;
 
   // At the end of the run: takes the snapshots that were waiting for the
   // next key wait when the program ended. Snapshots behind keys never typed
@@ -32,6 +33,8 @@ class ScriptedFrontend : public Frontend {
 
  private:
   void TakeLeadingShots(Machine& machine);
+  // Pointer actions in front become their keys, now that their turn came.
+  void TakeLeadingPointers(Machine& machine);
 
   Frontend& keyboard_;
   std::deque<ScriptStep> script_;

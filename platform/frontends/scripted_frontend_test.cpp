@@ -5,6 +5,7 @@
 
 #include "platform/dos/temp_dir_for_tests.h"
 #include "platform/frontends/headless_frontend.h"
+#include "platform/frontends/input_queue.h"
 #include "platform/machine/machine.h"
 
 namespace pc {
@@ -76,6 +77,46 @@ TEST(ScriptedFrontend, PendingShotsAtTheEndAndErrorsKept) {
   EXPECT_THAT(frontend.Errors()[0], ::testing::HasSubstr("no/x.txt"));
 }
 
+// A screen's clicks: a click on the top row types "t", any other "o" and
+// "k"; the wheel types its way; the map reads what the screen shows when the
+// click's turn comes.
+std::vector<Key> ClickKeys(const Machine& machine, const Pointer& p) {
+  switch (p.kind) {
+    case Pointer::Kind::WheelUp: return {Key{'u', 0}};
+    case Pointer::Kind::WheelDown: return {Key{'d', 0}};
+    case Pointer::Kind::Click: break;
+  }
+  if (p.clicks == 2) return {Key{'2', 0}};
+  if (p.Row() == 1) return {Key{machine.Screen.Char(1, 1) == 'X' ? uint8_t{'X'} : uint8_t{'t'}, 0}};
+  if (p.y >= 350) return {};
+  return {Key{'o', 0}, Key{'k', 0}};
+}
+
+TEST(ScriptedFrontend, PointerActionsBecomeTheKeysOfTheScreenWhenTheirTurnComes) {
+  HeadlessFrontend headless;
+  ScriptedFrontend frontend(headless, Script("a<click:3,3><click:9,20><wheel:up><click:1,400>"
+                                             "<wheel:down><click:4,30><click:4,30>b<click:0,0>"));
+  Machine machine(frontend);
+  machine.OnPointer = [&](const Pointer& p) { return ClickKeys(machine, p); };
+  EXPECT_EQ(machine.readkey(), 'a');
+  machine.console.Write("X");  // the screen changed before the click's turn
+  const auto [chars, status] = ReadAll(machine);
+  EXPECT_EQ(chars, (std::vector<int>{'X', 'o', 'k', 'u', 'd', 'o', 'k', '2', 'b', 'X'}));
+  EXPECT_EQ(status, 3);
+}
+
+TEST(ScriptedFrontend, KeyWaitingAsksWhatAClickMeans) {
+  HeadlessFrontend headless;
+  ScriptedFrontend frontend(headless, Script("<click:1,400><click:2,401>"));
+  Machine machine(frontend);
+  {
+    ScopedMap<PointerMap> screen(machine.OnPointer, [&](const Pointer& p) { return ClickKeys(machine, p); });
+    EXPECT_FALSE(machine.keypressed());  // a click off the screen types nothing
+  }
+  EXPECT_FALSE(machine.OnPointer);  // the screen beneath had no map
+  EXPECT_THROW(machine.readkey(), RunEnded);
+}
+
 TEST(HeadlessFrontend, RecordsTonesAndDelaysOnTheVirtualClock) {
   HeadlessFrontend headless;
   Machine machine(headless);
@@ -103,6 +144,34 @@ TEST(HeadlessFrontend, BatchAnswersEveryKeyWaitWithEsc) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(machine.readkey(), 27);
   EXPECT_EQ(machine.BiosWaitKey(), 27);
   EXPECT_EQ(batch.KeyWaitsAnswered(), 4);
+}
+
+TEST(InputQueue, KeysPointersAndPastesInTheirOrder) {
+  HeadlessFrontend headless;
+  Machine machine(headless);
+  machine.OnPointer = [&](const Pointer& p) { return ClickKeys(machine, p); };
+  InputQueue queue;
+  queue.Push(Key{'a', 30});
+  queue.Push(Pointer{Pointer::Kind::Click, 0, 100});
+  queue.Paste("x\x01\x1b\ry\x7f");
+  queue.Push(Pointer{Pointer::Kind::Click, 0, 400});
+  std::string typed;
+  while (const auto key = queue.Next(machine)) typed.push_back(static_cast<char>(key->ch));
+  EXPECT_EQ(typed, "aokxy");  // control bytes of a paste are dropped
+  EXPECT_FALSE(queue.Ready(machine));
+}
+
+TEST(InputQueue, FloodsAreHeldToTheirLimits) {
+  HeadlessFrontend headless;
+  Machine machine(headless);
+  machine.OnPointer = [&](const Pointer& p) { return ClickKeys(machine, p); };
+  InputQueue queue(3);
+  for (int i = 0; i < 5000; ++i) queue.Push(Pointer{Pointer::Kind::WheelUp});
+  for (int i = 0; i < 10; ++i) queue.Push(Key{'k', 0});
+  queue.Paste(std::string(1 << 20, '7'));
+  std::string typed;
+  while (const auto key = queue.Next(machine)) typed.push_back(static_cast<char>(key->ch));
+  EXPECT_EQ(typed, std::string(InputQueue::kPointersHeld, 'u') + "kkk" + std::string(1024, '7'));
 }
 
 }  // namespace

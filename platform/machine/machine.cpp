@@ -7,6 +7,8 @@ namespace {
 constexpr int kBellHz = 800;
 constexpr int kBellMs = 100;
 constexpr std::size_t kLineInputMax = 127;
+// A paste types at most this many characters; the rest is dropped.
+constexpr std::size_t kPasteMax = 1024;
 }  // namespace
 
 Machine::Machine(Frontend& fe, DeviceTargets devices) : dos(std::move(devices)), frontend(fe) {
@@ -46,6 +48,31 @@ char Machine::readkey() {
 }
 
 bool Machine::keypressed() { return pendingScan_ || frontend.KeyWaiting(*this); }
+
+std::optional<uint8_t> Machine::PendingScan() const {
+  if (!pendingScan_) return std::nullopt;
+  return scan_;
+}
+
+std::vector<Key> Machine::PointerKeys(const Pointer& pointer) {
+  trace.PointerTaken(PointerScriptName(pointer));
+  return OnPointer ? OnPointer(pointer) : std::vector<Key>{};
+}
+
+std::vector<Key> Machine::PasteKeys(std::string_view text) {
+  trace.Pasted(text.size());
+  if (OnPaste) return OnPaste(text);
+  std::vector<Key> keys;
+  for (const char c : text) {
+    const auto byte = static_cast<uint8_t>(c);
+    if (byte < 0x20 || byte == 0x7F) continue;
+    if (keys.size() == kPasteMax) break;
+    keys.push_back(Key{byte, 0});
+  }
+  return keys;
+}
+
+bool Machine::CopyText(std::string_view text) { return frontend.Copy(*this, text); }
 
 uint16_t Machine::BiosWaitKey() {
   if (pendingScan_) {

@@ -2,11 +2,17 @@
 // The PC the programs run on: text screen, console, keyboard, speaker and
 // clock, BIOS data, DOS services, graphics, and the frontend that shows them.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/console/bios_data.h"
 #include "platform/console/console.h"
 #include "platform/console/key.h"
+#include "platform/console/pointer.h"
 #include "platform/console/text_screen.h"
 #include "platform/dos/dos.h"
 #include "platform/frontends/frontend.h"
@@ -14,6 +20,11 @@
 #include "platform/machine/trace.h"
 
 namespace pc {
+
+// What a pointer action or a pasted text (code page 437) means on the screen
+// that reads keys now: the keys it stands for.
+using PointerMap = std::function<std::vector<Key>(const Pointer&)>;
+using PasteMap = std::function<std::vector<Key>(std::string_view)>;
 
 class Machine {
  public:
@@ -37,6 +48,20 @@ class Machine {
   uint16_t BiosWaitKey();
   // Line input at the cursor with echo; Enter ends it, Backspace takes back.
   std::string ReadLine();
+  // The scan code readkey gives next, after the 0 of an extended key.
+  std::optional<uint8_t> PendingScan() const;
+
+  // Mouse, touch and paste become keys. A frontend asks when such an input's
+  // turn comes, so that it means what the screen shows by then. With no map
+  // a pointer action types nothing, and a paste types its characters with
+  // the control bytes dropped.
+  PointerMap OnPointer;
+  PasteMap OnPaste;
+  std::vector<Key> PointerKeys(const Pointer& pointer);
+  std::vector<Key> PasteKeys(std::string_view text);
+  // The clipboard: text (code page 437, lines ended by '\n') copied where
+  // the frontend has a clipboard; false where it has none.
+  bool CopyText(std::string_view text);
 
   // Speaker and clock.
   void sound(int hz);
@@ -55,6 +80,21 @@ class Machine {
   int toneHz_ = 0;
   uint64_t toneStart_ = 0;
   uint64_t clockMs_ = 0;
+};
+
+// A screen's map for the lifetime of the screen; the map of the screen
+// beneath it comes back after.
+template <typename Map>
+class ScopedMap {
+ public:
+  ScopedMap(Map& slot, Map map) : slot_(slot), saved_(std::exchange(slot, std::move(map))) {}
+  ~ScopedMap() { slot_ = std::move(saved_); }
+  ScopedMap(const ScopedMap&) = delete;
+  ScopedMap& operator=(const ScopedMap&) = delete;
+
+ private:
+  Map& slot_;
+  Map saved_;
 };
 
 }  // namespace pc

@@ -3,6 +3,8 @@
 // queue, tones, delays and presents recorded. Running out of keys ends the
 // run as a headless script would.
 #include <deque>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/frontends/frontend.h"
@@ -16,6 +18,9 @@ class TestFrontend : public pc::Frontend {
   std::vector<int> tones;   // each Tone call, 0 for silence
   std::vector<int> delays;  // each Delay in ms
   int presents = 0;
+  // The clipboard: none unless a test gives it one.
+  bool hasClipboard = false;
+  std::vector<std::string> copied;
 
   pc::Key WaitKey(pc::Machine&) override {
     ++presents;
@@ -31,6 +36,10 @@ class TestFrontend : public pc::Frontend {
     delays.push_back(ms);
   }
   void Present(pc::Machine&) override { ++presents; }
+  bool Copy(pc::Machine&, std::string_view text) override {
+    if (hasClipboard) copied.emplace_back(text);
+    return hasClipboard;
+  }
 };
 
 // A machine with its test frontend, for fixtures.

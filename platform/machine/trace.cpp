@@ -23,6 +23,14 @@ void Trace::KeyTaken(std::string_view name) {
   if (Enabled()) Line("key " + std::string(name));
 }
 
+void Trace::PointerTaken(std::string_view name) {
+  if (Enabled()) Line("pointer " + std::string(name));
+}
+
+void Trace::Pasted(std::size_t length) {
+  if (Enabled()) Line("paste " + std::to_string(length));
+}
+
 void Trace::ToneSounded(int hz, long ms) {
   if (Enabled()) Line("tone " + std::to_string(hz) + " " + std::to_string(ms));
 }

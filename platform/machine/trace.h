@@ -18,6 +18,8 @@ class Trace {
   bool Enabled() const { return file_ != nullptr; }
 
   void KeyTaken(std::string_view scriptName);      // key NAME
+  void PointerTaken(std::string_view scriptName);  // pointer NAME
+  void Pasted(std::size_t length);                 // paste LENGTH
   void ToneSounded(int hz, long ms);               // tone HZ MS
   void DelayPassed(int ms);                        // delay MS
   void ShotTaken(std::string_view name);           // shot NAME
