@@ -104,6 +104,26 @@ std::string Cp437ToUtf8(std::string_view text) {
   return out;
 }
 
+std::string ClipboardUtf8(std::string_view cp437Lines) {
+  std::string out;
+  out.reserve(cp437Lines.size() * 2);
+  for (const char ch : cp437Lines) {
+    if (ch == '\n') out.push_back('\n');
+    else AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(ch)));
+  }
+  return out;
+}
+
+std::string PastedCp437(std::string_view utf8) {
+  std::string text;
+  while (!utf8.empty()) {
+    const char32_t c = PopUtf8(utf8);
+    if (c < 0x20 || c == 0x7F) continue;
+    if (const auto byte = UnicodeToCp437(c)) text.push_back(static_cast<char>(*byte));
+  }
+  return text;
+}
+
 char32_t PopUtf8(std::string_view& text) {
   constexpr char32_t kBad = 0xFFFD;
   if (text.empty()) return kBad;

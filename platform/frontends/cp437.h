@@ -25,6 +25,12 @@ void AppendUtf8(std::string& out, char32_t c);
 // A code page 437 text as UTF-8, one Unicode character per byte.
 std::string Cp437ToUtf8(std::string_view text);
 
+// Clipboard text: code page 437 lines (ended by '\n') as UTF-8 lines, and
+// pasted UTF-8 as the code page 437 characters it types, with what code page
+// 437 lacks and every control character (line ends and tabs too) dropped.
+std::string ClipboardUtf8(std::string_view cp437Lines);
+std::string PastedCp437(std::string_view utf8);
+
 // Decodes one UTF-8 character from the front of `text` and removes it.
 // Malformed input yields U+FFFD for the offending byte (consumed alone).
 char32_t PopUtf8(std::string_view& text);

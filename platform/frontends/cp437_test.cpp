@@ -69,5 +69,11 @@ TEST(Cp437, MalformedUtf8ConsumesOneByte) {
   }
 }
 
+TEST(Cp437, ClipboardTextBothWays) {
+  EXPECT_EQ(ClipboardUtf8("a\xB3\x01\n=  12\n"), "a│☺\n=  12\n");
+  EXPECT_EQ(PastedCp437("1,5\t€é\r\n\x1b[A\x7f│"), "1,5\x82[A\xB3");
+  EXPECT_EQ(PastedCp437("\xff\xfe"), "");  // not UTF-8 at all
+}
+
 }  // namespace
 }  // namespace pc

@@ -85,6 +85,17 @@ int TerminalColours(const TermEnvironment& env, const TermDescription& descripti
 
 bool IsLinuxConsole(const TermEnvironment& env) { return StartsWith(env.term, "linux"); }
 
+bool CopiesThroughOsc52(const TermEnvironment& env) {
+  if (env.kittyWindow || env.multiplexer) return true;
+  for (const char* term : {"xterm-kitty", "foot", "alacritty", "wezterm"}) {
+    if (StartsWith(env.term, term)) return true;
+  }
+  for (const char* program : {"WezTerm", "iTerm.app", "WindowsTerminal"}) {
+    if (env.termProgram == program) return true;
+  }
+  return false;
+}
+
 TermOutputCaps OutputCaps(const TermEnvironment& env, int colours, bool backColourErase) {
   TermOutputCaps caps;
   caps.eraseChars = backColourErase;

@@ -39,6 +39,12 @@ TermOutputCaps OutputCaps(const TermEnvironment& env, int colours, bool backColo
 // The Linux console: no alternate screen, no cursor shapes, no APC strings.
 bool IsLinuxConsole(const TermEnvironment& env);
 
+// Terminals that take a copy to their clipboard through OSC 52 as they come
+// (kitty, foot, WezTerm, Alacritty, iTerm2, Windows Terminal, tmux with
+// set-clipboard on): xterm, VTE and Konsole refuse or ignore it by default,
+// and the Linux console has no clipboard.
+bool CopiesThroughOsc52(const TermEnvironment& env);
+
 // The probe: the kitty graphics query (where it cannot show as text) and the
 // primary device attributes request, whose reply ends the probe.
 std::string ProbeQuery(const TermEnvironment& env);

@@ -85,5 +85,31 @@ TEST(ReadTermDescription, KeysAndColoursOfAKnownTerminal) {
   EXPECT_TRUE(f1);
 }
 
+TEST(TerminalCaps, CopiesGoThroughOsc52WhereTheTerminalTakesThem) {
+  const auto env = [](const char* term, const char* program = "", bool kitty = false, bool multiplexer = false) {
+    TermEnvironment e;
+    e.term = term;
+    e.termProgram = program;
+    e.kittyWindow = kitty;
+    e.multiplexer = multiplexer;
+    return e;
+  };
+  struct Case {
+    TermEnvironment env;
+    bool copies;
+  };
+  const Case cases[] = {
+      {env("xterm-kitty"), true},
+      {env("xterm-256color", "", true), true},
+      {env("foot"), true},
+      {env("alacritty"), true},
+      {env("xterm-256color", "WezTerm"), true},
+      {env("screen-256color", "", false, true), true},
+      {env("xterm-256color"), false},  // xterm, VTE, Konsole
+      {env("linux"), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CopiesThroughOsc52(c.env), c.copies) << c.env.term << " " << c.env.termProgram;
+}
+
 }  // namespace
 }  // namespace pc

@@ -2,14 +2,18 @@
 
 #include <poll.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <chrono>
-#include <deque>
 
+#include "platform/frontends/cp437.h"
+#include "platform/frontends/input_queue.h"
 #include "platform/frontends/terminal_caps.h"
 #include "platform/frontends/terminal_frames.h"
 #include "platform/frontends/terminal_graphics.h"
 #include "platform/frontends/terminal_input.h"
+#include "platform/frontends/terminal_pointer.h"
 #include "platform/frontends/terminal_tty.h"
 #include "platform/frontends/terminal_writer.h"
 #include "platform/graphics/png_writer.h"
@@ -28,6 +32,12 @@ constexpr int kProbeMs = 250;
 constexpr milliseconds kImageInterval{100};
 constexpr int kNeedCols = TextScreen::kColumns;
 constexpr int kNeedRows = TextScreen::kShownRows;
+// A second click on the same cell this soon after the first is a double
+// click.
+constexpr milliseconds kDoubleClick{400};
+// Mouse reports (SGR) and bracketed paste, switched on with the screen.
+constexpr std::string_view kMouseAndPasteOn = "\x1b[?1000h\x1b[?1006h\x1b[?2004h";
+constexpr std::string_view kMouseAndPasteOff = "\x1b[?2004l\x1b[?1006l\x1b[?1000l";
 
 // Whole milliseconds from now to `end`, rounded up; 0 once it has passed.
 int MsUntil(Clock::time_point end) {
@@ -47,7 +57,11 @@ struct TerminalFrontend::State {
   KeyDecoder decoder;
   GraphicsMode graphics = GraphicsMode::HalfBlock;
   TermGeometry geometry;
-  std::deque<Key> keys;
+  InputQueue input;
+  ScreenOnTerminal shownScreen;  // where the screen shown last stands, for clicks
+  Clock::time_point lastClick;
+  TermMouse lastClickAt;
+  bool lastClickSingle = false;  // the last click may begin a double click
   Clock::time_point heldSince;  // when the last bytes the decoder holds came
   bool lost = false;            // the terminal went away
   bool tone = false;
@@ -90,8 +104,33 @@ struct TerminalFrontend::State {
     }
   }
 
-  // Decoded keys join the queue; replies to our queries are dropped here
-  // (the probe reads them itself).
+  void Click(const TermMouse& mouse) {
+    std::optional<Pointer> pointer = TooSmall() ? std::nullopt : PointerOfReport(shownScreen, mouse);
+    if (!pointer) return;
+    if (pointer->kind == Pointer::Kind::Click) {
+      const Clock::time_point now = Clock::now();
+      const bool second = lastClickSingle && now - lastClick < kDoubleClick &&
+                          mouse.col == lastClickAt.col && mouse.row == lastClickAt.row;
+      pointer->clicks = second ? 2 : 1;
+      lastClickSingle = !second;
+      lastClick = now;
+      lastClickAt = mouse;
+    }
+    input.Push(*pointer);
+  }
+
+  // A key typed: the terminal's signal keys raise their signal here, as the
+  // terminal would have (they come in-band so that no paste can signal).
+  void Typed(const Key& key) {
+    if (const int sig = key.Extended() ? 0 : tty->SignalOfByte(key.ch)) {
+      std::raise(sig);
+      return;
+    }
+    input.Push(key);
+  }
+
+  // Decoded keys, mouse reports and pastes join the queue; replies to our
+  // queries are dropped here (the probe reads them itself).
   void TakeKeys(ProbeResult* probe = nullptr) {
     if (const auto hold = decoder.HoldDelay(); hold && Clock::now() - heldSince >= milliseconds(*hold)) {
       decoder.Expire();
@@ -99,7 +138,13 @@ struct TerminalFrontend::State {
     while (const auto event = decoder.Next()) {
       switch (event->kind) {
         case TermEvent::Kind::Key:
-          keys.push_back(event->key);
+          Typed(event->key);
+          break;
+        case TermEvent::Kind::Mouse:
+          Click(event->mouse);
+          break;
+        case TermEvent::Kind::Paste:
+          input.Paste(event->text);
           break;
         case TermEvent::Kind::DeviceAttributes:
           if (probe != nullptr) {
@@ -156,6 +201,7 @@ struct TerminalFrontend::State {
 
   void PresentText(const Machine& machine) {
     LeaveGraphics();
+    shownScreen = TextOnTerminal();
     writer.Render(TextScreenFrame(machine.Screen), TextCursor(machine.console, machine.Bios), out);
     Send();
   }
@@ -178,6 +224,7 @@ struct TerminalFrontend::State {
       // Text sent after this starts from a cleared screen.
       writer.Invalidate();
     }
+    shownScreen = PictureOnTerminal(graphics, geometry, surface.Width(), surface.Height());
     showingGraphics = true;
     pictureValid = true;
     pictureGeneration = surface.Generation();
@@ -205,7 +252,7 @@ struct TerminalFrontend::State {
 
   // Keys typed while the notice of a small terminal shows would act unseen.
   void DropKeysWhileTooSmall() {
-    if (TooSmall()) keys.clear();
+    if (TooSmall()) input.Clear();
   }
 };
 
@@ -227,9 +274,13 @@ std::unique_ptr<TerminalFrontend> TerminalFrontend::Open(std::string& error) {
   const bool console = IsLinuxConsole(env);
   // Our own screen, the cursor hidden until the first paint, no wrapping at
   // the right margin.
-  const std::string enter = std::string(console ? "" : "\x1b[?1049h") + "\x1b[?25l\x1b[?7l";
-  const std::string leave = std::string("\x1b[0m") + (caps.cursorShape ? "\x1b[0 q" : "") +
-                            "\x1b[?7h\x1b[?25h" + (console ? "\x1b[H\x1b[2J" : "\x1b[?1049l");
+  // The Linux console reports the mouse only in the old encoding, which
+  // would type its bytes: it gets neither mouse nor paste modes.
+  const std::string enter = std::string(console ? "" : "\x1b[?1049h") + "\x1b[?25l\x1b[?7l" +
+                            std::string(console ? "" : kMouseAndPasteOn);
+  const std::string leave = std::string(console ? "" : kMouseAndPasteOff) + "\x1b[0m" +
+                            (caps.cursorShape ? "\x1b[0 q" : "") + "\x1b[?7h\x1b[?25h" +
+                            (console ? "\x1b[H\x1b[2J" : "\x1b[?1049l");
   state->tty->Take(enter, leave);
   state->geometry = state->tty->Geometry();
   state->Probe();
@@ -247,9 +298,8 @@ Key TerminalFrontend::WaitKey(Machine& machine) {
   for (;;) {
     s.CheckLost();
     s.DropKeysWhileTooSmall();
-    if (!s.keys.empty()) {
-      Key key = s.keys.front();
-      s.keys.pop_front();
+    if (auto next = s.input.Next(machine)) {
+      Key key = *next;
       // The emulated Caps Lock decides: the terminal cannot tell its own.
       if ((machine.Bios.KeyboardFlags & BiosData::kCapsLock) != 0 && key.ch >= 'a' && key.ch <= 'z') {
         key.ch = static_cast<uint8_t>(key.ch - 'a' + 'A');
@@ -266,7 +316,7 @@ bool TerminalFrontend::KeyWaiting(Machine& machine) {
   s.Pump(0);
   s.CheckLost();
   s.DropKeysWhileTooSmall();
-  return !s.keys.empty();
+  return s.input.Ready(machine);
 }
 
 void TerminalFrontend::Tone(Machine&, int hz) {
@@ -292,5 +342,14 @@ void TerminalFrontend::Delay(Machine& machine, int ms) {
 }
 
 void TerminalFrontend::Present(Machine& machine) { state_->Present(machine, false); }
+
+bool TerminalFrontend::Copy(Machine&, std::string_view text) {
+  State& s = *state_;
+  if (!CopiesThroughOsc52(s.env)) return false;
+  const std::string utf8 = ClipboardUtf8(text);
+  s.out += "\x1b]52;c;" + Base64(std::vector<uint8_t>(utf8.begin(), utf8.end())) + "\x07";
+  s.Send();
+  return true;
+}
 
 }  // namespace pc

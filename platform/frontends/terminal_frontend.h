@@ -2,7 +2,9 @@
 // The terminal frontend: the PC's screen shown on the controlling terminal
 // (/dev/tty) with our own ANSI output, and its keys decoded into DOS key
 // pairs. Text as code page 437 glyphs in the 16 PC colours; graphics as a
-// kitty or sixel image, or a half-block preview.
+// kitty or sixel image, or a half-block preview. The mouse (SGR reports) and
+// pastes (bracketed) come as pointer actions and pasted text; copies go to
+// the terminal's clipboard through OSC 52 where the terminal takes it.
 #include <memory>
 #include <string>
 
@@ -27,6 +29,7 @@ class TerminalFrontend : public Frontend {
   void Tone(Machine& machine, int hz) override;
   void Delay(Machine& machine, int ms) override;
   void Present(Machine& machine) override;
+  bool Copy(Machine& machine, std::string_view text) override;
 
  private:
   struct State;

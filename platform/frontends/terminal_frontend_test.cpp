@@ -98,6 +98,67 @@ TEST(TerminalFrontend, SequencesOfEachTerminalArriveAsDosPairs) {
   EXPECT_TRUE(ExitedCleanly(child.Finish()));
 }
 
+// A click types its cell (column, row); the wheel "u" and "d"; a double
+// click "D".
+std::vector<Key> CellKeys(const Pointer& p) {
+  switch (p.kind) {
+    case Pointer::Kind::WheelUp: return {Key{'u', 0}};
+    case Pointer::Kind::WheelDown: return {Key{'d', 0}};
+    case Pointer::Kind::Click: break;
+  }
+  if (p.clicks == 2) return {Key{'D', 0}};
+  return {Key{static_cast<uint8_t>(p.Column()), static_cast<uint8_t>(p.Row())}};
+}
+
+TEST(TerminalFrontend, MouseReportsAndPastesArriveAsTheKeysTheyStandFor) {
+  PtyChild child(100, 30, kXterm, [](int report) {
+    auto frontend = OpenInChild();
+    Machine machine(*frontend);
+    machine.OnPointer = CellKeys;
+    for (;;) {
+      const uint16_t word = machine.BiosWaitKey();
+      const char pair[2] = {static_cast<char>(word & 0xFF), static_cast<char>(word >> 8)};
+      Report(report, std::string_view(pair, 2));
+      if (pair[0] == 'q') return 0;
+    }
+  });
+  ASSERT_TRUE(child.Started());
+  ASSERT_TRUE(AnswerProbe(child, kPlainAttributes));
+  // A click and its release; the wheel; the right button, a drag and a
+  // click beside the 80 x 25 screen type nothing.
+  child.Type("\x1b[<0;12;5M\x1b[<0;12;5m\x1b[<64;3;3M\x1b[<65;3;3M");
+  child.Type("\x1b[<2;12;5M\x1b[<32;20;9M\x1b[<0;90;5M\x1b[<0;5;28M");
+  // Pressed twice quickly on one cell: a double click.
+  child.Type("\x1b[<0;7;7M\x1b[<0;7;7m\x1b[<0;7;7M\x1b[<0;7;7m");
+  // A paste types its characters; its Ctrl+C and Ctrl+Z signal nothing.
+  child.Type("\x1b[200~ab\x03\x1a\r\nc\x1b[201~");
+  ASSERT_TRUE(child.WaitReport(2 * 8));
+  EXPECT_EQ(KeysOf(child.report), (std::vector<Key>{{12, 5}, {'u', 0}, {'d', 0}, {7, 7}, {'D', 0},
+                                                    {'a', 0}, {'b', 0}, {'c', 0}}));
+  child.Type("q");
+  ASSERT_TRUE(child.WaitReport(2 * 9));
+  EXPECT_TRUE(ExitedCleanly(child.Finish()));
+}
+
+TEST(TerminalFrontend, CopiesGoToTheClipboardThroughOsc52WhereTheTerminalTakesThem) {
+  for (const bool kitty : {true, false}) {
+    PtyChild child(80, 25, kitty ? std::map<std::string, std::string>{{"TERM", "xterm-kitty"}} : kXterm,
+                   [](int report) {
+                     auto frontend = OpenInChild();
+                     Machine machine(*frontend);
+                     Report(report, machine.CopyText("1\xB3\n=   3\n") ? "Y" : "N");
+                     return 0;
+                   });
+    ASSERT_TRUE(child.Started());
+    ASSERT_TRUE(AnswerProbe(child, kPlainAttributes));
+    ASSERT_TRUE(child.WaitReport(1));
+    EXPECT_TRUE(ExitedCleanly(child.Finish()));
+    EXPECT_EQ(child.report, kitty ? "Y" : "N");
+    // "1│\n=   3\n" in base64.
+    EXPECT_EQ(child.Output().find("\x1b]52;c;MeKUggo9ICAgMwo=\x07") != std::string::npos, kitty);
+  }
+}
+
 TEST(TerminalFrontend, ALoneEscIsTheEscKeyAfterAShortWait) {
   PtyChild child(80, 25, kXterm, [](int report) {
     auto frontend = OpenInChild();
@@ -206,8 +267,11 @@ TEST_P(TerminalRestore, SettingsAfterTheRunEqualThoseBefore) {
   termios after{};
   ASSERT_EQ(tcgetattr(child.Master(), &after), 0);
   EXPECT_TRUE(testing::SameTermios(before, after));
-  // Our own screen was left.
+  // Our own screen was left, and the mouse and paste modes with it.
   EXPECT_NE(child.Output().rfind("\x1b[?1049l"), std::string::npos);
+  EXPECT_NE(child.Output().find("\x1b[?1000h\x1b[?1006h\x1b[?2004h"), std::string::npos);
+  EXPECT_GT(child.Output().rfind("\x1b[?2004l\x1b[?1006l\x1b[?1000l"),
+            child.Output().rfind("\x1b[?1000h"));
   switch (ending) {
     case Ending::Sigterm: EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM); break;
     case Ending::Sighup: EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP); break;

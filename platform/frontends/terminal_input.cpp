@@ -11,6 +11,8 @@ namespace pc {
 namespace {
 
 constexpr char kEsc = 0x1B;
+constexpr std::string_view kPasteStart = "\x1b[200~";
+constexpr std::string_view kPasteEnd = "\x1b[201~";
 
 // Scan codes of the US keyboard's keys for the printable ASCII characters.
 struct ScanTable {
@@ -87,6 +89,7 @@ Key WithModifiers(uint8_t scanCode, int modifierParam) {
       case scan::End: return Extended(117);
       case scan::PgUp: return Extended(132);
       case scan::PgDn: return Extended(118);
+      case scan::Ins: return Extended(146);
       default: break;
     }
   }
@@ -182,6 +185,8 @@ std::optional<Key> KeypadKey(char final) {
 
 }  // namespace
 
+Key CharacterKey(uint8_t byte) { return TypedKey(byte); }
+
 void KeyDecoder::AddKeySequence(std::string sequence, Key key) {
   // Single bytes are keys of their own; only escape sequences are looked up.
   if (sequence.size() < 2 || sequence[0] != kEsc) return;
@@ -203,12 +208,48 @@ bool KeyDecoder::FallbackPrefix(std::string_view bytes) const {
 }
 
 std::optional<int> KeyDecoder::HoldDelay() const {
+  if (inPaste_) return kSequenceDelayMs;
   if (held_.empty()) return std::nullopt;
   return held_[0] == kEsc && held_.size() > 2 ? kSequenceDelayMs : kEscDelayMs;
 }
 
+std::optional<TermEvent> KeyDecoder::NextOfPaste() {
+  const std::size_t end = held_.find(kPasteEnd);
+  // Without the end marker, bytes that may begin it stay held.
+  std::size_t take = end != std::string::npos ? end : held_.size();
+  if (end == std::string::npos && !expired_) {
+    for (std::size_t keep = std::min(held_.size(), kPasteEnd.size() - 1); keep > 0; --keep) {
+      if (kPasteEnd.starts_with(std::string_view(held_).substr(held_.size() - keep))) {
+        take = held_.size() - keep;
+        break;
+      }
+    }
+  }
+  paste_.append(held_, 0, std::min(take, kPasteHeld - std::min(kPasteHeld, paste_.size())));
+  held_.erase(0, end != std::string::npos ? end + kPasteEnd.size() : take);
+  if (end == std::string::npos && !expired_) return std::nullopt;
+  expired_ = false;
+  inPaste_ = false;
+  TermEvent event;
+  event.kind = TermEvent::Kind::Paste;
+  event.text = PastedCp437(paste_);
+  paste_.clear();
+  return event;
+}
+
 std::optional<TermEvent> KeyDecoder::Next() {
-  while (!held_.empty()) {
+  while (!held_.empty() || inPaste_) {
+    if (inPaste_) {
+      auto event = NextOfPaste();
+      if (!event) return std::nullopt;
+      if (!event->text.empty()) return event;
+      continue;
+    }
+    if (held_.starts_with(kPasteStart)) {
+      inPaste_ = true;
+      held_.erase(0, kPasteStart.size());
+      continue;
+    }
     const auto byte = static_cast<uint8_t>(held_[0]);
     Parse parse;
     if (byte == 0x1B) {
@@ -343,6 +384,12 @@ KeyDecoder::Parse KeyDecoder::ParseCsi(std::string_view bytes) const {
     for (int p : params) {
       if (p >= 0) event.attributes.push_back(p);
     }
+    return Parse::Done(length, event);
+  }
+  if (marker == '<' && (final == 'M' || final == 'm') && !intermediate) {
+    TermEvent event;
+    event.kind = TermEvent::Kind::Mouse;
+    event.mouse = TermMouse{param(0, 0), param(1, 1), param(2, 1), final == 'M'};
     return Parse::Done(length, event);
   }
   if (marker != 0 || intermediate) return Parse::Done(length, std::nullopt);

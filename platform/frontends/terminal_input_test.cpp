@@ -8,13 +8,15 @@
 namespace pc {
 namespace {
 
-// Every key decoded from `bytes` as they stand, and after the Esc delay.
+// Every key decoded from `bytes` as they stand, and after the Esc delay; a
+// paste as the characters it types.
 std::vector<Key> Decode(KeyDecoder& decoder, std::string_view bytes, bool expire = false) {
   decoder.Feed(bytes);
   std::vector<Key> keys;
   const auto drain = [&] {
     while (const auto event = decoder.Next()) {
       if (event->kind == TermEvent::Kind::Key) keys.push_back(event->key);
+      for (const char c : event->text) keys.push_back(CharacterKey(static_cast<uint8_t>(c)));
     }
   };
   drain();
@@ -76,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"application End", "\x1bOF", X(scan::End)},
         SequenceCase{"PgUp", "\x1b[5~", X(scan::PgUp)}, SequenceCase{"PgDn", "\x1b[6~", X(scan::PgDn)},
         SequenceCase{"Ins", "\x1b[2~", X(scan::Ins)}, SequenceCase{"Del", "\x1b[3~", X(scan::Del)},
+        SequenceCase{"xterm Ctrl+Ins", "\x1b[2;5~", X(146)},
         SequenceCase{"xterm Ctrl+Left", "\x1b[1;5D", X(scan::CtrlLeft)},
         SequenceCase{"xterm Ctrl+Right", "\x1b[1;5C", X(scan::CtrlRight)},
         SequenceCase{"linux F1", "\x1b[[A", X(scan::F1)}, SequenceCase{"linux F3", "\x1b[[C", X(scan::F3)},
@@ -217,6 +220,116 @@ TEST(KeyDecoder, AnyByteStreamIsTakenWhole) {
     }
   }
   EXPECT_FALSE(decoder.HoldDelay().has_value());
+}
+
+// Every event of `bytes`, fed in pieces of `piece` bytes, then after the
+// delay.
+std::vector<TermEvent> Events(std::string_view bytes, std::size_t piece = SIZE_MAX) {
+  KeyDecoder decoder;
+  std::vector<TermEvent> events;
+  for (std::size_t at = 0; at < bytes.size(); at += piece) {
+    decoder.Feed(bytes.substr(at, piece));
+    while (auto event = decoder.Next()) events.push_back(std::move(*event));
+  }
+  decoder.Expire();
+  while (auto event = decoder.Next()) events.push_back(std::move(*event));
+  return events;
+}
+
+TermEvent KeyOf(Key key) {
+  TermEvent e;
+  e.key = key;
+  return e;
+}
+TermEvent MouseOf(int button, int col, int row, bool press) {
+  TermEvent e;
+  e.kind = TermEvent::Kind::Mouse;
+  e.mouse = TermMouse{button, col, row, press};
+  return e;
+}
+TermEvent PasteOf(std::string text) {
+  TermEvent e;
+  e.kind = TermEvent::Kind::Paste;
+  e.text = std::move(text);
+  return e;
+}
+
+// The fields that tell events apart here.
+std::string Describe(const std::vector<TermEvent>& events) {
+  std::string out;
+  for (const TermEvent& e : events) {
+    switch (e.kind) {
+      case TermEvent::Kind::Key: out += "key " + std::to_string(e.key.ch) + "/" + std::to_string(e.key.scan); break;
+      case TermEvent::Kind::Mouse:
+        out += "mouse " + std::to_string(e.mouse.button) + " " + std::to_string(e.mouse.col) + "," +
+               std::to_string(e.mouse.row) + (e.mouse.press ? " down" : " up");
+        break;
+      case TermEvent::Kind::Paste: out += "paste \"" + e.text + "\""; break;
+      default: out += "reply"; break;
+    }
+    out += "; ";
+  }
+  return out;
+}
+
+TEST(TerminalMouse, SgrReportsDecodeToTheirButtonCellAndState) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<TermEvent> events;
+  };
+  const Case cases[] = {
+      {"left press and release", "\x1b[<0;12;5M\x1b[<0;12;5m", {MouseOf(0, 12, 5, true), MouseOf(0, 12, 5, false)}},
+      {"right button", "\x1b[<2;1;1M", {MouseOf(2, 1, 1, true)}},
+      {"wheel up and down", "\x1b[<64;40;10M\x1b[<65;40;10M", {MouseOf(64, 40, 10, true), MouseOf(65, 40, 10, true)}},
+      {"ctrl with left", "\x1b[<16;3;4M", {MouseOf(16, 3, 4, true)}},
+      {"a drag reports motion", "\x1b[<32;200;300M", {MouseOf(32, 200, 300, true)}},
+      {"a key around it", "a\x1b[<0;9;9Mb", {KeyOf({'a', 30}), MouseOf(0, 9, 9, true), KeyOf({'b', 48})}},
+      {"no parameters", "\x1b[<M", {MouseOf(0, 1, 1, true)}},
+      {"huge numbers are held", "\x1b[<0;99999999;7M", {MouseOf(0, 1'000'000, 7, true)}},
+      {"the legacy X10 report is no key", "\x1b[M", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Describe(Events(c.bytes)), Describe(c.events)) << c.what;
+    EXPECT_EQ(Describe(Events(c.bytes, 1)), Describe(c.events)) << c.what << ", a byte at a time";
+  }
+  EXPECT_TRUE(TermMouse({0, 1, 1, true}).LeftPress());
+  EXPECT_TRUE(TermMouse({16, 1, 1, true}).LeftPress());
+  EXPECT_FALSE(TermMouse({0, 1, 1, false}).LeftPress());
+  EXPECT_FALSE(TermMouse({32, 1, 1, true}).LeftPress());  // motion with the button held
+  EXPECT_TRUE(TermMouse({64, 1, 1, true}).WheelUp());
+  EXPECT_TRUE(TermMouse({65, 1, 1, true}).WheelDown());
+}
+
+TEST(TerminalPaste, ABracketedPasteIsTextWithoutControlBytes) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<TermEvent> events;
+  };
+  const Case cases[] = {
+      {"a number", "\x1b[200~12.50\x1b[201~", {PasteOf("12.50")}},
+      {"keys around it", "a\x1b[200~x\x1b[201~b", {KeyOf({'a', 30}), PasteOf("x"), KeyOf({'b', 48})}},
+      {"control bytes are dropped, Ctrl+C too",
+       "\x1b[200~1\x03" "2\x1a" "3\r\n4\t5\x1b[A6\x7f\x1b[201~",
+       {PasteOf("12345[A6")}},
+      {"UTF-8 becomes code page 437", "\x1b[200~é│€\x1b[201~", {PasteOf("\x82" "\xB3")}},
+      {"an empty paste is nothing", "\x1b[200~\x1b[201~q", {KeyOf({'q', 16})}},
+      {"a paste that never ends ends with what came", "\x1b[200~12\x1b[20", {PasteOf("12[20")}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Describe(Events(c.bytes)), Describe(c.events)) << c.what;
+    EXPECT_EQ(Describe(Events(c.bytes, 1)), Describe(c.events)) << c.what << ", a byte at a time";
+    EXPECT_EQ(Describe(Events(c.bytes, 5)), Describe(c.events)) << c.what << ", five bytes at a time";
+  }
+}
+
+TEST(TerminalPaste, AHugePasteKeepsItsFirstBytes) {
+  const std::string bytes = "\x1b[200~" + std::string(1 << 20, '7') + "\x1b[201~z";
+  const std::vector<TermEvent> events = Events(bytes, 4096);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].text, std::string(KeyDecoder::kPasteHeld, '7'));
+  EXPECT_EQ(events[1].key.ch, 'z');
 }
 
 }  // namespace

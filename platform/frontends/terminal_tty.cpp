@@ -216,7 +216,7 @@ void Tty::Take(std::string_view enter, std::string_view leave) {
   termios raw = shared.saved;
   raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN | ISIG);
   raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
   raw.c_cflag |= CS8;
   raw.c_cc[VMIN] = 1;
@@ -237,6 +237,15 @@ void Tty::Take(std::string_view enter, std::string_view leave) {
   shared.taken = 1;
   TakeNow();
   taken_ = true;
+}
+
+int Tty::SignalOfByte(uint8_t byte) const {
+  const termios& found = shared.saved;
+  if ((found.c_lflag & ISIG) == 0 || byte == _POSIX_VDISABLE) return 0;
+  if (byte == found.c_cc[VINTR]) return SIGINT;
+  if (byte == found.c_cc[VQUIT]) return SIGQUIT;
+  if (byte == found.c_cc[VSUSP]) return SIGTSTP;
+  return 0;
 }
 
 void Tty::SetLeave(std::string_view leave) {

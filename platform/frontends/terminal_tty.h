@@ -5,6 +5,7 @@
 // back, stopped; taken again on continue). Input still in flight is dropped
 // before the shell gets the terminal back.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,9 +30,14 @@ class Tty {
   Tty(const Tty&) = delete;
   Tty& operator=(const Tty&) = delete;
 
-  // Raw input (Ctrl+C and Ctrl+Z still signal) and `enter` written; `leave`
-  // is what is written when the terminal is given back.
+  // Raw input and `enter` written; `leave` is what is written when the
+  // terminal is given back. The signal keys come in-band, so that a paste
+  // cannot signal: the reader raises their signals (SignalOfByte).
   void Take(std::string_view enter, std::string_view leave);
+  // The signal a byte typed stands for: the terminal's own interrupt, quit
+  // and suspend characters, while the terminal was found signalling; 0 for
+  // any other byte.
+  int SignalOfByte(uint8_t byte) const;
   void SetLeave(std::string_view leave);
   // Gives the terminal back now (the destructor does it too).
   void GiveBack();
