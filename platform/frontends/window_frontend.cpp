@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <deque>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/frontends/cp437.h"
+#include "platform/frontends/input_queue.h"
 #include "platform/frontends/window_keys.h"
 #include "platform/frontends/window_layout.h"
 #include "platform/frontends/window_screen.h"
@@ -48,7 +49,7 @@ struct WindowFrontend::State {
   int sourceW = 0, sourceH = 0, scaledW = 0, scaledH = 0;
   std::unique_ptr<Speaker> speaker;
 
-  std::deque<Key> keys;
+  InputQueue input{kKeyBuffer};
   bool textFollows = false;  // the last key down types the next text event
   uint8_t textScan = 0;
   uint16_t textMod = 0;
@@ -61,8 +62,43 @@ struct WindowFrontend::State {
   uint64_t lastPresentMs = 0;
   Picture picture;
 
-  void Push(const Key& key) {
-    if (keys.size() < kKeyBuffer) keys.push_back(key);
+  void Push(const Key& key) { input.Push(key); }
+
+  // Ctrl+V pastes what the desktop's clipboard holds; with nothing there it
+  // is the key it was.
+  bool PasteClipboard() {
+    char* text = sdl.GetClipboardText();
+    const std::string pasted = text != nullptr ? PastedCp437(text) : std::string();
+    if (text != nullptr) sdl.free(text);
+    if (pasted.empty()) return false;
+    input.Paste(pasted);
+    return true;
+  }
+
+  // A point of the window in pixels of the drawable (they differ on a
+  // high-density display).
+  std::optional<Pointer> ClickAtWindow(int x, int y) {
+    int windowW = 0, windowH = 0, outW = 0, outH = 0;
+    sdl.GetWindowSize(window.get(), &windowW, &windowH);
+    sdl.GetRendererOutputSize(renderer.get(), &outW, &outH);
+    if (windowW <= 0 || windowH <= 0 || !anyShown) return std::nullopt;
+    const int lines = picture.height;
+    return ClickAt(FitScreen(outW, outH, lines), lines, static_cast<int>(int64_t{x} * outW / windowW),
+                   static_cast<int>(int64_t{y} * outH / windowH));
+  }
+
+  void MouseDown(const SDL_MouseButtonEvent& e) {
+    if (e.button != SDL_BUTTON_LEFT) return;
+    if (std::optional<Pointer> click = ClickAtWindow(e.x, e.y)) {
+      click->clicks = e.clicks == 2 ? 2 : 1;
+      input.Push(*click);
+    }
+  }
+
+  void Wheel(const SDL_MouseWheelEvent& e) {
+    const int steps = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
+    const Pointer turn{steps > 0 ? Pointer::Kind::WheelUp : Pointer::Kind::WheelDown};
+    for (int i = 0; i < std::min(std::abs(steps), static_cast<int>(InputQueue::kPointersHeld)); ++i) input.Push(turn);
   }
 
   void KeyDown(Machine& machine, const SDL_KeyboardEvent& e) {
@@ -82,6 +118,11 @@ struct WindowFrontend::State {
       altCode = (std::max(altCode, 0) * 10 + digit) % 1000;
     } else if (code != SDL_SCANCODE_LALT && code != SDL_SCANCODE_RALT) {
       altCode = -1;
+    }
+    const bool ctrlOnly = (mod & KMOD_CTRL) != 0 && (mod & (KMOD_ALT | KMOD_SHIFT)) == 0;
+    if (ctrlOnly && code == SDL_SCANCODE_V && PasteClipboard()) {
+      textFollows = false;
+      return;
     }
     const KeyDownMapping m = MapKeyDown(code, e.keysym.sym, mod, machine.Bios.KeyboardFlags);
     textFollows = m.textFollows;
@@ -138,6 +179,12 @@ struct WindowFrontend::State {
         break;
       case SDL_TEXTINPUT:
         Text(machine, e.text.text);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        MouseDown(e.button);
+        break;
+      case SDL_MOUSEWHEEL:
+        Wheel(e.wheel);
         break;
       default:
         break;
@@ -260,10 +307,9 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(std::string& error) {
     return nullptr;
   }
   sdl.SetWindowMinimumSize(state->window.get(), 160, 120);
-  // Only the keyboard and the window matter: the mouse must not wake us.
-  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
-    sdl.EventState(type, SDL_IGNORE);
-  }
+  // Presses and the wheel are clicks and turns; moving the mouse and letting
+  // go of a button mean nothing and must not wake us.
+  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_FINGERMOTION}) sdl.EventState(type, SDL_IGNORE);
   sdl.StartTextInput();
   state->speaker = Speaker::Open(sdl);
   return std::unique_ptr<WindowFrontend>(new WindowFrontend(std::move(state)));
@@ -278,11 +324,7 @@ Key WindowFrontend::WaitKey(Machine& machine) {
   for (;;) {
     s.Events(machine, 0);
     s.Show(machine, false);
-    if (!s.keys.empty()) {
-      const Key key = s.keys.front();
-      s.keys.pop_front();
-      return key;
-    }
+    if (const std::optional<Key> key = s.input.Next(machine)) return *key;
     s.Events(machine, s.WakeMs(s.sdl.GetTicks64()));
   }
 }
@@ -291,7 +333,7 @@ bool WindowFrontend::KeyWaiting(Machine& machine) {
   State& s = *state_;
   s.Events(machine, 0);
   s.Show(machine, false);
-  return !s.keys.empty();
+  return s.input.Ready(machine);
 }
 
 void WindowFrontend::Tone(Machine&, int hz) {
@@ -313,5 +355,9 @@ void WindowFrontend::Delay(Machine& machine, int ms) {
 }
 
 void WindowFrontend::Present(Machine& machine) { state_->Show(machine, true); }
+
+bool WindowFrontend::Copy(Machine&, std::string_view text) {
+  return state_->sdl.SetClipboardText(ClipboardUtf8(text).c_str()) == 0;
+}
 
 }  // namespace pc

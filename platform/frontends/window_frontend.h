@@ -1,7 +1,9 @@
 #pragma once
 // The window frontend: the PC's screen in an SDL2 window at 4:3, its keys
-// from the window's key events, its speaker through SDL audio. Closing the
-// window ends the run as the programs' own quit does.
+// from the window's key events, its speaker through SDL audio. Clicks and
+// the wheel are pointer actions at the screen's pixels; Ctrl+V pastes the
+// desktop's clipboard, and copies go there. Closing the window ends the run
+// as the programs' own quit does.
 #include <memory>
 #include <string>
 
@@ -26,6 +28,7 @@ class WindowFrontend : public Frontend {
   void Tone(Machine& machine, int hz) override;
   void Delay(Machine& machine, int ms) override;
   void Present(Machine& machine) override;
+  bool Copy(Machine& machine, std::string_view text) override;
 
   struct State;
 

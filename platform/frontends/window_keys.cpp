@@ -68,7 +68,7 @@ constexpr EditKey kEditKeys[] = {
     {SDL_SCANCODE_END, SDL_SCANCODE_KP_1, scan::End, 117, '1'},
     {SDL_SCANCODE_DOWN, SDL_SCANCODE_KP_2, scan::Down, 0, '2'},
     {SDL_SCANCODE_PAGEDOWN, SDL_SCANCODE_KP_3, scan::PgDn, 118, '3'},
-    {SDL_SCANCODE_INSERT, SDL_SCANCODE_KP_0, scan::Ins, 0, '0'},
+    {SDL_SCANCODE_INSERT, SDL_SCANCODE_KP_0, scan::Ins, 146, '0'},
     {SDL_SCANCODE_DELETE, SDL_SCANCODE_KP_PERIOD, scan::Del, 0, '.'},
 };
 

@@ -34,6 +34,7 @@ TEST(MapKeyDown, KeysTheBiosGivesItsOwnCode) {
       {"Ctrl+Home", SDL_SCANCODE_HOME, SDLK_HOME, KMOD_LCTRL, 0, {0, 119}},
       {"Ctrl+PgDn", SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN, KMOD_LCTRL, 0, {0, 118}},
       {"Ins", SDL_SCANCODE_INSERT, SDLK_INSERT, 0, 0, {0, 82}},
+      {"Ctrl+Ins", SDL_SCANCODE_INSERT, SDLK_INSERT, KMOD_LCTRL, 0, {0, 146}},
       {"Del", SDL_SCANCODE_DELETE, SDLK_DELETE, 0, kNum, {0, 83}},
       {"Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, 0, 0, {13, 28}},
       {"pad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, 0, 0, {13, 28}},

@@ -24,6 +24,15 @@ ScreenRect FitScreen(int width, int height, int lines) {
   return Centred(width, height, std::min(width, FourThirds(h)), h);
 }
 
+std::optional<Pointer> ClickAt(const ScreenRect& fit, int lines, int x, int y) {
+  if (fit.w <= 0 || fit.h <= 0 || x < fit.x || y < fit.y || x >= fit.x + fit.w || y >= fit.y + fit.h) {
+    return std::nullopt;
+  }
+  constexpr int kWidth = 640;
+  return Pointer{Pointer::Kind::Click, static_cast<int>(int64_t{x - fit.x} * kWidth / fit.w),
+                 static_cast<int>(int64_t{y - fit.y} * lines / fit.h)};
+}
+
 ScreenRect InitialWindow(int lines) { return {0, 0, FourThirds(2 * lines), 2 * lines}; }
 
 std::optional<CursorLines> CursorScanLines(uint8_t start, uint8_t end, int cellHeight) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/console/pointer.h"
+
 namespace pc {
 
 struct ScreenRect {
@@ -16,6 +18,11 @@ struct ScreenRect {
 // horizontally, centred. A drawable smaller than one screen gets the screen
 // shrunk to fit.
 ScreenRect FitScreen(int width, int height, int lines);
+
+// The pixel of the screen of `lines` scan lines shown in `fit` under the
+// point (x, y) of the drawable, as a click there; nothing in the letterbox
+// around it.
+std::optional<Pointer> ClickAt(const ScreenRect& fit, int lines, int x, int y);
 
 // The window size that shows the screen twice as tall as its lines.
 ScreenRect InitialWindow(int lines);

@@ -72,5 +72,28 @@ TEST(CursorScanLines, ShapesOfTheBios) {
   }
 }
 
+TEST(WindowLayout, ClicksMapBackThroughTheLetterbox) {
+  // 640 x 350 twice as tall in a 1000 x 700 window: 933 x 700 from x 33.
+  const ScreenRect fit = FitScreen(1000, 700, 350);
+  ASSERT_EQ(fit, (ScreenRect{33, 0, 933, 700}));
+  struct Case {
+    int x, y;
+    std::optional<Pointer> click;
+  };
+  const Case cases[] = {
+      {33, 0, Pointer{Pointer::Kind::Click, 0, 0}},
+      {965, 699, Pointer{Pointer::Kind::Click, 639, 349}},
+      {33 + 466, 350, Pointer{Pointer::Kind::Click, 319, 175}},
+      {32, 10, std::nullopt},   // the bar on the left
+      {966, 10, std::nullopt},  // the bar on the right
+      {500, 700, std::nullopt},
+      {-5, -5, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClickAt(fit, 350, c.x, c.y), c.click) << c.x << "," << c.y;
+  EXPECT_EQ(ClickAt(ScreenRect{}, 350, 0, 0), std::nullopt);
+  // The 480-line screen.
+  EXPECT_EQ(ClickAt(FitScreen(640, 480, 480), 480, 639, 479), (Pointer{Pointer::Kind::Click, 639, 479}));
+}
+
 }  // namespace
 }  // namespace pc

@@ -14,7 +14,8 @@ namespace pc {
 // The SDL functions the window frontend calls, without their SDL_ prefix.
 #define QV_SDL_FUNCTIONS(X)                                                                      \
   X(SetHint) X(GetError) X(InitSubSystem) X(QuitSubSystem) X(Quit)                               \
-  X(CreateWindow) X(DestroyWindow) X(SetWindowMinimumSize)                                       \
+  X(CreateWindow) X(DestroyWindow) X(SetWindowMinimumSize) X(GetWindowSize)                      \
+  X(SetClipboardText) X(GetClipboardText) X(free)                                                \
   X(CreateRenderer) X(DestroyRenderer) X(RenderTargetSupported) X(SetRenderTarget)               \
   X(SetRenderDrawColor) X(RenderClear) X(GetRendererOutputSize) X(RenderCopy) X(RenderPresent)   \
   X(CreateTexture) X(DestroyTexture) X(SetTextureScaleMode) X(UpdateTexture)                     \
