@@ -4,8 +4,10 @@
 #include <string>
 
 #include "tapecalc/face.h"
+#include "tapecalc/face_pointer.h"
 #include "tapecalc/memory_registers.h"
 #include "tapecalc/tape.h"
+#include "tapecalc/tape_clipboard.h"
 
 namespace tapecalc {
 
@@ -329,6 +331,7 @@ Next ProcessKey(Tapecalc& t) {
   CalcState& c = t.Calc;
   pc::Graphics& gr = t.machine.graphics;
   c.LastKey = t.machine.readkey();
+  if (CopyTapeKey(t)) return Next::Key;
   if (c.LastKey == kBackspace && c.EntryKeys < 2) {
     WarningTone(t);
     c.EntryEcho = 1;
@@ -446,6 +449,11 @@ void RunCalculator(Tapecalc& t) {
   // digits and the letters come as the capitals the commands are.
   bios.KeyboardFlags = static_cast<uint8_t>((bios.KeyboardFlags & 0x0F) | 0x60);
   bios.KeyboardFlags2 = 0;
+  // Clicks on the face and pasted numbers come as the keys they stand for.
+  const pc::ScopedMap<pc::PointerMap> clicks(t.machine.OnPointer,
+                                             [&t](const pc::Pointer& p) { return FaceClickKeys(t, p); });
+  const pc::ScopedMap<pc::PasteMap> pastes(t.machine.OnPaste,
+                                           [&c](std::string_view text) { return PastedNumberKeys(c, text); });
   for (;;) {
     Restart(t);
     Next next = Next::Key;

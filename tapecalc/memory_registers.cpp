@@ -7,6 +7,7 @@
 
 #include "tapecalc/calc_engine.h"
 #include "tapecalc/face.h"
+#include "tapecalc/memory_pointer.h"
 
 namespace tapecalc {
 
@@ -51,6 +52,8 @@ void DigitCaps(Tapecalc& t) {
 }
 
 int ReadDigit(Tapecalc& t, bool toneOnOthers) {
+  const pc::ScopedMap<pc::PointerMap> clicks(t.machine.OnPointer,
+                                             [&t](const pc::Pointer& p) { return RegisterClickKeys(t, p); });
   for (;;) {
     const char key = t.machine.readkey();
     if (key >= '0' && key <= '9') return key - '0';
@@ -111,6 +114,8 @@ std::string Report(char option, const std::string& n) {
 }
 
 char ReadOption(Tapecalc& t) {
+  const pc::ScopedMap<pc::PointerMap> clicks(t.machine.OnPointer,
+                                             [&t](const pc::Pointer& p) { return OptionClickKeys(t, p); });
   for (;;) {
     char key = t.machine.readkey();
     if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');

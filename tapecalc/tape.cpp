@@ -9,6 +9,7 @@
 
 #include "tapecalc/calc_engine.h"
 #include "tapecalc/face.h"
+#include "tapecalc/face_pointer.h"
 
 namespace tapecalc {
 
@@ -97,6 +98,8 @@ void Scroller(Tapecalc& t) {
   BoxText(t, 130, " ESC to Return to Calculator.");
   ScrollStatus(t, "Bottom Displayed (Go up only)");
 
+  const pc::ScopedMap<pc::PointerMap> clicks(t.machine.OnPointer,
+                                             [&t](const pc::Pointer& pointer) { return ScrollerClickKeys(t, pointer); });
   const int bottom = p.TapeNext - 1, top = page + 1;
   int pos = bottom, drawn = bottom;
   bool bottomReached = true, topReached = false;
