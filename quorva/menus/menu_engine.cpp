@@ -9,6 +9,7 @@
 #include "quorva/menus/help.h"
 #include "quorva/menus/input_area.h"
 #include "quorva/menus/menu_keys.h"
+#include "quorva/menus/menu_pointer.h"
 
 namespace quorva {
 
@@ -97,7 +98,9 @@ void MainMenuLoop(Quorva& q) {
   OpenMainMenu(q);
   ReplayStep(q);
   if (!e.ReplayActive) ShowStatusLine(q, q.Menus.MainMenus[e.CurrentMainMenu].StatusLine);
-  KeySource keys(q);
+  KeySource keys(q, [&q](const pc::Pointer& p) {
+    return MenuClickKeys(q, &q.Menus.MainMenus[q.Engine.CurrentMainMenu], p);
+  });
   do {
     MenuRecord& m = q.Menus.MainMenus[e.CurrentMainMenu];
     keys.Next();
@@ -137,7 +140,7 @@ void TopBarLoop(Quorva& q) {
   HiliteTitle(q);
   ReplayStep(q);
   if (!e.ReplayActive) ShowStatusLine(q, 2);
-  KeySource keys(q);
+  KeySource keys(q, [&q](const pc::Pointer& p) { return MenuClickKeys(q, nullptr, p); });
   do {
     keys.Next();
     const int before = e.CurrentMainMenu;
@@ -178,7 +181,7 @@ void SubMenuLoop(Quorva& q, MenuRecord& parent, int index) {
   DrawMenu(q, s);
   ReplayStep(q);
   if (!e.ReplayActive) ShowStatusLine(q, s.StatusLine);
-  KeySource keys(q);
+  KeySource keys(q, [&q, &s](const pc::Pointer& p) { return MenuClickKeys(q, &s, p); });
   do {
     keys.Next();
     if (!sv.LastKeyExtended) {

@@ -28,6 +28,7 @@ void KeySource::Next() {
     e.ReplayActive = false;
     e.ReplayKeys = "";
   }
+  const pc::ScopedMap<pc::PointerMap> clicks(q_.machine.OnPointer, clicks_);
   ReadKeyPair(q_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Keys as the menu loops see them: typed, or taken from the replayed path.
 #include <cstdint>
+#include <utility>
 
 #include "quorva/core/quorva.h"
 
@@ -29,15 +30,18 @@ void DropLastPathLetter(Quorva& q);
 // The keys of one menu loop. Constructed right after the loop's replay step:
 // the first key is the replayed one when a replay is on; a replay still on
 // when the loop wants its next key led nowhere, so it ends there and the
-// keyboard takes over.
+// keyboard takes over. While the loop itself reads a key, clicks mean what
+// `clicks` says.
 class KeySource {
  public:
-  explicit KeySource(Quorva& q) : q_(q), replayed_(q.Engine.ReplayActive) {}
+  KeySource(Quorva& q, pc::PointerMap clicks)
+      : q_(q), replayed_(q.Engine.ReplayActive), clicks_(std::move(clicks)) {}
   void Next();
 
  private:
   Quorva& q_;
   bool replayed_;
+  pc::PointerMap clicks_;
 };
 
 }  // namespace quorva

@@ -1,0 +1,17 @@
+#pragma once
+// Clicks and the wheel in the menus, as the keys that do the same: a click
+// on a top-bar title opens that menu; on an item chooses it (the hilite
+// moved there, then Enter); outside a menu closes it (Esc, one for each
+// menu the click is outside of, the top bar's own Esc leaving the menus).
+// The wheel moves the hilite.
+#include <vector>
+
+#include "quorva/core/quorva.h"
+
+namespace quorva {
+
+// The keys of a pointer action while `reading` reads keys: a main menu or
+// a sub-menu, or null for the top bar.
+std::vector<pc::Key> MenuClickKeys(Quorva& q, const MenuRecord* reading, const pc::Pointer& pointer);
+
+}  // namespace quorva

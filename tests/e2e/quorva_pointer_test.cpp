@@ -1,0 +1,72 @@
+// Clicks and the wheel in the chart program stand for keys: a run that
+// points ends on the same screen as a run that types the keys the pointing
+// stands for.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+// A click on the text cell (col, row), a little inside it.
+std::string Cell(int col, int row) {
+  return "<click:" + std::to_string((col - 1) * 8 + 3) + "," + std::to_string((row - 1) * 14 + 6) + ">";
+}
+
+class QuorvaPointer : public ::testing::Test {
+ protected:
+  void SetUp() override { session.CopyExample("SALES.QVX"); }
+
+  // The screen the run of `keys` on SALES ends on: its characters,
+  // attributes and cursor.
+  std::string ScreenAfter(const std::string& keys) {
+    const e2e::RunResult r = session.Run({"SALES"}, keys + "<shot:end>");
+    EXPECT_TRUE(r.status == 3 || r.status == 0) << keys << ": " << r.err;
+    return session.ReadFile("end.json");
+  }
+
+  void ExpectSame(const std::string& pointing, const std::string& keys) {
+    const std::string pointed = ScreenAfter(pointing);
+    EXPECT_FALSE(pointed.empty());
+    EXPECT_EQ(pointed, ScreenAfter(keys)) << pointing << " against " << keys;
+  }
+
+  e2e::Session session;
+};
+
+TEST_F(QuorvaPointer, TheTopBarAndTheMenus) {
+  struct Case {
+    const char* what;
+    std::string pointing, keys;
+  };
+  const Case cases[] = {
+      // The View menu is open at the start.
+      {"a title opens its menu", Cell(65, 1), "<Esc>F"},
+      {"an item is chosen", Cell(58, 4), "<Down><Enter>"},
+      {"the item already hilited", Cell(58, 3), "<Enter>"},
+      {"outside the menus closes them", Cell(10, 15), "<Esc><Esc>"},
+      {"on the top bar beside the titles", Cell(3, 1), "<Esc>"},
+      {"the wheel moves the hilite", "<wheel:down><wheel:down><wheel:down>", "<Down><Down><Down>"},
+      {"the wheel on the top bar", "/<wheel:down>", "/<Right>"},
+      {"the frame of a menu is nothing", Cell(56, 2), ""},
+      // Enhancements > Chart Limits.
+      {"an item of a sub-menu", "/ec" + Cell(24, 13), "/ec<Down><Down><Enter>"},
+      {"the notes of a sub-menu are nothing", "/ec" + Cell(24, 16), "/ec"},
+      {"an item of the menu under the sub-menu", "/ec" + Cell(45, 4), "/ec<Esc><Down><Down><Enter>"},
+      {"a title with a sub-menu open", "/ec" + Cell(19, 1), "/ec<Esc><Esc>D"},
+      {"outside every menu", "/ec" + Cell(70, 20), "/ec<Esc><Esc><Esc>"},
+      {"the wheel in a sub-menu", "/ec<wheel:up>", "/ec<Up>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectSame(c.pointing, c.keys);
+  }
+}
+
+TEST_F(QuorvaPointer, QuitByClicks) {
+  const e2e::RunResult r = session.Run({"SALES"}, Cell(73, 1) + Cell(72, 4));
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+}  // namespace
