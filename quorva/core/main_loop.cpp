@@ -3,6 +3,8 @@
 #include "platform/console/key.h"
 #include "quorva/console/text_windows.h"
 #include "quorva/core/chart_file.h"
+#include "quorva/core/data_copy.h"
+#include "quorva/core/data_screen_pointer.h"
 #include "quorva/core/data_screen.h"
 #include "quorva/core/save_format_viewer.h"
 #include "quorva/entry/input_data_form.h"
@@ -16,6 +18,8 @@ namespace quorva {
 namespace {
 
 constexpr uint8_t kEsc = 27;
+constexpr uint8_t kCtrlC = 3;
+constexpr uint8_t kCtrlIns = 146;
 constexpr int kLastRowOffset = 45;
 constexpr int kPage = 15;
 
@@ -27,8 +31,13 @@ void DataScreenKey(Quorva& q) {
     s.LastKey = kEsc;
     s.LastKeyExtended = false;
   } else {
+    const pc::ScopedMap<pc::PointerMap> clicks(q.machine.OnPointer,
+                                               [&q](const pc::Pointer& p) { return DataScreenClickKeys(q, p); });
     ReadKeyPair(q);
   }
+  // Ctrl+Ins (and Ctrl+C where it is no signal) copy the data; where there
+  // is no clipboard they are ignored, as before.
+  if (s.LastKeyExtended ? s.LastKey == kCtrlIns : s.LastKey == kCtrlC) q.machine.CopyText(DataSheetText(q.Document));
   if (s.LastKeyExtended) {
     switch (s.LastKey) {
       case pc::scan::F1:

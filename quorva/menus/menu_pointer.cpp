@@ -58,16 +58,17 @@ std::vector<pc::Key> ItemKeys(const MenuRecord& m, int col, int row) {
   return keys;
 }
 
-// The title of the top bar at a column, 0 for none.
-int TitleAt(const Quorva& q, int col) {
+}  // namespace
+
+std::optional<pc::Key> TitleKey(const Quorva& q, const pc::Pointer& p) {
+  if (p.kind != pc::Pointer::Kind::Click || p.Row() != q.Engine.Screen.TopBarRow) return std::nullopt;
   for (int i = 1; i <= kMainMenuCount; ++i) {
     const MenuRecord& m = q.Menus.MainMenus[i];
-    if (col >= m.BarColumn && col < m.BarColumn + static_cast<int>(m.Title.size()) + 2) return i;
+    if (p.Column() >= m.BarColumn && p.Column() < m.BarColumn + static_cast<int>(m.Title.size()) + 2)
+      return pc::Key{static_cast<uint8_t>(q.Engine.MainHotLetters.at1(i)), 0};
   }
-  return 0;
+  return std::nullopt;
 }
-
-}  // namespace
 
 std::vector<pc::Key> MenuClickKeys(Quorva& q, const MenuRecord* reading, const pc::Pointer& p) {
   if (p.kind != pc::Pointer::Kind::Click) {
@@ -88,7 +89,7 @@ std::vector<pc::Key> MenuClickKeys(Quorva& q, const MenuRecord* reading, const p
     keys.push_back(kEscKey);
   }
   if (row == q.Engine.Screen.TopBarRow) {
-    if (const int title = TitleAt(q, col)) keys.push_back(pc::Key{static_cast<uint8_t>(q.Engine.MainHotLetters.at1(title)), 0});
+    if (const std::optional<pc::Key> title = TitleKey(q, p)) keys.push_back(*title);
     return keys;
   }
   keys.push_back(kEscKey);  // the top bar's: out of the menus

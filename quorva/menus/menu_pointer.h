@@ -4,11 +4,16 @@
 // moved there, then Enter); outside a menu closes it (Esc, one for each
 // menu the click is outside of, the top bar's own Esc leaving the menus).
 // The wheel moves the hilite.
+#include <optional>
 #include <vector>
 
 #include "quorva/core/quorva.h"
 
 namespace quorva {
+
+// The hot letter of the top-bar title under a click; nothing beside the
+// titles.
+std::optional<pc::Key> TitleKey(const Quorva& q, const pc::Pointer& click);
 
 // The keys of a pointer action while `reading` reads keys: a main menu or
 // a sub-menu, or null for the top bar.

@@ -64,6 +64,21 @@ TEST_F(QuorvaPointer, TheTopBarAndTheMenus) {
   }
 }
 
+TEST_F(QuorvaPointer, TheDataScreen) {
+  const std::string data = "<Esc><Esc>";  // out of the View menu the run starts in
+  ExpectSame(data + "<wheel:down><wheel:down><wheel:down><wheel:up>", data + "<Down><Down><Down><Up>");
+  ExpectSame(data + "<wheel:up>", data + "<Up>");  // at the top already
+  ExpectSame(data + Cell(19, 1), data + "/D");
+  ExpectSame(data + Cell(30, 10) + Cell(79, 1), data);
+  // Far more turns than rows: the rows stop at the last ones, as with Down.
+  std::string turns, downs;
+  for (int i = 0; i < 60; ++i) {
+    turns += "<wheel:down>";
+    downs += "<Down>";
+  }
+  ExpectSame(data + turns, data + downs);
+}
+
 TEST_F(QuorvaPointer, QuitByClicks) {
   const e2e::RunResult r = session.Run({"SALES"}, Cell(73, 1) + Cell(72, 4));
   EXPECT_EQ(r.status, 0) << r.err;
