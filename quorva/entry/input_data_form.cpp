@@ -6,6 +6,7 @@
 #include "platform/console/key.h"
 #include "quorva/core/data_screen.h"
 #include "quorva/core/main_loop.h"
+#include "quorva/entry/form_pointer.h"
 #include "quorva/entry/multiple_entry_form.h"
 #include "quorva/menus/num_lock.h"
 #include "quorva/menus/help.h"
@@ -230,6 +231,9 @@ bool Field(Grid& g, int& shownOffset) {
     if (!g.typed.empty()) g.ShowText(g.typed);
     q.Windows.CursorAt(g.at.ScreenRow, Grid::FirstColumn(g.at) + static_cast<int>(g.typed.size()));
     PaintRun(q, Grid::FirstColumn(g.at), g.at.ScreenRow, 8, kCurrentAttr);
+    const GridField field{g.at.Column, g.at.ScreenRow, q.Shared.RowOffset};
+    const pc::ScopedMap<pc::PointerMap> clicks(
+        q.machine.OnPointer, [field](const pc::Pointer& p) { return InputFormClickKeys(field, p); });
     ReadKeyPair(q);
     after = q.Shared.LastKeyExtended ? ExtendedKey(g) : PlainKey(g);
   }

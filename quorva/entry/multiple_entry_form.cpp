@@ -6,6 +6,7 @@
 
 #include "platform/console/key.h"
 #include "quorva/core/main_loop.h"
+#include "quorva/entry/form_pointer.h"
 #include "quorva/menus/num_lock.h"
 #include "quorva/menus/help.h"
 #include "quorva/menus/menu_keys.h"
@@ -198,6 +199,9 @@ void MultipleEntry(Quorva& q, const FormArgs& args) {
     if (!f.typed.empty()) f.ShowText(f.typed);
     f.Highlight(true);
     q.Windows.CursorAt(f.row, f.FieldColumn() + static_cast<int>(f.typed.size()));
+    const FormLines lines{args.Left, args.Top, args.Lines, args.Width, f.row};
+    const pc::ScopedMap<pc::PointerMap> clicks(
+        q.machine.OnPointer, [lines](const pc::Pointer& p) { return EntryFormClickKeys(lines, p); });
     ReadKeyPair(q);
     if (!(q.Shared.LastKeyExtended ? ExtendedKey(f) : PlainKey(f))) break;
   }

@@ -79,6 +79,39 @@ TEST_F(QuorvaPointer, TheDataScreen) {
   ExpectSame(data + turns, data + downs);
 }
 
+TEST_F(QuorvaPointer, TheInputDataForm) {
+  const std::string form = "<Esc><Esc><F3>";  // on column 1, row 1
+  struct Case {
+    const char* what;
+    std::string pointing, keys;
+  };
+  const Case cases[] = {
+      {"a value field", Cell(30, 8), "<Down><Down><Right><Right>"},
+      {"a set's label on the head row", Cell(40, 4), "<Right><Right><Right><Up>"},
+      {"back to a name", Cell(30, 8) + Cell(9, 6), "<Down><Down><Right><Right><Up><Up><Left><Left>"},
+      {"what was typed is stored on the way", "42" + Cell(20, 7), "42<Down><Right>"},
+      {"the head of the names is no field", Cell(10, 4), ""},
+      {"between the fields and off the grid", Cell(17, 7) + Cell(40, 22) + Cell(40, 1), ""},
+      {"the wheel", "<wheel:down><wheel:down><wheel:up>", "<Down><Down><Up>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectSame(form + c.pointing, form + c.keys);
+  }
+  // Scrolled, the head row holds no field.
+  std::string scrolled;
+  for (int i = 0; i < 16; ++i) scrolled += "<Down>";
+  ExpectSame(form + scrolled + Cell(40, 4), form + scrolled);
+}
+
+TEST_F(QuorvaPointer, TheMultipleEntryForms) {
+  const std::string set1 = "/dv1";  // the values of set 1: lines on rows 5 to 19
+  ExpectSame(set1 + Cell(50, 9), set1 + "<Down><Down><Down><Down>");
+  ExpectSame(set1 + "12.5" + Cell(50, 9) + Cell(47, 6), set1 + "12.5<Down><Down><Down><Down><Up><Up><Up>");
+  ExpectSame(set1 + Cell(50, 3) + Cell(41, 9) + Cell(60, 9), set1);  // off the form
+  ExpectSame(set1 + "<wheel:down><wheel:up><wheel:up>", set1 + "<Down><Up><Up>");
+}
+
 TEST_F(QuorvaPointer, QuitByClicks) {
   const e2e::RunResult r = session.Run({"SALES"}, Cell(73, 1) + Cell(72, 4));
   EXPECT_EQ(r.status, 0) << r.err;
