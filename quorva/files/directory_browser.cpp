@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "platform/console/key.h"
+#include "quorva/console/yes_no_pointer.h"
 #include "quorva/core/chart_file.h"
+#include "quorva/files/browser_pointer.h"
 #include "quorva/files/file_dialogs.h"
 
 namespace quorva {
@@ -169,7 +171,10 @@ void Browser::DeleteHilited() {
   con.WriteLn("You are about to delete the following file:");
   con.WriteLn("\"" + name + "\"");
   con.Write("Are you sure? (Y/N) => ");
-  const uint8_t answer = ReadAnswerKey(q);
+  const uint8_t answer = [&] {
+    const pc::ScopedMap<pc::PointerMap> clicks(q.machine.OnPointer, YesNoClicks(q.machine.Screen));
+    return ReadAnswerKey(q);
+  }();
   if (answer == 'y' || answer == 'Y') {
     // A file the system will not let go stays listed, and says so.
     const bool deleted = q.machine.dos.Erase(name) == pc::io::kOk;
@@ -299,6 +304,9 @@ BrowseResult BrowseDirectory(Quorva& q) {
   dos.SetDta(noted);
 
   for (;;) {
+    const BrowserSpot spot{b.Count, b.Current, b.Column, b.Row};
+    const pc::ScopedMap<pc::PointerMap> clicks(q.machine.OnPointer,
+                                               [spot](const pc::Pointer& p) { return BrowserClickKeys(spot, p); });
     const uint8_t key = static_cast<uint8_t>(q.machine.readkey());
     const uint8_t code = key == 0 ? static_cast<uint8_t>(q.machine.readkey()) : 0;
     q.Screen.CursorOff();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "quorva/console/yes_no_pointer.h"
 #include "quorva/core/chart_file.h"
 #include "quorva/files/directory_browser.h"
 
@@ -96,6 +97,7 @@ void SaveDialog(Quorva& q) {
       con.WriteLn();
       con.WriteLn();
       con.Write("                  Y or N => ");
+      const pc::ScopedMap<pc::PointerMap> clicks(q.machine.OnPointer, YesNoClicks(q.machine.Screen));
       const uint8_t answer = ReadAnswerKey(q);
       s.LastKey = answer == 'Y' || answer == 'y' ? 'Y' : 'N';
       q.ChartFile.Close();

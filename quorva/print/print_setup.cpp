@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "quorva/console/console_utils.h"
+#include "quorva/console/yes_no_pointer.h"
 #include "quorva/core/chart_file.h"
 #include "quorva/core/main_loop.h"
 #include "quorva/menus/menu_keys.h"
@@ -107,6 +108,12 @@ class PrintWindow {
     return !q_.Shared.LastKeyExtended;
   }
 
+  // The answer to a Y/N question, which a click on its Y or N gives too.
+  bool ReadYesNoKey(uint8_t& key) {
+    const pc::ScopedMap<pc::PointerMap> clicks(q_.machine.OnPointer, YesNoClicks(q_.machine.Screen));
+    return ReadPlainKey(key);
+  }
+
   void Echo(uint8_t key) { con_.Write(std::string(1, static_cast<char>(key))); }
 
   void ShowChoices() {
@@ -158,7 +165,7 @@ class PrintWindow {
       q_.Screen.Beep();
       con_.Write(" That file already exists.  Overwrite it? (Y/N) => ");
       uint8_t key = 0;
-      const bool plain = ReadPlainKey(key);
+      const bool plain = ReadYesNoKey(key);
       if (plain) Echo(key);
       q_.ChartFile.Close();
       if (!plain || (key != 'Y' && key != 'y')) return false;
@@ -245,7 +252,7 @@ class PrintWindow {
     if (asksMargins) {
       con_.Write("Do you want to set graph postion? (Y/N) => ");
       uint8_t key = 0;
-      if (ReadPlainKey(key)) {
+      if (ReadYesNoKey(key)) {
         Echo(key);
         // Esc while the margins are typed closes the window: nothing printed.
         if ((key == 'Y' || key == 'y') && !SetMargins()) {

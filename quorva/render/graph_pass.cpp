@@ -1,5 +1,7 @@
 #include "quorva/render/graph_pass.h"
 
+#include <vector>
+
 #include "quorva/print/printer_output.h"
 #include "quorva/render/graphics_setup.h"
 #include "quorva/render/horizontal_chart.h"
@@ -30,10 +32,15 @@ void DrawChartPass(Quorva& q) {
 }
 
 void FinishChart(Quorva& q) {
-  if (q.Shared.PrintRequested)
+  if (q.Shared.PrintRequested) {
     PrintScreen(q);
-  else
+  } else {
+    // A click on the chart goes on as any key does.
+    const pc::ScopedMap<pc::PointerMap> clicks(q.machine.OnPointer, [](const pc::Pointer& p) {
+      return p.kind == pc::Pointer::Kind::Click ? std::vector<pc::Key>{pc::Key{' ', 57}} : std::vector<pc::Key>{};
+    });
     q.Screen.WaitKey();
+  }
   q.Shared.PrintRequested = false;
 }
 

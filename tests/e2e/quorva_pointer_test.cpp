@@ -112,6 +112,47 @@ TEST_F(QuorvaPointer, TheMultipleEntryForms) {
   ExpectSame(set1 + "<wheel:down><wheel:up><wheel:up>", set1 + "<Down><Up><Up>");
 }
 
+TEST_F(QuorvaPointer, TheDirectoryBrowser) {
+  for (const char* name : {"A.QVX", "B.QVX", "C.QVX", "D.QVX", "E.QVX"}) session.CopyExample("SALES.QVX", name);
+  const std::string browser = "/fd";  // three names a row from row 6, columns 13, 30 and 47
+  struct Case {
+    const char* what;
+    std::string pointing, keys;
+  };
+  const Case cases[] = {
+      {"a click moves the highlight", Cell(31, 7), "<Right><Down>"},
+      {"a double click picks the file", Cell(31, 7) + Cell(31, 7), "<Right><Down><Enter>"},
+      {"back to the first", Cell(48, 7) + Cell(14, 6), "<Right><Right><Down><Left><Left><Up>"},
+      {"beside the names and past the last", Cell(26, 6) + Cell(48, 7) + Cell(48, 8) + Cell(30, 5), "<Right><Right><Down>"},
+      {"the wheel", "<wheel:down><wheel:down><wheel:up>", "<Down><Down><Up>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectSame(browser + c.pointing, browser + c.keys);
+  }
+}
+
+TEST_F(QuorvaPointer, AYesNoQuestionIsAnsweredByItsYOrN) {
+  // "Are you sure? (Y/N) => " from column 15 of row 11: its Y on column
+  // 30, its N on 32.
+  for (const bool yes : {false, true}) {
+    const std::string question = "/fdd";
+    session.CopyExample("SALES.QVX", "A.QVX");
+    const std::string clicked = ScreenAfter(question + Cell(yes ? 30 : 32, 11));
+    EXPECT_EQ(session.Exists("A.QVX"), !yes);
+    session.CopyExample("SALES.QVX", "A.QVX");
+    EXPECT_EQ(clicked, ScreenAfter(question + (yes ? "y" : "n")));
+  }
+  // Anywhere else on the question's row is no answer.
+  session.CopyExample("SALES.QVX", "A.QVX");
+  ExpectSame("/fdd" + Cell(29, 11) + Cell(31, 11) + Cell(20, 11), "/fdd");
+}
+
+TEST_F(QuorvaPointer, AClickOnTheChartGoesOnAsAKeyDoes) {
+  ExpectSame("<Enter>" + Cell(40, 10), "<Enter> ");
+  ExpectSame("<Enter><wheel:down><shot:chart>", "<Enter><shot:chart>");
+}
+
 TEST_F(QuorvaPointer, QuitByClicks) {
   const e2e::RunResult r = session.Run({"SALES"}, Cell(73, 1) + Cell(72, 4));
   EXPECT_EQ(r.status, 0) << r.err;
