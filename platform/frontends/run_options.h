@@ -12,6 +12,13 @@
 
 namespace pc {
 
+// How the window scales the screen (--scale=sharp|pixel|smooth): whole
+// multiples then one linear step, whole multiples only, or linear alone.
+enum class ScaleMode { Sharp, Pixel, Smooth };
+
+// The whole-number enlargements --scale=N takes.
+inline constexpr int kPictureScaleMax = 8;
+
 struct RunOptions {
   Ui ui = Ui::Auto;
   std::optional<std::string> keys;      // --keys=SCRIPT
@@ -19,6 +26,8 @@ struct RunOptions {
   std::string shot;                     // --shot=NAME, empty for none
   std::string trace;                    // --trace=FILE, empty for none
   DeviceTargets devices;                // --lpt1= --lpt2= --com1= --com2=
+  ScaleMode scale = ScaleMode::Sharp;   // --scale=sharp|pixel|smooth
+  int pictureScale = 0;                 // --scale=N, 1..kPictureScaleMax; 0 when not given
   bool help = false;
   bool version = false;
   ProgramArgs program;
