@@ -9,12 +9,9 @@
 #include "platform/dos/dos.h"
 #include "platform/frontends/frontend_factory.h"
 #include "platform/frontends/program_host.h"
+#include "platform/frontends/screen_scaling.h"
 
 namespace pc {
-
-// How the window scales the screen (--scale=sharp|pixel|smooth): whole
-// multiples then one linear step, whole multiples only, or linear alone.
-enum class ScaleMode { Sharp, Pixel, Smooth };
 
 // The whole-number enlargements --scale=N takes.
 inline constexpr int kPictureScaleMax = 8;

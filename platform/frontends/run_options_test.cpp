@@ -121,6 +121,12 @@ TEST(FrontendFactory, UiNamesAndRefusalWithoutAScreen) {
   EXPECT_TRUE(OpenFrontend(Ui::Headless, {}, error));
   EXPECT_FALSE(OpenFrontend(Ui::Auto, {}, error));
   EXPECT_THAT(error, HasSubstr("--ui=headless --keys"));
+  // A window without a display is refused at once, in one line that names
+  // the other frontends.
+  EXPECT_FALSE(OpenFrontend(Ui::Window, {false, true}, error));
+  EXPECT_EQ(error,
+            "cannot open a window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set); use --ui=terminal, or --ui=headless --keys=SCRIPT to run without a screen");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/frontends/window_layout.h"
+#include "platform/frontends/screen_scaling.h"
 #include "tests/e2e/e2e_support.h"
 
 extern char** environ;
@@ -35,6 +35,8 @@ using std::chrono::milliseconds;
 constexpr milliseconds kToolLimit{5000};
 constexpr milliseconds kScreenLimit{10000};
 constexpr milliseconds kPollStep{40};
+// The virtual screen: room for the largest window the tests make.
+constexpr int kServerW = 1600, kServerH = 1200;
 
 // A colour channel may be this far off where the window smooths the 4:3
 // stretch across neighbouring pixels, and this share of the screen may
@@ -200,7 +202,8 @@ bool Near(uint32_t a, uint32_t b) {
 // snapshot's: each screen pixel is read at the middle of the place the
 // window gives it, and the window outside the screen must be black.
 double Differing(const Image& window, const Image& screen) {
-  const pc::ScreenRect fit = pc::FitScreen(window.width, window.height, screen.height);
+  const pc::ScreenRect fit =
+      pc::ScaleScreen(window.width, window.height, screen.width, screen.height, pc::ScaleMode::Sharp).dest;
   if (fit.w <= 0 || screen.width <= 0) return 1.0;
   int wrong = 0;
   for (int y = 0; y < screen.height; ++y) {
@@ -240,7 +243,8 @@ class WindowUnderXvfb : public ::testing::Test {
     if (::pipe2(fds, O_CLOEXEC) != 0) return false;
     const std::string log = session.Path(".xvfb.log");
     const bool started = server_.Start({xvfb_, "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp",
-                                        "-noreset", "-screen", "0", "1600x1200x24"},
+                                        "-noreset", "-screen", "0",
+                                        std::to_string(kServerW) + "x" + std::to_string(kServerH) + "x24"},
                                        Environment(""), session.Dir(), log, log, fds[1]);
     ::close(fds[1]);
     std::string number;
@@ -302,10 +306,10 @@ class WindowUnderXvfb : public ::testing::Test {
   }
 
   // The id of the program's window once it is shown.
-  std::string AwaitWindow(Child& program) {
+  std::string AwaitWindow(Child& program, const std::string& title = "quorva") {
     const auto deadline = Clock::now() + kScreenLimit;
     while (Clock::now() < deadline && program.Running()) {
-      const auto out = Tool(xdotool_, {"search", "--onlyvisible", "--name", "^quorva$"});
+      const auto out = Tool(xdotool_, {"search", "--onlyvisible", "--name", "^" + title + "$"});
       if (out && !out->empty()) return out->substr(0, out->find('\n'));
       std::this_thread::sleep_for(kPollStep);
     }
@@ -374,7 +378,7 @@ TEST_F(WindowUnderXvfb, KeysTypedInTheWindowRunTheProgramAndTheWindowShowsItsScr
   ASSERT_EQ(start->height, 350);
   int width = 0, height = 0;
   EXPECT_LE(AwaitScreen(window, *start, &width, &height), kDifferingShare);
-  const pc::ScreenRect first = pc::InitialWindow(350);
+  const pc::ScreenRect first = pc::OpeningWindow(350, kServerW, kServerH);
   EXPECT_EQ(width, first.w);
   EXPECT_EQ(height, first.h);
 
@@ -382,14 +386,14 @@ TEST_F(WindowUnderXvfb, KeysTypedInTheWindowRunTheProgramAndTheWindowShowsItsScr
   ASSERT_TRUE(Tool(xdotool_, {"windowfocus", "--sync", window, "key", "Return"}));
   EXPECT_LE(AwaitScreen(window, *chart), kDifferingShare);
 
-  // Made larger, the window shows the screen three times as tall, centred
+  // Resized, the window shows the screen as large as it fits at 4:3, centred
   // (moved to the corner first: the grab holds only what is on the screen).
   ASSERT_TRUE(Tool(xdotool_, {"windowmove", "--sync", window, "0", "0"}));
   ASSERT_TRUE(Tool(xdotool_, {"windowsize", "--sync", window, "1500", "1100"}));
   EXPECT_LE(AwaitScreen(window, *chart, &width, &height), kDifferingShare);
   EXPECT_EQ(width, 1500);
   EXPECT_EQ(height, 1100);
-  EXPECT_EQ(pc::FitScreen(1500, 1100, 350), (pc::ScreenRect{50, 25, 1400, 1050}));
+  EXPECT_EQ(pc::FourThirdsIn(1500, 1100), (pc::ScreenRect{16, 0, 1467, 1100}));
 
   // Esc back to the menus, then the Quit menu's Quit ends the run.
   ASSERT_TRUE(Tool(xdotool_, {"key", "Escape", "slash", "q", "q"}));
