@@ -247,13 +247,16 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(ScaleMode scale, std::strin
   // others and settle on a driver that shows nothing. SDL_VIDEODRIVER, when
   // set, still decides.
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  sdl.SetHint(SDL_HINT_VIDEODRIVER, wayland != nullptr && *wayland != '\0' ? "wayland,x11" : "x11");
+  const bool onWayland = wayland != nullptr && *wayland != '\0';
+  const char* x11 = std::getenv("DISPLAY");
+  const std::string display = onWayland ? wayland : x11 != nullptr ? x11 : "";
+  sdl.SetHint(SDL_HINT_VIDEODRIVER, onWayland ? "wayland,x11" : "x11");
   if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot open a window: ") + sdl.GetError();
+    error = "cannot open a window: the display " + display + " does not answer (" + sdl.GetError() + ")";
     return nullptr;
   }
   if (ShowsNothing(sdl.GetCurrentVideoDriver())) {
-    error = "cannot open a window: no display answers";
+    error = "cannot open a window: the display " + display + " does not answer";
     return nullptr;
   }
   const ScreenRect size = OpeningWindow(kTextLines, 0, 0);
