@@ -12,11 +12,20 @@
 namespace pc {
 namespace {
 
+// A started 640 x 350 surface.
+struct Surface {
+  Surface() {
+    g.registerbgidriver(LinkedDriver::EgaVga);
+    g.registerbgifont(LinkedFont::Small);
+    int driver = gfx::EGA, mode = gfx::EGAHi;
+    g.initgraph(driver, mode, "");
+  }
+  Graphics g;
+};
+
 TEST(HalfBlockFrame, TwoPixelsACellInTheNearestTextColours) {
-  Graphics graphics;
-  graphics.registerbgidriver(LinkedDriver::EgaVga);
-  int driver = gfx::EGA, mode = gfx::EGAHi;
-  graphics.initgraph(driver, mode, "");
+  Surface surface;
+  Graphics& graphics = surface.g;
   // Upper half red, lower half blue, a green band on the left.
   graphics.setfillstyle(gfx::SolidFill, 4);
   graphics.bar(0, 0, 639, 174);
@@ -37,10 +46,8 @@ TEST(HalfBlockFrame, TwoPixelsACellInTheNearestTextColours) {
 }
 
 TEST(HalfBlockFrame, ThinLinesOnTheBackgroundStillShow) {
-  Graphics graphics;
-  graphics.registerbgidriver(LinkedDriver::EgaVga);
-  int driver = gfx::EGA, mode = gfx::EGAHi;
-  graphics.initgraph(driver, mode, "");
+  Surface surface;
+  Graphics& graphics = surface.g;
   graphics.setcolor(15);
   graphics.line(0, 100, 639, 100);
   graphics.line(0, 101, 639, 101);
@@ -50,17 +57,6 @@ TEST(HalfBlockFrame, ThinLinesOnTheBackgroundStillShow) {
   EXPECT_EQ(cell.glyph, U'\u2580');
   EXPECT_EQ(cell.fg, 15);
 }
-
-// A started 640 x 350 surface.
-struct Surface {
-  Surface() {
-    g.registerbgidriver(LinkedDriver::EgaVga);
-    g.registerbgifont(LinkedFont::Small);
-    int driver = gfx::EGA, mode = gfx::EGAHi;
-    g.initgraph(driver, mode, "");
-  }
-  Graphics g;
-};
 
 // The colour the frame shows for half cell (i, j) of its picture at `area`.
 uint8_t HalfCellColour(const TermFrame& frame, const CellArea& area, int i, int j) {
@@ -243,7 +239,9 @@ TEST(GraphicsPictureFrame, AnyTerminalSizeAnyTextStaysInThePicture) {
           ASSERT_TRUE(cell.glyph >= 0x20 && cell.glyph != 0x7F) << cols << "x" << rows;
           const bool inside = col >= area.col && col < area.col + area.cols && row >= area.row &&
                               row < area.row + area.rows;
-          if (!inside) ASSERT_EQ(cell, TermCell{}) << cols << "x" << rows << " at " << col << "," << row;
+          if (!inside) {
+            ASSERT_EQ(cell, TermCell{}) << cols << "x" << rows << " at " << col << "," << row;
+          }
         }
       }
     }
