@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/frontends/terminal_picture.h"
+
 namespace pc {
 
 namespace {
@@ -18,10 +20,14 @@ ScreenOnTerminal PictureOnTerminal(GraphicsMode mode, const TermGeometry& g, int
   screen.width = width;
   screen.height = height;
   switch (mode) {
-    case GraphicsMode::HalfBlock:
-      screen.cols = g.cols;
-      screen.rows = g.rows;
+    case GraphicsMode::HalfBlock: {
+      const CellArea place = HalfBlockPlacement(g.cols, g.rows);
+      screen.col = place.col;
+      screen.row = place.row;
+      screen.cols = place.cols;
+      screen.rows = place.rows;
       break;
+    }
     case GraphicsMode::Kitty: {
       const ImagePlacement place = KittyPlacement(g);
       screen.col = place.col;
