@@ -328,4 +328,16 @@ PngPixels ReadPng(const std::string& path, uint32_t format) {
   return pixels;
 }
 
+std::string TraceTexts(const std::string& trace) {
+  std::string texts;
+  std::size_t at = 0;
+  while (at < trace.size()) {
+    const std::size_t end = trace.find('\n', at);
+    const std::string line = trace.substr(at, end - at);
+    if (line.starts_with("text ")) texts += line + "\n";
+    at = end == std::string::npos ? trace.size() : end + 1;
+  }
+  return texts;
+}
+
 }  // namespace e2e

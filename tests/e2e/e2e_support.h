@@ -81,6 +81,10 @@ struct PngPixels {
 };
 PngPixels ReadPng(const std::string& path, uint32_t format);
 
+// The "text" lines of a --trace file (what was drawn where), without the
+// keys, pointer actions, tones and delays that led there.
+std::string TraceTexts(const std::string& trace);
+
 std::string QuorvaExe();
 std::string ExamplesDir();
 

@@ -64,20 +64,6 @@ std::string ScreenAfter(const std::vector<std::string>& args, const std::string&
   return s.ReadFile("end.png");
 }
 
-// The text lines of a trace (what was drawn where), without the keys,
-// pointer actions, tones and delays that led there.
-std::string DrawnTexts(const std::string& trace) {
-  std::string texts;
-  std::size_t at = 0;
-  while (at < trace.size()) {
-    const std::size_t end = trace.find('\n', at);
-    const std::string line = trace.substr(at, end - at);
-    if (line.starts_with("text ")) texts += line + "\n";
-    at = end == std::string::npos ? trace.size() : end + 1;
-  }
-  return texts;
-}
-
 const std::vector<std::string> kScreens[] = {{}, {"E"}};
 
 TEST(TapecalcPointer, EveryCapOfTheFaceTypesItsKey) {
@@ -108,8 +94,8 @@ TEST(TapecalcPointer, OnePlusTwoByClicksGivesTheTapeOfTheTypedKeys) {
     ASSERT_EQ(RunCalc(clicked, clickedArgs, clicks + "<shot:end>").status, 3);
     EXPECT_TRUE(clicked.ReadFile("end.png") == typed.ReadFile("end.png"));
     const std::string trace = clicked.ReadFile("trace");
-    EXPECT_EQ(DrawnTexts(trace), DrawnTexts(typed.ReadFile("trace")));
-    EXPECT_NE(DrawnTexts(trace).find("\"=                  3\""), std::string::npos) << trace;
+    EXPECT_EQ(e2e::TraceTexts(trace), e2e::TraceTexts(typed.ReadFile("trace")));
+    EXPECT_NE(e2e::TraceTexts(trace).find("\"=                  3\""), std::string::npos) << trace;
     // Each click shows its cap pressed for a moment.
     EXPECT_NE(trace.find("pointer <click:"), std::string::npos);
     EXPECT_NE(trace.find("delay 100"), std::string::npos);

@@ -536,6 +536,59 @@ TEST_F(WindowUnderXvfb, TapecalcsFaceFillsItsWindow) {
   EXPECT_EQ(DrawnExtent(*grab), (pc::ScreenRect{0, 0, 1280, 960}));
 }
 
+// The middle of a cap of tapecalc's face on the 480-line screen, in the
+// window that shows it twice across and down.
+std::vector<std::string> CapInWindow(int x, int y, int w, int h) {
+  return {std::to_string(2 * (x + w / 2)), std::to_string(2 * (y + h / 2))};
+}
+
+TEST_F(WindowUnderXvfb, TapecalcTypedByClicksGivesTheTapeOfTheTypedKeys) {
+  const e2e::RunResult typed =
+      session.RunProgram(TAPECALC_EXE, {"--ui=headless", "--keys=1+2<Enter>Q", "--trace=" + session.Path("typed")});
+  ASSERT_EQ(typed.status, 0) << typed.err;
+
+  Child program;
+  const std::string window = StartInWindow(program, TAPECALC_EXE, "tapecalc", {"--trace=" + session.Path("clicked")});
+  ASSERT_FALSE(window.empty()) << "no window: " << session.ReadFile(".program.err");
+  // 1, +, 2, Enter and Q on the face: the key pad from x 459, y 224.
+  ASSERT_TRUE(Tool(xdotool_, {"windowfocus", "--sync", window}));
+  for (const auto& at : {CapInWindow(469, 389, 35, 35), CapInWindow(589, 309, 35, 75), CapInWindow(509, 389, 35, 35),
+                         CapInWindow(589, 389, 35, 75), CapInWindow(210, 424, 35, 35)}) {
+    ASSERT_TRUE(Tool(xdotool_, {"mousemove", "--window", window, at[0], at[1], "click", "1"}));
+    // Each press shows a moment before the next comes.
+    std::this_thread::sleep_for(milliseconds(150));
+  }
+  const std::optional<int> status = program.Wait(kScreenLimit);
+  ASSERT_TRUE(status) << "the program did not end";
+  EXPECT_EQ(*status, 0) << session.ReadFile(".program.err");
+  const std::string clicked = e2e::TraceTexts(session.ReadFile("clicked"));
+  EXPECT_EQ(clicked, e2e::TraceTexts(session.ReadFile("typed")));
+  EXPECT_NE(clicked.find("\"=                  3\""), std::string::npos) << session.ReadFile("clicked");
+}
+
+TEST_F(WindowUnderXvfb, TheTapeGoesToTheClipboardAndAPastedNumberIsTyped) {
+  const std::string xclip = FindTool("xclip");
+  if (xclip.empty()) GTEST_SKIP() << "needs xclip";
+  Child program;
+  const std::string window = StartInWindow(program, TAPECALC_EXE, "tapecalc", {"--trace=" + session.Path("trace")});
+  ASSERT_FALSE(window.empty()) << "no window: " << session.ReadFile(".program.err");
+  session.WriteFile("number", "  -1,250.5 EUR\n");
+  ASSERT_TRUE(Tool(xclip, {"-selection", "clipboard", "-i", session.Path("number")}));
+  ASSERT_TRUE(Tool(xdotool_, {"windowfocus", "--sync", window, "key", "5", "plus", "ctrl+v", "Return", "ctrl+Insert"}));
+  const std::string tape = "+                  5\n+           -1,250.5\n=           -1,245.5\n\n";
+  std::string copied;
+  const auto deadline = Clock::now() + kScreenLimit;
+  while (Clock::now() < deadline && copied != tape) {
+    copied = Tool(xclip, {"-selection", "clipboard", "-o"}).value_or("");
+    std::this_thread::sleep_for(kPollStep);
+  }
+  EXPECT_EQ(copied, tape);
+  ASSERT_TRUE(Tool(xdotool_, {"key", "q"}));
+  const std::optional<int> status = program.Wait(kScreenLimit);
+  ASSERT_TRUE(status) << "the program did not end";
+  EXPECT_EQ(*status, 0);
+}
+
 // Without a display to open a window on, the run ends at once with a line
 // that names the other frontends.
 TEST(WindowWithoutDisplay, EndsWithStatusTwoAndSaysWhatToUse) {
