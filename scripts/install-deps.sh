@@ -8,7 +8,7 @@ packages="g++ cmake ninja-build pkgconf ccache clang libclang-rt-14-dev \
   libpng-dev libfreetype-dev libsdl2-dev libsixel-dev libncurses-dev \
   fonts-pc hershey-fonts-data \
   xvfb xdotool x11-apps \
-  dpkg-dev fakeroot lintian desktop-file-utils man-db groff-base shared-mime-info"
+  dpkg-dev file lintian desktop-file-utils man-db groff-base shared-mime-info"
 
 missing=""
 for p in $packages; do
