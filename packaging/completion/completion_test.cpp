@@ -37,11 +37,11 @@ class Completion : public ::testing::Test {
   }
 
   // The terminal output while `typed` is typed on an empty line (Tab
-  // included), until it shows `expected` or a short time has passed.
+  // included), until it shows `expected`.
   std::string Typed(const std::string& typed, const std::string& expected) {
     const std::size_t from = bash_->Output().size();
     bash_->Type("\x15" + typed);
-    bash_->WaitOutput(expected, from, expected.empty() ? 300 : 3000);
+    bash_->WaitOutput(expected, from);
     return bash_->Output().substr(from);
   }
 
@@ -68,9 +68,11 @@ TEST_F(Completion, ChartFilesAndFoldersWithOddNamesAreCompletedQuoted) {
     const std::string shown = Typed(c.typed, c.shown);
     EXPECT_NE(shown.find(c.shown), std::string::npos) << c.typed << "\n" << shown;
   }
-  // Files that are not charts are not offered.
-  const std::string listed = Typed("quorva pl\t\t", "");
-  EXPECT_EQ(listed.find("plain.txt"), std::string::npos) << listed;
+  // Files that are not charts are not offered: the bell says there is
+  // nothing to complete.
+  const std::string refused = Typed("quorva pl\t", "\a");
+  EXPECT_NE(refused.find('\a'), std::string::npos) << refused;
+  EXPECT_EQ(refused.find("plain.txt"), std::string::npos) << refused;
 }
 
 TEST_F(Completion, OptionsAndTheirValues) {
