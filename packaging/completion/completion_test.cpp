@@ -45,15 +45,24 @@ class Completion : public ::testing::Test {
     return bash_->Output().substr(from);
   }
 
+  // What a line shows after it is typed, Tab included.
+  struct Shown {
+    std::string typed, shown;
+  };
+  void ExpectShown(const std::vector<Shown>& cases) {
+    for (const Shown& c : cases) {
+      const std::string shown = Typed(c.typed, c.shown);
+      EXPECT_NE(shown.find(c.shown), std::string::npos) << c.typed << "\n" << shown;
+    }
+  }
+
   pc::testing::TempDir dir_;
   std::unique_ptr<pc::testing::PtyChild> bash_;
   int runs_ = 0;
 };
 
 TEST_F(Completion, ChartFilesAndFoldersWithOddNamesAreCompletedQuoted) {
-  struct Case {
-    std::string typed, shown;
-  } cases[] = {
+  ExpectShown({
       {"quorva My\t", "quorva My\\ Chart.qvx "},
       {"quorva \"My\t", "quorva \"My Chart.qvx\" "},
       {"quorva 'My\t", "quorva 'My Chart.qvx' "},
@@ -63,11 +72,7 @@ TEST_F(Completion, ChartFilesAndFoldersWithOddNamesAreCompletedQuoted) {
       {"quorva su\t", "quorva sub\\ dir/"},
       {"quorva sub\\ dir/\t", "quorva sub\\ dir/In\\ Sub.Qvx "},
       {"quorva --ui=headless My\t", "headless My\\ Chart.qvx "},
-  };
-  for (const Case& c : cases) {
-    const std::string shown = Typed(c.typed, c.shown);
-    EXPECT_NE(shown.find(c.shown), std::string::npos) << c.typed << "\n" << shown;
-  }
+  });
   // Files that are not charts are not offered: the bell says there is
   // nothing to complete.
   const std::string refused = Typed("quorva pl\t", "\a");
@@ -76,9 +81,7 @@ TEST_F(Completion, ChartFilesAndFoldersWithOddNamesAreCompletedQuoted) {
 }
 
 TEST_F(Completion, OptionsAndTheirValues) {
-  struct Case {
-    std::string typed, shown;
-  } cases[] = {
+  ExpectShown({
       {"quorva --pri\t", "quorva --print="},
       {"quorva --print=\t\t", "1  2  3  4  5  6"},
       {"quorva --ui=w\t", "quorva --ui=window "},
@@ -89,11 +92,7 @@ TEST_F(Completion, OptionsAndTheirValues) {
       {"quorva --examples=\t", "quorva --examples=sub\\ dir/"},
       {"tapecalc \t\t", "D  E"},
       {"quorva --he\t", "quorva --help "},
-  };
-  for (const Case& c : cases) {
-    const std::string shown = Typed(c.typed, c.shown);
-    EXPECT_NE(shown.find(c.shown), std::string::npos) << c.typed << "\n" << shown;
-  }
+  });
 }
 
 }  // namespace
