@@ -51,6 +51,23 @@ bool RunPngWrite(std::vector<uint8_t>* out, png_uint_32 width, png_uint_32 heigh
   return true;
 }
 
+// Two colour numbers a byte, the first in the high half: eight pixels at a
+// time as one word, the byte order spelt out so that the compiler makes one
+// load and one store of it.
+void PackRow(const uint8_t* src, int width, uint8_t* dst) {
+  int x = 0;
+  for (; x + 8 <= width; x += 8, src += 8, dst += 4) {
+    uint64_t word = 0;
+    for (int k = 0; k < 8; ++k) word |= static_cast<uint64_t>(src[k]) << (8 * k);
+    word &= 0x0F0F0F0F0F0F0F0F;
+    // Each even byte: its pixel in the high half, the next one in the low.
+    const uint64_t pairs = ((word << 4) | (word >> 8)) & 0x00FF00FF00FF00FF;
+    for (int k = 0; k < 4; ++k) dst[k] = static_cast<uint8_t>(pairs >> (16 * k));
+  }
+  for (; x + 2 <= width; x += 2, src += 2) *dst++ = static_cast<uint8_t>((src[0] & 0x0F) << 4 | (src[1] & 0x0F));
+  if (x < width) *dst = static_cast<uint8_t>((src[0] & 0x0F) << 4);
+}
+
 // A 4-bit palette PNG in memory; empty when libpng fails.
 std::vector<uint8_t> EncodeIndexed(int width, int height, const std::vector<uint8_t>& pixels,
                                    const std::array<Rgb, 16>& palette) {
@@ -62,13 +79,8 @@ std::vector<uint8_t> EncodeIndexed(int width, int height, const std::vector<uint
   const std::size_t rowBytes = (static_cast<std::size_t>(width) + 1) / 2;
   std::vector<uint8_t> packed(rowBytes * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
-    const uint8_t* src = pixels.data() + static_cast<std::size_t>(y) * width;
-    uint8_t* dst = packed.data() + static_cast<std::size_t>(y) * rowBytes;
-    for (int x = 0; x < width; x += 2) {
-      const uint8_t hi = src[x] & 0x0F;
-      const uint8_t lo = x + 1 < width ? (src[x + 1] & 0x0F) : 0;
-      dst[x / 2] = static_cast<uint8_t>(hi << 4 | lo);
-    }
+    PackRow(pixels.data() + static_cast<std::size_t>(y) * width, width,
+            packed.data() + static_cast<std::size_t>(y) * rowBytes);
   }
   std::vector<png_bytep> rows(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) rows[y] = packed.data() + static_cast<std::size_t>(y) * rowBytes;
