@@ -2,8 +2,10 @@
 
 #include <png.h>
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/graphics/fonts/font_tables.h"
@@ -52,17 +54,21 @@ bool RunPngWrite(std::vector<uint8_t>* out, png_uint_32 width, png_uint_32 heigh
 }
 
 // Two colour numbers a byte, the first in the high half: eight pixels at a
-// time as one word, the byte order spelt out so that the compiler makes one
-// load and one store of it.
+// time as one little-endian word, so that there is no branch per pixel.
 void PackRow(const uint8_t* src, int width, uint8_t* dst) {
   int x = 0;
   for (; x + 8 <= width; x += 8, src += 8, dst += 4) {
-    uint64_t word = 0;
-    for (int k = 0; k < 8; ++k) word |= static_cast<uint64_t>(src[k]) << (8 * k);
+    uint64_t word;
+    std::memcpy(&word, src, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
     word &= 0x0F0F0F0F0F0F0F0F;
-    // Each even byte: its pixel in the high half, the next one in the low.
-    const uint64_t pairs = ((word << 4) | (word >> 8)) & 0x00FF00FF00FF00FF;
-    for (int k = 0; k < 4; ++k) dst[k] = static_cast<uint8_t>(pairs >> (16 * k));
+    // Each even byte: its pixel in the high half, the next one in the low;
+    // then the even bytes side by side.
+    uint64_t pairs = ((word << 4) | (word >> 8)) & 0x00FF00FF00FF00FF;
+    pairs = (pairs | pairs >> 8) & 0x0000FFFF0000FFFF;
+    auto packed = static_cast<uint32_t>(pairs | pairs >> 16);
+    if constexpr (std::endian::native == std::endian::big) packed = __builtin_bswap32(packed);
+    std::memcpy(dst, &packed, sizeof packed);
   }
   for (; x + 2 <= width; x += 2, src += 2) *dst++ = static_cast<uint8_t>((src[0] & 0x0F) << 4 | (src[1] & 0x0F));
   if (x < width) *dst = static_cast<uint8_t>((src[0] & 0x0F) << 4);
