@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <optional>
 
+#include "platform/frontends/sixel_api.h"
 #include "platform/frontends/terminal_caps.h"
 #include "platform/frontends/terminal_frames.h"
 #include "platform/frontends/terminal_graphics.h"
@@ -46,6 +48,7 @@ struct TerminalFrontend::State {
   TerminalWriter writer;
   KeyDecoder decoder;
   GraphicsMode graphics = GraphicsMode::HalfBlock;
+  std::optional<LoadedApi<SixelApi>> sixel;  // loaded when the terminal shows sixel
   TermGeometry geometry;
   std::deque<Key> keys;
   Clock::time_point heldSince;  // when the last bytes the decoder holds came
@@ -145,6 +148,11 @@ struct TerminalFrontend::State {
       Pump(left, &probe);
     }
     graphics = ChooseGraphics(env, probe);
+    if (graphics == GraphicsMode::Sixel) {
+      std::string error;  // without libsixel the picture is shown as text
+      sixel = LoadSixel(error);
+      if (!sixel) graphics = GraphicsMode::HalfBlock;
+    }
   }
 
   void LeaveGraphics() {
@@ -167,7 +175,7 @@ struct TerminalFrontend::State {
     if (graphics == GraphicsMode::Kitty) {
       image = KittyImage(EncodeGraphicsPng(surface), KittyPlacement(geometry));
     } else if (graphics == GraphicsMode::Sixel) {
-      image = SixelImage(surface, SixelPlacement(geometry));
+      image = SixelImage(sixel->api, surface, SixelPlacement(geometry));
       if (image.empty()) graphics = GraphicsMode::HalfBlock;  // the encoder failed: show what we can
     }
     if (graphics == GraphicsMode::HalfBlock) {
