@@ -6,6 +6,8 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/graphics/fonts/font_tables.h"
 #include "platform/graphics/graphics.h"
@@ -66,10 +68,12 @@ struct Frame {
   int64_t x0, y0;  // top-left pixel of the box on the surface
   int width;       // text width (u runs 0..width-1)
   bool vertical;
-  raster::Point At(int64_t u, int64_t v) const {
-    if (vertical) return {x0 + v, y0 + width - 1 - u};
+  template <bool kVertical>
+  raster::Point Turned(int64_t u, int64_t v) const {
+    if constexpr (kVertical) return {x0 + v, y0 + width - 1 - u};
     return {x0 + u, y0 + v};
   }
+  raster::Point At(int64_t u, int64_t v) const { return vertical ? Turned<true>(u, v) : Turned<false>(u, v); }
   // The clip rectangle in the text frame.
   raster::Rect Bounds(const raster::Rect& clip) const {
     const auto in = [](int64_t a) { return static_cast<int>(std::clamp<int64_t>(a, -kFar, kFar)); };
@@ -97,7 +101,9 @@ void PutRun(raster::Canvas& c, const Frame& frame, int64_t u1, int64_t u2, int64
   if (!frame.vertical) {
     if (from.y < clip.y1 || from.y > clip.y2) return;
     const int64_t x1 = std::max<int64_t>(from.x, clip.x1), x2 = std::min<int64_t>(to.x, clip.x2);
-    for (int64_t x = x1; x <= x2; ++x) c.At(static_cast<int>(x), static_cast<int>(from.y)) = colour;
+    if (x1 <= x2) {
+      std::memset(&c.At(static_cast<int>(x1), static_cast<int>(from.y)), colour, static_cast<std::size_t>(x2 - x1) + 1);
+    }
     return;
   }
   if (from.x < clip.x1 || from.x > clip.x2) return;
@@ -125,16 +131,11 @@ void DrawBitmap(raster::Canvas& c, const Frame& frame, int cell, std::string_vie
   }
 }
 
-void DrawStrokes(raster::Canvas& c, const Frame& frame, const Layout& l, std::string_view text,
-                 uint8_t colour) {
+// Calls put(u, v) for every pixel of the strokes of `text` within `bounds`
+// of the text frame.
+template <typename PutFn>
+void StrokeText(const Layout& l, std::string_view text, const raster::Rect& bounds, PutFn&& put) {
   const fonts::StrokeFont& f = *l.strokes;
-  const raster::Rect bounds = frame.Bounds(c.clip);
-  // Lines are stepped in the text frame, so vertical text is exactly
-  // horizontal text turned.
-  const auto plot = [&](int64_t u, int64_t v) {
-    const raster::Point p = frame.At(u, v);
-    raster::Plot(c, p.x, p.y, colour);
-  };
   int64_t penUnits = 0;
   for (const char ch : text) {
     const fonts::StrokeGlyph& g = GlyphOf(f, ch);
@@ -143,10 +144,28 @@ void DrawStrokes(raster::Canvas& c, const Frame& frame, const Layout& l, std::st
       const fonts::StrokeMove& move = f.moves[g.first + m];
       const raster::Point p{Pixels(static_cast<double>(penUnits + move.x) * l.scale),
                             Pixels(static_cast<double>(f.capHeight + move.y) * l.scale)};
-      if (move.draw && m > 0) raster::ForEachLinePixel(last, p, 0xFFFF, false, bounds, plot);
+      if (move.draw && m > 0) raster::ForEachLinePixel(last, p, 0xFFFF, false, bounds, put);
       last = p;
     }
     penUnits += g.width;
+  }
+}
+
+void DrawStrokes(raster::Canvas& c, const Frame& frame, const Layout& l, std::string_view text,
+                 uint8_t colour) {
+  // Lines are stepped in the text frame, so vertical text is exactly
+  // horizontal text turned.
+  const raster::Rect bounds = frame.Bounds(c.clip);
+  const auto plotter = [&c, &frame, colour](auto vertical) {
+    return [&c, &frame, colour](int64_t u, int64_t v) {
+      const raster::Point p = frame.Turned<decltype(vertical)::value>(u, v);
+      raster::Plot(c, p.x, p.y, colour);
+    };
+  };
+  if (frame.vertical) {
+    StrokeText(l, text, bounds, plotter(std::true_type{}));
+  } else {
+    StrokeText(l, text, bounds, plotter(std::false_type{}));
   }
 }
 
