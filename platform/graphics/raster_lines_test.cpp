@@ -136,7 +136,8 @@ TEST_F(LineTest, ExtremeCoordinatesDrawTheVisiblePart) {
 }
 
 TEST(DrawLineTest, RandomLinesPaintWhatThePixelSteppingPaints) {
-  // Rows, columns and points (which take the runs of bytes when solid) among
+  // Rows, columns and points (which take the runs of bytes when solid) and
+  // steps to a neighbouring pixel (its two ends when solid and thin) among
   // slanted lines, solid or patterned, thin or thick, clipped anywhere.
   constexpr int kWidth = 90, kHeight = 50;
   std::mt19937_64 rng(1414);
@@ -153,6 +154,7 @@ TEST(DrawLineTest, RandomLinesPaintWhatThePixelSteppingPaints) {
     if (n % 4 == 0) b.x = a.x;  // a column (or a point)
     if (n % 4 == 1) b.y = a.y;  // a row
     if (n % 17 == 0) b = a;
+    if (n % 4 == 2 && n % 3 != 0) b = {a.x + pick(-1, 1), a.y + pick(-1, 1)};  // a step to a neighbour
     const raster::Pen pen{static_cast<uint8_t>(pick(1, 15)), patterns[n % 6], n % 3 == 0};
     std::vector<uint8_t> got(kWidth * kHeight, 0), want(kWidth * kHeight, 0);
     raster::Canvas canvas{got.data(), kWidth, kHeight, clip};
