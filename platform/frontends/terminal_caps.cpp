@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -52,6 +53,7 @@ TermEnvironment TermEnvironment::FromProcess() {
   env.colourTerm = HasEnv("COLORTERM");
   env.kittyWindow = HasEnv("KITTY_WINDOW_ID");
   env.multiplexer = HasEnv("TMUX") || HasEnv("STY");
+  env.remote = HasEnv("SSH_CONNECTION") || HasEnv("SSH_TTY");
   return env;
 }
 
@@ -126,6 +128,18 @@ std::string ProbeQuery(const TermEnvironment& env) {
   if (!IsLinuxConsole(env)) query += "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
   query += "\x1b[c";
   return query;
+}
+
+int ProbeWaitMs(const TermEnvironment& env) {
+  constexpr int kUnknown = 100, kNamedHere = 40;
+  if (env.remote) return kUnknown;
+  if (IsLinuxConsole(env)) return 0;
+  static constexpr std::string_view kNamedTerms[] = {"xterm-kitty", "xterm-ghostty", "foot", "alacritty",
+                                                     "wezterm", "contour", "mlterm"};
+  const bool named = !env.termProgram.empty() || env.kittyWindow || env.multiplexer ||
+                     std::any_of(std::begin(kNamedTerms), std::end(kNamedTerms),
+                                 [&env](std::string_view t) { return StartsWith(env.term, t); });
+  return named ? kNamedHere : kUnknown;
 }
 
 GraphicsMode ChooseGraphics(const TermEnvironment& env, const ProbeResult& probe) {

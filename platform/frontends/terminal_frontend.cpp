@@ -24,7 +24,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr int kProbeMs = 250;
 // While a program polls for keys, a changing picture is sent at most this
 // often; a key wait or a delay always sends the latest.
 constexpr milliseconds kImageInterval{100};
@@ -138,10 +137,13 @@ struct TerminalFrontend::State {
   }
 
   void Probe() {
-    out = ProbeQuery(env);
-    Send();
     ProbeResult probe;
-    const Clock::time_point end = Clock::now() + milliseconds(kProbeMs);
+    const int waitMs = ProbeWaitMs(env);
+    if (waitMs > 0) {
+      out = ProbeQuery(env);
+      Send();
+    }
+    const Clock::time_point end = Clock::now() + milliseconds(waitMs);
     while (!probe.answered && !lost) {
       const int left = MsUntil(end);
       if (left == 0) break;
