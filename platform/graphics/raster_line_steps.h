@@ -107,6 +107,13 @@ void StepLine(Point a, Point b, uint16_t pattern, const Rect& bounds, PlotFn&& p
 // pixels.
 template <typename PlotFn>
 void ForEachLinePixel(Point a, Point b, uint16_t pattern, bool thick, const Rect& bounds, PlotFn&& plot) {
+  // A solid thin step to a neighbouring pixel, as in the strokes of small
+  // text and along arcs, is its two ends (one for a point).
+  if (!thick && pattern == 0xFFFF && std::llabs(b.x - a.x) <= 1 && std::llabs(b.y - a.y) <= 1) {
+    if (bounds.Contains(a.x, a.y)) plot(a.x, a.y);
+    if ((b.x != a.x || b.y != a.y) && bounds.Contains(b.x, b.y)) plot(b.x, b.y);
+    return;
+  }
   if (thick) {
     detail::StepLine<1>(a, b, pattern, bounds, plot);
   } else {

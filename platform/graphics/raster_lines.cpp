@@ -1,6 +1,5 @@
 // Lines and chains of lines on the surface.
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/graphics/raster.h"
@@ -37,13 +36,6 @@ void DrawStraightSolid(Canvas& c, Point a, Point b, const Pen& pen) {
 void DrawLine(Canvas& c, Point a, Point b, const Pen& pen) {
   if (pen.pattern == 0xFFFF && (a.x == b.x || a.y == b.y)) {
     DrawStraightSolid(c, a, b, pen);
-    return;
-  }
-  // A solid thin step to a neighbouring pixel, as along the chain of an
-  // arc, is its two ends.
-  if (pen.pattern == 0xFFFF && !pen.thick && std::llabs(b.x - a.x) <= 1 && std::llabs(b.y - a.y) <= 1) {
-    Plot(c, a.x, a.y, pen.colour);
-    Plot(c, b.x, b.y, pen.colour);
     return;
   }
   ForEachLinePixel(a, b, pen.pattern, pen.thick, c.clip, [&c, &pen](int64_t x, int64_t y) {
