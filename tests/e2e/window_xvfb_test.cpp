@@ -548,8 +548,14 @@ TEST_F(WindowUnderXvfb, TapecalcTypedByClicksGivesTheTapeOfTheTypedKeys) {
   ASSERT_EQ(typed.status, 0) << typed.err;
 
   Child program;
-  const std::string window = StartInWindow(program, TAPECALC_EXE, "tapecalc", {"--trace=" + session.Path("clicked")});
+  const std::string window = StartInWindow(program, TAPECALC_EXE, "tapecalc",
+                                           {"--trace=" + session.Path("clicked"), "--keys=<shot:face>"});
   ASSERT_FALSE(window.empty()) << "no window: " << session.ReadFile(".program.err");
+  // Clicks mean what they point at once the face shows: before, they are
+  // nothing.
+  const std::optional<Image> face = AwaitShot(program, "face");
+  ASSERT_TRUE(face) << session.ReadFile(".program.err");
+  ASSERT_LE(AwaitScreen(window, *face), kDifferingShare);
   // 1, +, 2, Enter and Q on the face: the key pad from x 459, y 224.
   ASSERT_TRUE(Tool(xdotool_, {"windowfocus", "--sync", window}));
   for (const auto& at : {CapInWindow(469, 389, 35, 35), CapInWindow(589, 309, 35, 75), CapInWindow(509, 389, 35, 35),
