@@ -11,6 +11,15 @@ namespace {
 // A cell's pixels where the terminal does not tell: twice as high as wide.
 constexpr double kCellWidth = 8, kCellHeight = 16;
 
+// A picture placed in whole cells.
+template <typename Place>
+void InCells(ScreenOnTerminal& screen, const Place& place) {
+  screen.col = place.col;
+  screen.row = place.row;
+  screen.cols = place.cols;
+  screen.rows = place.rows;
+}
+
 }  // namespace
 
 ScreenOnTerminal TextOnTerminal() { return ScreenOnTerminal{}; }
@@ -20,22 +29,8 @@ ScreenOnTerminal PictureOnTerminal(GraphicsMode mode, const TermGeometry& g, int
   screen.width = width;
   screen.height = height;
   switch (mode) {
-    case GraphicsMode::HalfBlock: {
-      const CellArea place = HalfBlockPlacement(g.cols, g.rows);
-      screen.col = place.col;
-      screen.row = place.row;
-      screen.cols = place.cols;
-      screen.rows = place.rows;
-      break;
-    }
-    case GraphicsMode::Kitty: {
-      const ImagePlacement place = KittyPlacement(g);
-      screen.col = place.col;
-      screen.row = place.row;
-      screen.cols = place.cols;
-      screen.rows = place.rows;
-      break;
-    }
+    case GraphicsMode::HalfBlock: InCells(screen, HalfBlockPlacement(g.cols, g.rows)); break;
+    case GraphicsMode::Kitty: InCells(screen, KittyPlacement(g)); break;
     case GraphicsMode::Sixel: {
       const ImagePlacement place = SixelPlacement(g);
       const bool told = g.pixelWidth > 0 && g.pixelHeight > 0 && g.cols > 0 && g.rows > 0;
