@@ -14,7 +14,8 @@ constexpr char kDetails[] =
     "Keys: digits and . to key a number; + - * / apply in the order keyed; = or\n"
     "Enter totals, S subtotals; Backspace, C clear entry, O over; D dollar/float;\n"
     "M store and R recall a memory register; P printer on/off; T tape scroller;\n"
-    "Q quits.\n"
+    "Q quits. A click on a key of the face types it; Ctrl+Ins (Ctrl+C in the\n"
+    "window) copies the tape; a pasted number is typed.\n"
     "\n"
     "The tape is printed on LPT1 (--lpt1=T; default /dev/usb/lp0 or /dev/lp0).\n";
 

@@ -6,12 +6,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/frontends/frontend.h"
 #include "platform/machine/machine.h"
@@ -59,15 +61,34 @@ class FuzzKeys : public pc::Frontend {
   FuzzKeys(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
   const quorva::Quorva* program = nullptr;
 
+  // Bytes from 0xF8 are pointer actions: a click at the pixel of the next
+  // two bytes (beyond the screen too), or the wheel; they type the keys the
+  // screen says they stand for.
   pc::Key WaitKey(pc::Machine& m) override {
     Check(m);
-    if (at_ >= size_ || taken_ >= kMaxKeys) throw pc::RunEnded{3};
-    ++taken_;
-    const uint8_t b = data_[at_++];
-    if (b < 0xC0) return pc::Key{static_cast<uint8_t>(kPlainKeys[b % kPlainKeys.size()]), 0};
-    return pc::Key{0, kExtendedKeys[(b - 0xC0) % std::size(kExtendedKeys)]};
+    for (;;) {
+      if (!pointed_.empty()) {
+        const pc::Key key = pointed_.front();
+        pointed_.pop_front();
+        return key;
+      }
+      if (at_ >= size_ || taken_ >= kMaxKeys) throw pc::RunEnded{3};
+      ++taken_;
+      const uint8_t b = data_[at_++];
+      if (b < 0xC0) return pc::Key{static_cast<uint8_t>(kPlainKeys[b % kPlainKeys.size()]), 0};
+      if (b < 0xF8) return pc::Key{0, kExtendedKeys[(b - 0xC0) % std::size(kExtendedKeys)]};
+      pc::Pointer p{b == 0xFE ? pc::Pointer::Kind::WheelUp : b == 0xFF ? pc::Pointer::Kind::WheelDown
+                                                                      : pc::Pointer::Kind::Click};
+      if (p.kind == pc::Pointer::Kind::Click) {
+        p.clicks = b == 0xFD ? 2 : 1;
+        p.x = at_ < size_ ? data_[at_++] * 3 : 0;
+        p.y = at_ < size_ ? data_[at_++] * 2 : 0;
+      }
+      const std::vector<pc::Key> keys = m.PointerKeys(p);
+      pointed_.insert(pointed_.end(), keys.begin(), keys.end());
+    }
   }
-  bool KeyWaiting(pc::Machine&) override { return at_ < size_ && taken_ < kMaxKeys; }
+  bool KeyWaiting(pc::Machine&) override { return !pointed_.empty() || (at_ < size_ && taken_ < kMaxKeys); }
   void Tone(pc::Machine&, int hz) override {
     if (hz == kBellHz) std::abort();
   }
@@ -92,6 +113,7 @@ class FuzzKeys : public pc::Frontend {
   std::size_t size_;
   std::size_t at_ = 0;
   std::size_t taken_ = 0;
+  std::deque<pc::Key> pointed_;
 };
 
 }  // namespace
