@@ -1,6 +1,6 @@
 #pragma once
-// Clicks on a question that asks "(Y/N)" or "Y or N": a click on its Y or
-// its N answers it as the key would.
+// Clicks on a question that asks "(Y/N)", "Y or N" or "Y/N:": a click on
+// its Y or its N answers it as the key would.
 #include <vector>
 
 #include "platform/console/text_screen.h"
@@ -13,6 +13,15 @@ std::vector<pc::Key> YesNoClickKeys(const pc::TextScreen& screen, const pc::Poin
 // The map for the time the question waits for its answer.
 inline pc::PointerMap YesNoClicks(const pc::TextScreen& screen) {
   return [&screen](const pc::Pointer& p) { return YesNoClickKeys(screen, p); };
+}
+
+// The same for an input area that asks Y/N: the answer typed, then Enter.
+inline pc::PointerMap YesNoEntryClicks(const pc::TextScreen& screen) {
+  return [&screen](const pc::Pointer& p) {
+    std::vector<pc::Key> keys = YesNoClickKeys(screen, p);
+    if (!keys.empty()) keys.push_back(pc::Key{13, 28});
+    return keys;
+  };
 }
 
 }  // namespace quorva

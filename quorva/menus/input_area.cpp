@@ -5,6 +5,7 @@
 
 #include "platform/console/key.h"
 #include "platform/rtl/number_text.h"
+#include "quorva/console/yes_no_pointer.h"
 #include "quorva/core/main_loop.h"
 #include "quorva/entry/command_dispatcher.h"
 #include "quorva/menus/exchange_value.h"
@@ -182,8 +183,13 @@ bool KeyLoop(Area& a) {
   e.ReplayKeys = "";
   a.typed.clear();
   a.cleared = false;
+  const bool yesNo = a.d.Prompt.view().find("Y/N") != std::string_view::npos;
   do {
-    ReadKeyPair(q);
+    {
+      const pc::ScopedMap<pc::PointerMap> clicks(
+          q.machine.OnPointer, yesNo ? YesNoEntryClicks(q.machine.Screen) : pc::PointerMap{});
+      ReadKeyPair(q);
+    }
     const uint8_t key = sv.LastKey;
     if (sv.LastKeyExtended) {
       if (key == pc::scan::F1) ShowHelpKeepingCursor(a);

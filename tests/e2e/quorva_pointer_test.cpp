@@ -148,6 +148,15 @@ TEST_F(QuorvaPointer, AYesNoQuestionIsAnsweredByItsYOrN) {
   ExpectSame("/fdd" + Cell(29, 11) + Cell(31, 11) + Cell(20, 11), "/fdd");
 }
 
+TEST_F(QuorvaPointer, AYesNoInputAreaTakesAClickOnItsYOrN) {
+  // Enhancements > Outline > Exist: "Enter Y/N:" with its Y on column 48
+  // and its N on 50 of row 7.
+  const std::string area = "/eoe";
+  ExpectSame(area + Cell(50, 7), area + "N<Enter>");
+  ExpectSame(area + Cell(48, 7), area + "Y<Enter>");
+  ExpectSame(area + Cell(49, 7) + Cell(44, 7), area);
+}
+
 TEST_F(QuorvaPointer, AClickOnTheChartGoesOnAsAKeyDoes) {
   ExpectSame("<Enter>" + Cell(40, 10), "<Enter> ");
   ExpectSame("<Enter><wheel:down><shot:chart>", "<Enter><shot:chart>");
