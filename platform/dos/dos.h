@@ -118,6 +118,10 @@ class TextFile {
   // other byte stay characters. At most `max` characters are kept, the rest
   // of a longer line is skipped. At the end of the file the text is empty.
   int ReadLine(std::string& line, std::size_t max);
+  // Reading stops after this many more bytes of the open file: what lies
+  // beyond counts as the end of the file. A reader that knows how long its
+  // files can be sets it, so that any file reads in bounded time.
+  void LimitReading(std::uint64_t bytes);
 
   // Writes bytes as they are (to a device at once, to a file buffered);
   // after the first failure nothing more is written and every call gives
@@ -211,6 +215,9 @@ class Dos {
   // Whether a name fits 8.3: a base of 1..8 and an extension of 0..3
   // characters that DOS allows in file names.
   static bool Fits83(std::string_view name);
+  // Whether DOS allows the character in a base or an extension: printable
+  // ASCII but the blank and "*+,./:;<=>?[\]|.
+  static bool AllowedInName(unsigned char c);
   // Whether a name fits an 8.3 mask with "*" and "?", ignoring case.
   static bool MatchesMask(std::string_view name, std::string_view mask);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -43,6 +44,7 @@ int TextFile::Reset() {
   fd_ = fd;
   mode_ = Mode::Read;
   eof_ = false;
+  readLeft_ = kNoReadLimit;
   error_ = io::kOk;
   pos_ = len_ = 0;
   return io::kOk;
@@ -111,10 +113,12 @@ int TextFile::OpenForWriting(bool replacing) {
 bool TextFile::FillBuffer() {
   if (eof_) return false;
   for (;;) {
-    const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+    const std::size_t want = buffer_.size() < readLeft_ ? buffer_.size() : static_cast<std::size_t>(readLeft_);
+    const ssize_t n = want == 0 ? 0 : ::read(fd_, buffer_.data(), want);
     if (n > 0) {
       pos_ = 0;
       len_ = static_cast<std::size_t>(n);
+      readLeft_ -= len_;
       return true;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -123,6 +127,8 @@ bool TextFile::FillBuffer() {
     return false;
   }
 }
+
+void TextFile::LimitReading(std::uint64_t bytes) { readLeft_ = bytes; }
 
 bool TextFile::Eof() {
   if (mode_ != Mode::Read) return true;
@@ -137,14 +143,23 @@ int TextFile::ReadLine(std::string& line, std::size_t max) {
   if (mode_ != Mode::Read) return io::kNotOpenForInput;
   const int before = error_;
   while (!Eof()) {
-    const char c = buffer_[pos_++];
-    if (c == '\n') break;
+    // The buffered bytes up to the next line end or end-of-file byte are
+    // taken, or skipped past the cell's length, in one step.
+    const char* from = buffer_.data() + pos_;
+    const char* to = buffer_.data() + len_;
+    const char* stop = std::find_if(from, to, [](char c) { return c == '\n' || c == '\r' || c == kEofByte; });
+    const auto run = static_cast<std::size_t>(stop - from);
+    line.append(from, std::min(run, max - std::min(max, line.size())));
+    pos_ += run;
+    if (stop == to || *stop == kEofByte) continue;
+    ++pos_;
+    if (*stop == '\n') break;
     // CR LF ends the line; so does a CR at the end of the file.
-    if (c == '\r' && (Eof() || buffer_[pos_] == '\n')) {
+    if (Eof() || buffer_[pos_] == '\n') {
       if (!Eof()) ++pos_;
       break;
     }
-    if (line.size() < max) line.push_back(c);
+    if (line.size() < max) line.push_back('\r');
   }
   return error_ != before ? error_ : io::kOk;
 }

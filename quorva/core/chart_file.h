@@ -26,6 +26,9 @@ void ReadChartFile(Quorva& q);
 // window; LastKey "Y" when it was written, Esc when it was not. A failed save
 // leaves the file on disk as it was.
 void WriteChartFile(Quorva& q);
+// The refusal of a name: "That is an invalid filename!" in the dialog
+// window, the beep and a key; LastKey Esc.
+void RefuseFileName(Quorva& q);
 // Resets the document and reads the chart named on the command line when it
 // exists; MenuPath "v" when it was read, "f" when not. True when read.
 bool LoadStartupFile(Quorva& q, std::string_view argument);
