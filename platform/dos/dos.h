@@ -155,6 +155,8 @@ class TextFile {
   int error_ = io::kOk;       // the first failure while writing
   bool device_ = false;       // writes go out at once
   bool eof_ = false;
+  static constexpr std::uint64_t kNoReadLimit = ~std::uint64_t{0};
+  std::uint64_t readLeft_ = kNoReadLimit;  // bytes reading may still take
   std::array<char, 4096> buffer_{};
   std::size_t pos_ = 0, len_ = 0;
 };
