@@ -103,10 +103,11 @@ class TextFile {
   // the devices.
   int Rewrite();
   // Creates a replacement for the assigned file: the text goes to a new file
-  // in the same directory, which Close puts in place of the old one only when
-  // every write and the close succeeded; until then, and on any failure, the
-  // old file stays as it was. The new file keeps the old one's permission
-  // bits. Devices open as with Rewrite.
+  // in the same directory (NAME.saving-XXXXXX), which Close puts in place of
+  // the old one only when every write and the close succeeded; until then,
+  // and on any failure or ending signal, the old file stays as it was and the
+  // new one is removed. The new file keeps the old one's permission bits.
+  // Devices and other files that are not regular files open as with Rewrite.
   int RewriteReplacing();
 
   bool IsOpen() const { return fd_ >= 0; }
@@ -152,6 +153,7 @@ class TextFile {
   pid_t child_ = -1;          // the shell of a "|command" target
   std::string finalPath_;     // a replacement's destination
   std::string tempPath_;      // a replacement's new file
+  int note_ = -1;             // its note for the signal handlers
   int error_ = io::kOk;       // the first failure while writing
   bool device_ = false;       // writes go out at once
   bool eof_ = false;

@@ -7,6 +7,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/posix_io.h"
+#include "platform/dos/unfinished_files.h"
 
 namespace pc {
 
@@ -95,8 +96,8 @@ int TextFile::OpenForWriting(bool replacing) {
   } else if (::access(posix::DirectoryOf(path).c_str(), F_OK) != 0) {
     return io::kPathNotFound;
   }
-  std::string temp = posix::DirectoryOf(path) + "/.qvsave-XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  std::string temp;
+  const int fd = posix::CreateUnfinished(path, temp, note_);
   if (fd < 0) return posix::OpenResult(errno);
   // Keep the owner where we may (where we may not, the file becomes ours);
   // the bits after, since a change of owner clears set-id bits.
@@ -219,6 +220,8 @@ int TextFile::Close() {
     if (error_ == io::kOk && ::rename(tempPath_.c_str(), finalPath_.c_str()) != 0)
       error_ = posix::OpenResult(errno);
     if (error_ != io::kOk) ::unlink(tempPath_.c_str());
+    posix::Finished(note_);
+    note_ = -1;
     tempPath_.clear();
     finalPath_.clear();
   }
@@ -236,6 +239,8 @@ void TextFile::Discard() {
   }
   ::close(fd_);
   ::unlink(tempPath_.c_str());
+  posix::Finished(note_);
+  note_ = -1;
   fd_ = -1;
   mode_ = Mode::Closed;
   tempPath_.clear();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/limited_disk_for_tests.h"
 #include "platform/dos/temp_dir_for_tests.h"
 
 namespace pc {
@@ -223,20 +224,7 @@ TEST_F(TextFileTest, AReadOnlyPlaceRefusesAndLeavesTheOldFile) {
   EXPECT_EQ(dir.Read("ro.qvx"), "old\r\n");
 }
 
-// Runs `body` in a child whose files may not grow beyond `limit` bytes and
-// gives its exit status.
-template <typename Body>
-int WithFileSizeLimit(rlim_t limit, Body body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const rlimit rl{limit, limit};
-    setrlimit(RLIMIT_FSIZE, &rl);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
+using testing::WithFileSizeLimit;
 
 TEST_F(TextFileTest, AFullDiskFailsTheWritesAndKeepsTheOldFile) {
   const std::string old = "the earlier file\r\n";
@@ -263,6 +251,66 @@ TEST_F(TextFileTest, AFullDiskFailsTheWritesAndKeepsTheOldFile) {
     return f.Close() == io::kDiskWriteError ? 0 : 2;
   });
   EXPECT_EQ(plain, 0);
+}
+
+// The end of a process that has a handler of its own for a signal: it notes
+// the signal on a pipe, then the signal ends the process.
+int handledPipe = -1;
+void NoteAndEnd(int sig) {
+  const char mark = 'h';
+  [[maybe_unused]] const ssize_t n = ::write(handledPipe, &mark, 1);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+TEST_F(TextFileTest, AReplacementEndedBySignalLeavesTheOldFileAndNoNewOne) {
+  const std::string old = "the earlier file\r\n";
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    for (bool ownHandler : {false, true}) {
+      dir.Write("doc.qvx", old);
+      int ready[2], handled[2];
+      ASSERT_EQ(::pipe(ready), 0);
+      ASSERT_EQ(::pipe(handled), 0);
+      const pid_t pid = fork();
+      if (pid == 0) {
+        handledPipe = handled[1];
+        if (ownHandler) std::signal(sig, NoteAndEnd);
+        TextFile f(dos);
+        f.Assign("doc.qvx");
+        if (f.RewriteReplacing() != io::kOk) _exit(1);
+        for (int i = 0; i < 885; ++i) f.WriteLine("a line of the new file");
+        [[maybe_unused]] const ssize_t n = ::write(ready[1], "r", 1);
+        pause();  // the disk stalls before the save is done
+        _exit(2);
+      }
+      ::close(ready[1]);
+      ::close(handled[1]);
+      char c = 0;
+      ASSERT_EQ(::read(ready[0], &c, 1), 1);
+      // The new file is there meanwhile, under a name that says what it is.
+      const std::string during = dir.List();
+      EXPECT_EQ(during.substr(0, 23), "doc.qvx doc.qvx.saving-") << during;
+      ::kill(pid, sig);
+      int status = 0;
+      waitpid(pid, &status, 0);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << " " << status;
+      EXPECT_EQ(::read(handled[0], &c, 1), ownHandler ? 1 : 0) << "the program's own handler ran";
+      ::close(ready[0]);
+      ::close(handled[0]);
+      EXPECT_EQ(dir.Read("doc.qvx"), old) << sig;
+      EXPECT_EQ(dir.List(), "doc.qvx") << sig << (ownHandler ? " with a handler" : "");
+    }
+  }
+  // A replacement put in place or dropped leaves the signals as they were.
+  struct sigaction before {}, after {};
+  sigaction(SIGTERM, nullptr, &before);
+  TextFile f(dos);
+  f.Assign("doc.qvx");
+  ASSERT_EQ(f.RewriteReplacing(), io::kOk);
+  f.Discard();
+  sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+  EXPECT_EQ(dir.List(), "doc.qvx");
 }
 
 class DeviceTest : public TextFileTest {

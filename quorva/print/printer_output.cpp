@@ -265,7 +265,8 @@ void PrintScreen(Quorva& q) {
   }
   pc::TextFile out(m.dos);
   out.Assign(q.Print.PrintDevice.view());
-  int rc = out.Rewrite();
+  // A print file replaces the old one only once the whole stream is in it.
+  int rc = out.RewriteReplacing();
   if (rc == pc::io::kOk) {
     rc = SendPrintStream(q, out);
     const int closed = out.Close();
