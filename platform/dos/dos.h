@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ constexpr int kDiskWriteError = 101;
 constexpr int kFileNotOpen = 103;
 constexpr int kNotOpenForInput = 104;
 constexpr int kNotOpenForOutput = 105;
+constexpr int kDeviceWriteFault = 160;  // a device that took no data, or the wait was given up
 }  // namespace io
 
 // Printer status bytes of the BIOS printer service.
@@ -131,12 +133,21 @@ class TextFile {
   // Writes the text and CR LF.
   int WriteLine(std::string_view text);
 
+  // A "|command" that takes no data never holds the program: its writes, and
+  // Close while it takes what is left, wait in short slices and ask this
+  // between them (false gives up the stream with io::kDeviceWriteFault); so
+  // does a command that takes nothing for a few seconds. Close then waits a
+  // second for the command to end; one that has every byte and still runs is
+  // left to finish on its own, one that has not is ended.
+  void WhileStalled(std::function<bool()> keepWaiting);
+
   // Closes the file; gives the first failure of the writes or of the close.
   // A replacement is put in place here. Closing a closed file gives
   // io::kFileNotOpen.
   int Close();
   // Closes a replacement without putting it in place (the old file stays),
-  // or any other file as Close does, ignoring failures.
+  // or any other file as Close does, ignoring failures; a "|command" is not
+  // waited on.
   void Discard();
 
  private:
@@ -144,13 +155,15 @@ class TextFile {
   int OpenForWriting(bool replacing);
   int Flush();
   bool FillBuffer();
-  int FinishChild();
+  int CloseWriting(bool patient);
+  int FinishChild(bool patient);
 
   Dos& dos_;
   std::string name_;
   Mode mode_ = Mode::Closed;
   int fd_ = -1;
   pid_t child_ = -1;          // the shell of a "|command" target
+  std::function<bool()> keepWaiting_;
   std::string finalPath_;     // a replacement's destination
   std::string tempPath_;      // a replacement's new file
   int note_ = -1;             // its note for the signal handlers
@@ -166,6 +179,7 @@ class TextFile {
 class Dos {
  public:
   explicit Dos(DeviceTargets targets = {});
+  ~Dos();
   Dos(const Dos&) = delete;
   Dos& operator=(const Dos&) = delete;
 
@@ -199,6 +213,10 @@ class Dos {
   // or else the one entry of its directory that equals it ignoring case (the
   // first in byte order when several do). When none exists, FullPath(name).
   std::string ExistingPath(std::string_view name) const;
+
+  // A printer command left to finish on its own: reaped once it has ended
+  // (at the latest by the system once the program has).
+  void Detach(pid_t child);
 
   // Deletes a file (never a directory).
   int Erase(std::string_view name);
@@ -247,6 +265,7 @@ class Dos {
   SearchRec ownDta_{};
   SearchRec* dta_ = &ownDta_;
   std::deque<Search> searches_;  // the latest few, newest last
+  std::vector<pid_t> detached_;
   uint32_t nextSearchId_ = 1;
 };
 

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -46,7 +48,7 @@ int OpenPath(const std::string& path, int flags, mode_t mode) {
 
 int WriteResult(int err) { return err == EACCES || err == EPERM ? io::kAccessDenied : io::kDiskWriteError; }
 
-int WriteAll(int fd, const char* data, std::size_t size) {
+int WriteAll(int fd, const char* data, std::size_t size, const std::function<bool()>& whenFull) {
   sigset_t held, old;
   sigemptyset(&held);
   sigaddset(&held, SIGPIPE);
@@ -57,6 +59,7 @@ int WriteAll(int fd, const char* data, std::size_t size) {
     const ssize_t n = ::write(fd, data, size);
     if (n < 0) {
       if (errno == EINTR) continue;
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && whenFull && whenFull()) continue;
       err = errno;
       break;
     }
@@ -103,7 +106,9 @@ int OpenPipe(const std::string& command, Output& out) {
   sigaddset(&defaults, SIGPIPE);
   sigaddset(&defaults, SIGXFSZ);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  // Its own session: no terminal to read or to be stopped by, and a
+  // process group of its own to be ended with.
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
   std::string shell = "/bin/sh", dashC = "-c", body = command;
   char* argv[] = {shell.data(), dashC.data(), body.data(), nullptr};
   pid_t pid = -1;
@@ -115,9 +120,17 @@ int OpenPipe(const std::string& command, Output& out) {
     ::close(ends[1]);
     return OpenResult(rc);
   }
+  const int fl = ::fcntl(ends[1], F_GETFL);
+  if (fl >= 0) ::fcntl(ends[1], F_SETFL, fl | O_NONBLOCK);
   out.fd = ends[1];
   out.child = pid;
   return io::kOk;
+}
+
+long long NowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 }  // namespace
@@ -135,13 +148,73 @@ int OpenTarget(const std::string& target, bool mayCreate, Output& out) {
   return io::kOk;
 }
 
-int WaitChild(pid_t child) {
+PipeWait::PipeWait(int fd, const std::function<bool()>& keepWaiting)
+    : fd_(fd), keepWaiting_(keepWaiting), lastProgressMs_(NowMs()) {}
+
+bool PipeWait::Patient() {
+  if (NowMs() - lastProgressMs_ >= kStallMs) return false;
+  return !keepWaiting_ || keepWaiting_();
+}
+
+bool PipeWait::UntilRoom() {
+  for (;;) {
+    pollfd p{fd_, POLLOUT, 0};
+    const int n = ::poll(&p, 1, kSliceMs);
+    if (n > 0) {
+      // Room, or a reader gone: the write that follows tells which.
+      lastProgressMs_ = NowMs();
+      return true;
+    }
+    if (n < 0 && errno != EINTR) return false;
+    if (!Patient()) return false;
+  }
+}
+
+int Unread(int fd) {
+  int unread = 0;
+  // Where the system cannot tell, as if taken.
+  return ::ioctl(fd, FIONREAD, &unread) == 0 ? unread : 0;
+}
+
+bool PipeWait::UntilTaken() {
+  int left = -1;
+  for (;;) {
+    const int unread = Unread(fd_);
+    if (unread == 0) return true;
+    if (left >= 0 && unread < left) lastProgressMs_ = NowMs();
+    left = unread;
+    pollfd p{fd_, 0, 0};
+    // POLLERR: the command has gone without taking the rest.
+    if (::poll(&p, 1, kSliceMs) > 0 && (p.revents & POLLERR)) return false;
+    if (!Patient()) return false;
+  }
+}
+
+bool Reaped(pid_t child) {
+  int status = 0;
+  return ::waitpid(child, &status, WNOHANG) == child;
+}
+
+int WaitChild(pid_t child, int waitMs) {
+  const long long until = NowMs() + waitMs;
   int status = 0;
   for (;;) {
-    if (::waitpid(child, &status, 0) >= 0) break;
-    if (errno != EINTR) return io::kDiskWriteError;
+    const pid_t got = ::waitpid(child, &status, WNOHANG);
+    if (got == child) break;
+    if (got < 0 && errno != EINTR) return io::kDiskWriteError;
+    if (NowMs() >= until) return -1;
+    ::poll(nullptr, 0, 10);
   }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? io::kOk : io::kDiskWriteError;
+}
+
+void EndChild(pid_t child) {
+  ::kill(-child, SIGTERM);
+  if (WaitChild(child, 200) != -1) return;
+  ::kill(-child, SIGKILL);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
 }
 
 mode_t NewFileMode() {

@@ -167,10 +167,17 @@ int TextFile::ReadLine(std::string& line, std::size_t max) {
 
 int TextFile::Flush() {
   if (len_ == 0 || error_ != io::kOk) return error_;
-  if (const int err = posix::WriteAll(fd_, buffer_.data(), len_)) error_ = posix::WriteResult(err);
+  posix::PipeWait wait(fd_, keepWaiting_);
+  const auto untilRoom = [&wait] { return wait.UntilRoom(); };
+  const int err = child_ >= 0 ? posix::WriteAll(fd_, buffer_.data(), len_, untilRoom)
+                              : posix::WriteAll(fd_, buffer_.data(), len_);
+  if (err == EAGAIN) error_ = io::kDeviceWriteFault;
+  else if (err) error_ = posix::WriteResult(err);
   len_ = 0;
   return error_;
 }
+
+void TextFile::WhileStalled(std::function<bool()> keepWaiting) { keepWaiting_ = std::move(keepWaiting); }
 
 int TextFile::Write(std::string_view bytes) {
   if (mode_ == Mode::Closed) return io::kFileNotOpen;
@@ -193,13 +200,26 @@ int TextFile::WriteLine(std::string_view text) {
   return Write("\r\n");
 }
 
-int TextFile::FinishChild() {
-  const int rc = posix::WaitChild(child_);
+int TextFile::FinishChild(bool patient) {
+  if (error_ == io::kOk) {
+    const bool taken = patient ? posix::PipeWait(fd_, keepWaiting_).UntilTaken() : posix::Unread(fd_) == 0;
+    if (!taken) error_ = io::kDeviceWriteFault;
+  }
+  CloseFd(fd_);
+  fd_ = -1;
+  // A command that has every byte may take its time; one that has not is
+  // ended, never waited for.
+  const int rc = error_ == io::kOk ? posix::WaitChild(child_) : io::kDeviceWriteFault;
+  if (rc == -1) dos_.Detach(child_);
+  else if (error_ != io::kOk) posix::EndChild(child_);
+  else error_ = rc;
   child_ = -1;
-  return rc;
+  return error_;
 }
 
-int TextFile::Close() {
+int TextFile::Close() { return CloseWriting(true); }
+
+int TextFile::CloseWriting(bool patient) {
   if (mode_ == Mode::Closed) return io::kFileNotOpen;
   if (mode_ == Mode::Read) {
     ::close(fd_);
@@ -207,14 +227,15 @@ int TextFile::Close() {
     mode_ = Mode::Closed;
     return io::kOk;
   }
-  Flush();
-  if (!tempPath_.empty() && error_ == io::kOk && ::fsync(fd_) != 0) error_ = posix::WriteResult(errno);
-  if (const int err = CloseFd(fd_); err && error_ == io::kOk) error_ = posix::WriteResult(err);
-  fd_ = -1;
-  mode_ = Mode::Closed;
+  if (patient || child_ < 0) Flush();
   if (child_ >= 0) {
-    const int rc = FinishChild();
-    if (error_ == io::kOk) error_ = rc;
+    FinishChild(patient);
+    mode_ = Mode::Closed;
+  } else {
+    if (!tempPath_.empty() && error_ == io::kOk && ::fsync(fd_) != 0) error_ = posix::WriteResult(errno);
+    if (const int err = CloseFd(fd_); err && error_ == io::kOk) error_ = posix::WriteResult(err);
+    fd_ = -1;
+    mode_ = Mode::Closed;
   }
   if (!tempPath_.empty()) {
     if (error_ == io::kOk && ::rename(tempPath_.c_str(), finalPath_.c_str()) != 0)
@@ -234,7 +255,8 @@ int TextFile::Close() {
 void TextFile::Discard() {
   if (mode_ == Mode::Closed) return;
   if (tempPath_.empty()) {
-    Close();
+    // A command is not waited on: what it has not taken is dropped.
+    CloseWriting(false);
     return;
   }
   ::close(fd_);

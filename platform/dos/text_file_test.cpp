@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <poll.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -358,6 +359,56 @@ TEST_F(DeviceTest, AFailingTargetIsAResultNeverACrash) {
   EXPECT_NE(g.Rewrite(), io::kOk);
   g.Assign("COM1");
   EXPECT_NE(g.Rewrite(), io::kOk);
+}
+
+// The pid a command wrote to a file, 0 when there is none yet.
+pid_t PidIn(const testing::TempDir& dir, std::string_view name) {
+  const std::string text = dir.Read(name);
+  return text.empty() ? 0 : static_cast<pid_t>(std::stol(text));
+}
+
+bool Running(pid_t pid) { return pid > 0 && ::kill(pid, 0) == 0; }
+
+TEST_F(DeviceTest, ACommandThatTakesNoDataIsGivenUpAndEnded) {
+  // Streams that overflow the pipe, and one that fits in it.
+  for (const std::size_t size : {std::size_t{1} << 20, std::size_t{28522}}) {
+    Dos stuck({"|echo $$ > " + (dir / "pid") + "; exec sleep 100", "", "", ""});
+    TextFile f(stuck);
+    int asked = 0;
+    f.WhileStalled([&] { return ++asked < 3; });  // Esc on the third look
+    f.Assign("LPT1");
+    ASSERT_EQ(f.Rewrite(), io::kOk);
+    const int written = f.Write(std::string(size, 'x'));
+    const int closed = f.Close();
+    EXPECT_EQ(size > 28522 ? written : closed, io::kDeviceWriteFault) << size;
+    EXPECT_EQ(closed, io::kDeviceWriteFault) << size;
+    EXPECT_EQ(asked, 3) << size;
+    EXPECT_FALSE(Running(PidIn(dir, "pid"))) << size << ": the command was ended";
+  }
+  // A command that ends without reading is no print either.
+  Dos gone({"|true", "", "", ""});
+  TextFile g(gone);
+  g.Assign("LPT1");
+  ASSERT_EQ(g.Rewrite(), io::kOk);
+  g.Write("a small stream");
+  EXPECT_EQ(g.Close(), io::kDeviceWriteFault);
+}
+
+TEST_F(DeviceTest, ACommandWithEveryByteIsLeftToFinishAwayFromTheTerminal) {
+  Dos slow({"|echo $$ > " + (dir / "pid") + "; cat > " + (dir / "got") + "; exec sleep 100", "", "", ""});
+  TextFile f(slow);
+  f.WhileStalled([] { return false; });
+  f.Assign("LPT1");
+  ASSERT_EQ(f.Rewrite(), io::kOk);
+  f.Write("the whole stream");
+  // Wait until the command has started and taken the stream.
+  while (PidIn(dir, "pid") == 0 || dir.Read("got").empty()) ::poll(nullptr, 0, 10);
+  EXPECT_EQ(f.Close(), io::kOk);  // after the bounded wait for its end
+  const pid_t pid = PidIn(dir, "pid");
+  EXPECT_TRUE(Running(pid)) << "left to finish";
+  EXPECT_NE(::getsid(pid), ::getsid(0)) << "in a session of its own";
+  EXPECT_EQ(dir.Read("got"), "the whole stream");
+  ::kill(pid, SIGKILL);
 }
 
 TEST_F(DeviceTest, PrinterStatusTellsWhetherTheTargetCanBeWritten) {
