@@ -49,11 +49,11 @@ int OpenPath(const std::string& path, int flags, mode_t mode) {
 int WriteResult(int err) { return err == EACCES || err == EPERM ? io::kAccessDenied : io::kDiskWriteError; }
 
 int WriteAll(int fd, const char* data, std::size_t size, const std::function<bool()>& whenFull) {
-  sigset_t held, old;
-  sigemptyset(&held);
-  sigaddset(&held, SIGPIPE);
-  sigaddset(&held, SIGXFSZ);
-  pthread_sigmask(SIG_BLOCK, &held, &old);
+  sigset_t raised;
+  sigemptyset(&raised);
+  sigaddset(&raised, SIGPIPE);
+  sigaddset(&raised, SIGXFSZ);
+  const SignalsHeld held(raised);
   int err = 0;
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
@@ -74,7 +74,7 @@ int WriteAll(int fd, const char* data, std::size_t size, const std::function<boo
   sigset_t pending;
   sigpending(&pending);
   for (int sig : {SIGPIPE, SIGXFSZ}) {
-    if (sigismember(&pending, sig) && !sigismember(&old, sig)) {
+    if (sigismember(&pending, sig) && !held.HeldBefore(sig)) {
       sigset_t one;
       sigemptyset(&one);
       sigaddset(&one, sig);
@@ -82,7 +82,6 @@ int WriteAll(int fd, const char* data, std::size_t size, const std::function<boo
       sigtimedwait(&one, nullptr, &now);
     }
   }
-  pthread_sigmask(SIG_SETMASK, &old, nullptr);
   return err;
 }
 

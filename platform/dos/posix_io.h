@@ -1,12 +1,27 @@
 #pragma once
 // The few POSIX calls the DOS services are made of, with their failures
 // turned into DOS I/O result codes.
+#include <csignal>
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <sys/types.h>
 
 namespace pc::posix {
+
+// Holds the signals of a set off for its lifetime.
+class SignalsHeld {
+ public:
+  explicit SignalsHeld(const sigset_t& set) { pthread_sigmask(SIG_BLOCK, &set, &before_); }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+  // Whether the signal was held off already before.
+  bool HeldBefore(int sig) const { return sigismember(&before_, sig) == 1; }
+
+ private:
+  sigset_t before_;
+};
 
 // The I/O result of a failed open or create with this errno.
 int OpenResult(int err);

@@ -46,22 +46,13 @@ void OnEndingSignal(int sig, siginfo_t* info, void* context) {
   errno = saved;
 }
 
-// Holds the ending signals off while the notes change.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int s : kEndingSignals) sigaddset(&set, s);
-    pthread_sigmask(SIG_BLOCK, &set, &old_);
-  }
-  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-
- private:
-  sigset_t old_;
-};
+// The ending signals, held off while the notes change.
+sigset_t EndingSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int s : kEndingSignals) sigaddset(&set, s);
+  return set;
+}
 
 bool AnyUsed() {
   for (const Note& n : notes)
@@ -118,7 +109,7 @@ int CreateUnfinished(const std::string& finalPath, std::string& tempPath, int& n
   std::string base = slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
   if (base.size() + kMark.size() > kNameMax) base.resize(kNameMax - kMark.size());
   std::string path = (dir == "/" ? std::string() : dir) + "/" + base + std::string(kMark);
-  SignalsHeld held;
+  const SignalsHeld held(EndingSet());
   const int fd = ::mkostemp(path.data(), O_CLOEXEC);
   if (fd < 0) return -1;
   note = NoteOf(path);
@@ -128,7 +119,7 @@ int CreateUnfinished(const std::string& finalPath, std::string& tempPath, int& n
 
 void Finished(int note) {
   if (note < 0 || note >= kNotes) return;
-  SignalsHeld held;
+  const SignalsHeld held(EndingSet());
   notes[note].used = 0;
   if (!AnyUsed()) Uninstall();
 }

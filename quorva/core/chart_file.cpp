@@ -57,16 +57,20 @@ void ShowSaveFailure(Quorva& q) {
 
 }  // namespace
 
-void RefuseFileName(Quorva& q) {
+void RefuseInDialog(Quorva& q, std::string_view message, std::string_view prompt) {
   auto& con = q.machine.console;
   con.gotoxy(4, 3);
   q.Screen.Beep();
-  con.Write("          That is an invalid filename!");
+  con.Write(message);
   con.WriteLn();
   con.WriteLn();
-  con.Write("                    Press any key....");
+  con.Write(prompt);
   q.Screen.WaitKey();
   q.Shared.LastKey = kEsc;
+}
+
+void RefuseFileName(Quorva& q) {
+  RefuseInDialog(q, "          That is an invalid filename!", "                    Press any key....");
 }
 
 ChartName SplitChartName(std::string_view argument) {

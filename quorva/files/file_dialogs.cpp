@@ -143,14 +143,7 @@ void GetDialog(Quorva& q, bool askName) {
       s.LastKey = ReadAnswerKey(q);
       if (s.LastKey == 'y') s.LastKey = 'Y';
     } else {
-      con.gotoxy(4, 3);
-      q.Screen.Beep();
-      con.Write("          That file does not exist!");
-      con.WriteLn();
-      con.WriteLn();
-      con.Write("                  Press any key....");
-      q.Screen.WaitKey();
-      s.LastKey = kEsc;
+      RefuseInDialog(q, "          That file does not exist!", "                  Press any key....");
     }
     if (s.LastKey == 'Y') {
       ReadChartFile(q);
