@@ -69,11 +69,16 @@ TEST_F(StuckPrinter, EscOnTheTerminalCancelsAndQuitEnds) {
   });
   ASSERT_TRUE(child.Started());
   ASSERT_TRUE(pc::testing::AnswerProbe(child, "\x1b[?62;22c"));
-  // Each key on its own, so that none is read as part of another.
-  for (const char* key : {"\x1b", "x", "/", "q", "q"}) {
-    child.Type(key);
-    ::poll(nullptr, 0, 300);
-  }
+  // Esc while the command takes nothing: the chart changes (the message
+  // waits for its key). Each key alone, so that none reads as Alt with the next.
+  ::poll(nullptr, 0, 500);
+  const std::size_t before = child.Output().size();
+  child.Type("\x1b");
+  EXPECT_TRUE(child.WaitOutput("\x1b[", before, 60000));
+  ::poll(nullptr, 0, 500);
+  child.Type("x");
+  ::poll(nullptr, 0, 200);
+  child.Type("/qq");
   const int status = child.Finish(60000);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
