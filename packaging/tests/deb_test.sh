@@ -47,10 +47,18 @@ field() { dpkg-deb -f "$deb" "$1"; }
 field Maintainer | grep -q '^[^<]* <[^>]*@[^>]*>$' || fail "Maintainer: $(field Maintainer)"
 field Description | grep -q '^business charts' || fail "Description: $(field Description)"
 [ "$(field Description | wc -l)" -gt 3 ] || fail "no long description"
-# Computed from the binaries: the C++ runtime and the PNG library at least.
-for library in libc6 libstdc++6 libpng16-16; do
-  field Depends | grep -q "$library (>= " || fail "Depends lacks $library: $(field Depends)"
-done
+# Computed from the binaries: the package of every shared library they need.
+dpkg-deb -x "$deb" "$tmp/root"
+for program in quorva tapecalc; do
+  objdump -p "$tmp/root/usr/bin/$program" | awk '$1 == "NEEDED" { print $2 }'
+done | sort -u | while read -r soname; do
+  path=$(ldconfig -p | awk -v so="$soname" '$1 == so { print $NF; exit }')
+  package=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n 1 | cut -d: -f1)
+  [ -n "$package" ] || package=$(dpkg -S "$path" 2>/dev/null | head -n 1 | cut -d: -f1)
+  if [ -z "$package" ]; then echo "no package owns $soname"; continue; fi
+  field Depends | grep -q "$package (>= " || echo "Depends lacks $package (for $soname): $(field Depends)"
+done >"$tmp/depends"
+[ -s "$tmp/depends" ] && fail "$(cat "$tmp/depends")"
 [ "$(field Recommends)" = libsdl2-2.0-0 ] || fail "Recommends: $(field Recommends)"
 
 # No errors from lintian; what else it says is shown.
