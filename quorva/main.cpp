@@ -6,6 +6,7 @@
 #include "platform/frontends/program_host.h"
 #include "quorva/core/main_loop.h"
 #include "quorva/core/quorva.h"
+#include "quorva/files/batch_csv.h"
 #include "quorva/print/batch_print.h"
 #include "quorva/render/batch_render.h"
 
@@ -25,6 +26,18 @@ constexpr char kDetails[] =
     "                     stream of MODE to FILE: 1 Epson upright, 2 Epson sideways,\n"
     "                     3 LaserJet portrait, 4 LaserJet landscape, 5 CalComp\n"
     "                     portrait, 6 CalComp landscape (default margins)\n"
+    "  --import=FILE.csv [--by=rows] [--type=A..M] [--title=TEXT] name\n"
+    "                     reads a spreadsheet's CSV file into the chart's values,\n"
+    "                     value names and set labels (the chart's other settings\n"
+    "                     stay) and saves the chart: set labels in the first row\n"
+    "                     after one corner field, value names in the first column,\n"
+    "                     one set a column (--by=rows: a row); at most 6 sets of 60\n"
+    "                     values. --type and --title are for a chart that does not\n"
+    "                     exist yet\n"
+    "  --export=FILE.csv [--by=rows] name\n"
+    "                     writes the sets and values the chart shows as CSV\n"
+    "  FILE as -          standard input or output, for --import, --export,\n"
+    "                     --render and --print's --to\n"
     "\n"
     "Defaults of the devices: LPT1 /dev/usb/lp0 or /dev/lp0, LPT2 /dev/lp1,\n"
     "COM1 /dev/ttyS0, COM2 /dev/ttyS1.\n";
@@ -33,12 +46,20 @@ std::string ChartName(const pc::ProgramArgs& args) {
   return args.positional.empty() ? std::string() : args.positional.front();
 }
 
+bool IsCsvCommand(const pc::ProgramArgs& args) {
+  for (const char* option : {"import", "export", "by", "type", "title"})
+    if (args.own.count(option) > 0) return true;
+  return false;
+}
+
 bool IsBatch(const pc::ProgramArgs& args) {
-  return args.own.count("render") > 0 || args.own.count("print") > 0 || args.own.count("to") > 0;
+  return args.own.count("render") > 0 || args.own.count("print") > 0 ||
+         args.own.count("to") > 0 || IsCsvCommand(args);
 }
 
 int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
   // Batch commands.
+  if (IsCsvCommand(args)) return quorva::RunCsvCommand(machine, args);
   if (const auto render = args.own.find("render"); render != args.own.end())
     return quorva::RenderChart(machine, ChartName(args), render->second);
   if (args.own.count("print") > 0 || args.own.count("to") > 0) {
@@ -60,6 +81,7 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const pc::ProgramInfo info{"quorva", QV_VERSION, "[name]", kDetails, {"render", "print", "to"}};
+  const pc::ProgramInfo info{"quorva", QV_VERSION, "[name]", kDetails,
+                             {"render", "print", "to", "import", "export", "by", "type", "title"}};
   return pc::RunProgram(argc, argv, info, Run, IsBatch);
 }

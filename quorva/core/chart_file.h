@@ -26,6 +26,9 @@ void ReadChartFile(Quorva& q);
 // window; LastKey "Y" when it was written, Esc when it was not. A failed save
 // leaves the file on disk as it was.
 void WriteChartFile(Quorva& q);
+// Writes the cells to the file `name` in place of the one there, which stays
+// as it was unless every line and the close succeeded; the I/O result.
+int SaveChartFile(const ChartDocument& doc, pc::TextFile& file, std::string_view name);
 // Resets the document and reads the chart named on the command line when it
 // exists; MenuPath "v" when it was read, "f" when not. True when read.
 bool LoadStartupFile(Quorva& q, std::string_view argument);

@@ -1,12 +1,11 @@
 #include "quorva/print/batch_print.h"
 
-#include <filesystem>
 #include <iostream>
-#include <system_error>
 
 #include "quorva/print/print_setup.h"
 #include "quorva/print/printer_output.h"
 #include "quorva/render/batch_load.h"
+#include "quorva/render/batch_output.h"
 #include "quorva/render/graph_pass.h"
 
 namespace quorva {
@@ -17,11 +16,8 @@ int PrintChart(pc::Machine& machine, const std::string& name, const std::string&
     std::cerr << "quorva: --print takes a mode from 1 to 6\n";
     return 1;
   }
-  // Loading a name with a directory part makes that directory current; the
-  // output is named from where the command was given.
-  std::error_code ec;
-  const std::filesystem::path out = std::filesystem::absolute(file, ec);
-  if (ec || file.empty()) {
+  const std::string out = BatchOutputPath(file);
+  if (out.empty()) {
     std::cerr << "quorva: --print needs --to=FILE\n";
     return 1;
   }
@@ -33,7 +29,7 @@ int PrintChart(pc::Machine& machine, const std::string& name, const std::string&
   // the screen it leaves is the one sent.
   DrawChart(*q);  // graphics that cannot start end the run with their line
   pc::TextFile output(machine.dos);
-  output.Assign(out.string());
+  output.Assign(out);
   int rc = output.Rewrite();
   if (rc == pc::io::kOk) {
     rc = SendPrintStream(*q, output);
@@ -42,7 +38,7 @@ int PrintChart(pc::Machine& machine, const std::string& name, const std::string&
   }
   machine.graphics.closegraph();
   if (rc != pc::io::kOk) {
-    std::cerr << "quorva: cannot write " << file << "\n";
+    std::cerr << "quorva: cannot write " << BatchFileName(file, false) << "\n";
     return 1;
   }
   return 0;
