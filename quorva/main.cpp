@@ -1,5 +1,6 @@
 // quorva: the chart program. Runs on the PC the platform makes of this
 // machine: in a window, a terminal, or headless with a key script.
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -21,6 +22,10 @@ constexpr char kDetails[] =
     "Batch commands (no user interface):\n"
     "  --render=FILE.png name\n"
     "                     draws the chart as Graph does and writes it to FILE.png\n"
+    "  --render=FILE.png --scale=N [--aspect] name\n"
+    "                     the same with each pixel an N x N block (N 1 to 8); with\n"
+    "                     --aspect the whole factors across and down, at most N,\n"
+    "                     that give the screen's 4:3 shape (640x350 at 4: 3 x 4)\n"
     "  --print=MODE --to=FILE name\n"
     "                     draws the chart as Print does and writes the printer\n"
     "                     stream of MODE to FILE: 1 Epson upright, 2 Epson sideways,\n"
@@ -54,14 +59,26 @@ bool IsCsvCommand(const pc::ProgramArgs& args) {
 
 bool IsBatch(const pc::ProgramArgs& args) {
   return args.own.count("render") > 0 || args.own.count("print") > 0 ||
-         args.own.count("to") > 0 || IsCsvCommand(args);
+         args.own.count("to") > 0 || args.own.count("aspect") > 0 || IsCsvCommand(args);
 }
 
 int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
   // Batch commands.
+  const bool aspect = args.own.count("aspect") > 0;
+  const auto render = args.own.find("render");
+  if (render == args.own.end() && (aspect || (args.pictureScale > 0 && IsBatch(args)))) {
+    std::cerr << "quorva: " << (aspect ? "--aspect" : "--scale=N") << " goes with --render\n";
+    return 2;
+  }
+  if (aspect && args.pictureScale == 0) {
+    std::cerr << "quorva: --aspect goes with --scale=N\n";
+    return 2;
+  }
   if (IsCsvCommand(args)) return quorva::RunCsvCommand(machine, args);
-  if (const auto render = args.own.find("render"); render != args.own.end())
-    return quorva::RenderChart(machine, ChartName(args), render->second);
+  if (render != args.own.end()) {
+    const quorva::PictureScale scale{std::max(args.pictureScale, 1), aspect};
+    return quorva::RenderChart(machine, ChartName(args), render->second, scale);
+  }
   if (args.own.count("print") > 0 || args.own.count("to") > 0) {
     const auto print = args.own.find("print");
     const auto to = args.own.find("to");
@@ -82,6 +99,7 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
 
 int main(int argc, char** argv) {
   const pc::ProgramInfo info{"quorva", QV_VERSION, "[name]", kDetails,
-                             {"render", "print", "to", "import", "export", "by", "type", "title"}};
+                             {"render", "print", "to", "import", "export", "by", "type", "title"},
+                             {"aspect"}};
   return pc::RunProgram(argc, argv, info, Run, IsBatch);
 }
