@@ -34,17 +34,6 @@ std::vector<uint8_t> Pixels(const e2e::Session& s, const std::string& png) {
   return e2e::ReadPng(s.Path(png), PNG_FORMAT_RGB).bytes;
 }
 
-// The chart file's lines, without their line ends.
-std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t end = bytes.find("\r\n", at);
-    lines.push_back(bytes.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
 TEST(CsvImport, AnImportedChartDrawsAsTheSameValuesTypedIn) {
   e2e::Session s;
   s.WriteFile("regions.csv", kRegions);
@@ -120,7 +109,7 @@ TEST(CsvImport, ANewChartGetsItsTypeAndTitleAnExistingOneKeepsItsOwn) {
   s.CopyExample("SALES.QVX");
   const std::string before = s.ReadFile("SALES.QVX");
   ASSERT_EQ(Quorva(s, {"--import=de.csv", "--type=I", "--title=Other", "SALES"}).status, 0);
-  const std::vector<std::string> was = Lines(before), is = Lines(s.ReadFile("SALES.QVX"));
+  const std::vector<std::string> was = e2e::ChartLines(before), is = e2e::ChartLines(s.ReadFile("SALES.QVX"));
   ASSERT_EQ(is.size(), 885u);
   // Lines 1..442 (type, colours, fonts, rooms ...) and 872..885 (titles
   // and notes) stay; the data and the labels of the two sets change.
