@@ -83,6 +83,8 @@ std::vector<CsvNote> ImportChartData(ChartDocument& doc, const CsvRead& csv, Csv
       }
       auto& cell = DataGridCell(doc, at.column, at.row);
       cell = text;
+      // A value cut inside its text keeps no blank at its end.
+      if (IsValueField(at.column, at.row)) cell = WithoutBlanks(cell);
       if (!number) notes.push_back({CsvNote::Kind::NotANumber, r, c, field, cell.str()});
       if (text.size() > cell.size()) notes.push_back({CsvNote::Kind::Cut, r, c, field, cell.str()});
     }

@@ -98,6 +98,8 @@ TEST(ChartDataCsv, FieldsOnTheirWayIntoCells) {
       {"text in a value field", ",A\nx,n/a\n", 2, 1, "n/a", {CsvNote::Kind::NotANumber}},
       {"long text in a value field", ",A\nx,not available\n", 2, 1, "not avail",
        {CsvNote::Kind::NotANumber, CsvNote::Kind::Cut}},
+      {"a value cut after a blank keeps none", ",A\nx,see note 12\n", 2, 1, "see note",
+       {CsvNote::Kind::NotANumber, CsvNote::Kind::Cut}},
       {"an empty value", ",A,B\nx,,2\n", 2, 1, "", {}},
       {"a long name", ",A\nNorthwestern,1\n", 1, 1, "Northwest", {CsvNote::Kind::Cut}},
       {"blanks in names stay", ",A\n  Q1 ,1\n", 1, 1, "  Q1 ", {}},

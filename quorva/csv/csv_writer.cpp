@@ -5,7 +5,7 @@ namespace quorva {
 namespace {
 
 void AppendField(std::string& out, const std::string& field) {
-  if (field.find_first_of(",\"\r\n") == std::string::npos) {
+  if (field.find_first_of(",\"\r\n;\t") == std::string::npos) {
     out += field;
     return;
   }

@@ -7,12 +7,13 @@ namespace {
 
 TEST(CsvWriter, QuotesOnlyWhereNeeded) {
   EXPECT_EQ(WriteCsv({{"", "North", "South"}, {"Q1", "10", "-2.5"}}), ",North,South\nQ1,10,-2.5\n");
-  EXPECT_EQ(WriteCsv({{"a,b", "say \"hi\"", "x\ny", "c\rd", " blank ", "semi;colon"}}),
-            "\"a,b\",\"say \"\"hi\"\"\",\"x\ny\",\"c\rd\", blank ,semi;colon\n");
+  EXPECT_EQ(WriteCsv({{"a,b", "say \"hi\"", "x\ny", "c\rd", " blank ", "semi;colon", "t\tab"}}),
+            "\"a,b\",\"say \"\"hi\"\"\",\"x\ny\",\"c\rd\", blank ,\"semi;colon\",\"t\tab\"\n");
 }
 
 TEST(CsvWriter, WhatItWritesReadsBack) {
-  const CsvTable table{{"", "a,b", "\"q\""}, {"line\nend", "1", ""}, {"x", "", "3"}};
+  // Semicolons in the first line do not make it a semicolon file.
+  const CsvTable table{{"", "a;b;c", "\"q\""}, {"line\nend", "1", "x,y"}, {"x", "", "3"}};
   const CsvRead read = ReadCsv(WriteCsv(table), 10, 10);
   EXPECT_EQ(read.fault, CsvFault::None);
   EXPECT_EQ(read.separator, ',');
