@@ -111,6 +111,12 @@ void ScalePicture(const std::vector<uint32_t>& source, int sourceW, int sourceH,
     const uint32_t* upper = &source[static_cast<std::size_t>(row.first) * sourceW];
     const uint32_t* lower = &source[static_cast<std::size_t>(row.second) * sourceW];
     uint32_t* out = &dest[static_cast<std::size_t>(y) * w];
+    // A row of one screen row, as the row above: the same pixels.
+    if (y > 0 && row.weight == 0 && down[static_cast<std::size_t>(y) - 1].weight == 0 &&
+        down[static_cast<std::size_t>(y) - 1].first == row.first) {
+      std::copy_n(out - w, w, out);
+      continue;
+    }
     for (int x = 0; x < w; ++x) {
       const Tap& col = across[static_cast<std::size_t>(x)];
       const uint32_t top = Mix(upper[col.first], upper[col.second], col.weight);
