@@ -75,7 +75,7 @@ void PrepareWorkingValues(ChartDocument& doc, WorkingValues& wv) {
   for (int i = 1; i <= count; ++i) {
     Real sum = 0;
     for (int s = 1; s <= kSets; ++s) {
-      const Real v = s <= wv.NumSets ? rtl::ValReal(SetValue(doc, s, i)) : 0;
+      const Real v = s <= wv.NumSets ? rtl::ValReal(Value(doc, s, i)) : 0;
       wv.SetValue[s][i] = v;
       Widen(wv, v);
       sum += v;

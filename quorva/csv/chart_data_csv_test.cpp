@@ -27,8 +27,8 @@ CsvRead Read(std::string_view text, CsvLayout layout) {
 // A chart with settings and data of its own: 6 sets of 8 values.
 ChartDocument Busy() {
   ChartDocument doc;
-  ChartTypeCell(doc) = "J";
-  TitleCell(doc, 1) = "Old title";
+  ChartType(doc) = "J";
+  Title(doc, 1) = "Old title";
   doc.Cell2[181] = " 7";
   for (int s = 1; s <= kDataSets; ++s) {
     DataGridCell(doc, s + 1, 0) = "Old " + std::to_string(s);
@@ -48,18 +48,18 @@ TEST(ChartDataCsv, ImportReplacesTheDataAndKeepsEverythingElse) {
   EXPECT_EQ(DataGridCell(doc, 2, 0), "North");
   EXPECT_EQ(DataGridCell(doc, 5, 0), "West");
   EXPECT_EQ(DataGridCell(doc, 1, 3), "Q3");
-  EXPECT_EQ(SetValue(doc, 1, 3), "12.5");
-  EXPECT_EQ(SetValue(doc, 2, 3), "-22");
-  EXPECT_EQ(SetValue(doc, 4, 4), "43");
+  EXPECT_EQ(Value(doc, 1, 3), "12.5");
+  EXPECT_EQ(Value(doc, 2, 3), "-22");
+  EXPECT_EQ(Value(doc, 4, 4), "43");
   // The old values, names and the sets the file does not reach are gone;
   // the labels of those sets stay, as every setting does.
-  EXPECT_EQ(SetValue(doc, 1, 5), "");
+  EXPECT_EQ(Value(doc, 1, 5), "");
   EXPECT_EQ(DataGridCell(doc, 1, 5), "");
-  EXPECT_EQ(SetValue(doc, 5, 1), "");
-  EXPECT_EQ(SetValue(doc, 6, 8), "");
+  EXPECT_EQ(Value(doc, 5, 1), "");
+  EXPECT_EQ(Value(doc, 6, 8), "");
   EXPECT_EQ(DataGridCell(doc, 6, 0), "Old 5");
-  EXPECT_EQ(ChartTypeCell(doc), "J");
-  EXPECT_EQ(TitleCell(doc, 1), "Old title");
+  EXPECT_EQ(ChartType(doc), "J");
+  EXPECT_EQ(Title(doc, 1), "Old title");
   EXPECT_EQ(doc.Cell2[181], " 7");
 }
 

@@ -120,10 +120,10 @@ std::unique_ptr<Quorva> ChartToImportInto(pc::Machine& machine, const CsvImport&
     std::cerr << "quorva: cannot read the chart " << shown << "\n";
     return nullptr;
   }
-  if (import.type) ChartTypeCell(q->Document) = std::string(1, *import.type);
+  if (import.type) ChartType(q->Document) = std::string(1, *import.type);
   if (import.title) {
     const std::string title = TextAsCp437(*import.title);
-    auto& cell = TitleCell(q->Document, 1);
+    auto& cell = Title(q->Document, 1);
     cell = title;
     if (title.size() > cell.size())
       std::cerr << "quorva: warning: the title " << Quoted(title) << " is longer than "
