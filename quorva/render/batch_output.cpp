@@ -14,7 +14,7 @@ std::string BatchFileName(std::string_view file, bool input) {
 }
 
 std::string BatchOutputPath(const std::string& file) {
-  if (IsStandardStream(file)) return "/dev/stdout";
+  if (IsStandardStream(file)) return {};
   std::error_code ec;
   const std::filesystem::path path = std::filesystem::absolute(file, ec);
   return ec || file.empty() ? std::string() : path.string();

@@ -15,12 +15,12 @@ bool IsStandardStream(std::string_view file);
 // How a message names the file.
 std::string BatchFileName(std::string_view file, bool input);
 
-// The path to open for FILE: its absolute path, or the process's standard
-// output for "-"; empty when FILE names nothing.
+// The absolute path of FILE; empty when FILE names nothing, as "-" does.
 std::string BatchOutputPath(const std::string& file);
 
-// Writes the bytes to standard output for "-", else in place of FILE only
-// when all of them were written (an old FILE stays as it was otherwise).
+// Writes the bytes to standard output, as it stands, for "-"; else in place
+// of FILE only when all of them were written (an old FILE stays as it was
+// otherwise).
 bool WriteBatchOutput(pc::Dos& dos, const std::string& file, std::string_view bytes);
 
 }  // namespace quorva

@@ -140,6 +140,12 @@ TEST(CsvImport, TheStandardStreamsForEveryBatchCommand) {
   ASSERT_EQ(Shell(s, "\"$Q\" --print=3 --to=- SALES | cat > piped.prn").status, 0);
   EXPECT_GT(s.ReadFile("file.prn").size(), 1000u);
   EXPECT_EQ(s.ReadFile("piped.prn"), s.ReadFile("file.prn"));
+
+  // Standard output is written where it stands: what came before stays.
+  ASSERT_EQ(Shell(s, "{ echo head; \"$Q\" --print=3 --to=- SALES; \"$Q\" --render=- SALES; "
+                     "\"$Q\" --export=- SALES; } > all.out").status, 0);
+  EXPECT_EQ(s.ReadFile("all.out"),
+            "head\n" + s.ReadFile("file.prn") + s.ReadFile("file.png") + out.out);
 }
 
 TEST(CsvImport, CellsCutAndTextForNumbersAreWarnedAbout) {
