@@ -8,6 +8,7 @@
 #include "quorva/core/main_loop.h"
 #include "quorva/core/quorva.h"
 #include "quorva/files/batch_csv.h"
+#include "quorva/files/example_charts.h"
 #include "quorva/print/batch_print.h"
 #include "quorva/render/batch_render.h"
 
@@ -22,7 +23,9 @@ constexpr char kDetails[] =
     "Batch commands (no user interface):\n"
     "  --render=FILE.png name\n"
     "                     draws the chart as Graph does and writes it to FILE.png\n"
-    "  --render=FILE.png --scale=N [--aspect] name\n"
+    "  --render=DIR/ name...\n"
+    "                     draws each chart into DIR/name.png, in one run\n"
+    "  --render=... --scale=N [--aspect]\n"
     "                     the same with each pixel an N x N block (N 1 to 8); with\n"
     "                     --aspect the whole factors across and down, at most N,\n"
     "                     that give the screen's 4:3 shape (640x350 at 4: 3 x 4)\n"
@@ -58,12 +61,14 @@ bool IsCsvCommand(const pc::ProgramArgs& args) {
 }
 
 bool IsBatch(const pc::ProgramArgs& args) {
-  return args.own.count("render") > 0 || args.own.count("print") > 0 ||
-         args.own.count("to") > 0 || args.own.count("aspect") > 0 || IsCsvCommand(args);
+  return args.own.count("render") > 0 || args.own.count("print") > 0 || args.own.count("to") > 0 ||
+         args.own.count("examples") > 0 || args.own.count("aspect") > 0 || IsCsvCommand(args);
 }
 
 int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
   // Batch commands.
+  if (const auto examples = args.own.find("examples"); examples != args.own.end())
+    return quorva::CopyExamples(quorva::InstalledExamples(), examples->second, std::cout, std::cerr);
   const bool aspect = args.own.count("aspect") > 0;
   const auto render = args.own.find("render");
   if (render == args.own.end() && (aspect || (args.pictureScale > 0 && IsBatch(args)))) {
@@ -77,6 +82,8 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
   if (IsCsvCommand(args)) return quorva::RunCsvCommand(machine, args);
   if (render != args.own.end()) {
     const quorva::PictureScale scale{std::max(args.pictureScale, 1), aspect};
+    if (quorva::IsRenderDirectory(render->second))
+      return quorva::RenderCharts(machine, args.positional, render->second, scale);
     return quorva::RenderChart(machine, ChartName(args), render->second, scale);
   }
   if (args.own.count("print") > 0 || args.own.count("to") > 0) {
@@ -98,8 +105,10 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const pc::ProgramInfo info{"quorva", QV_VERSION, "[name]", kDetails,
-                             {"render", "print", "to", "import", "export", "by", "type", "title"},
+  const pc::ProgramInfo info{"quorva", QV_VERSION, "[name]",
+                             kDetails + ("\n" + quorva::ExamplesHelp(quorva::InstalledExamples())),
+                             {"render", "print", "to", "examples", "import", "export", "by", "type",
+                              "title"},
                              {"aspect"}};
   return pc::RunProgram(argc, argv, info, Run, IsBatch);
 }

@@ -59,7 +59,7 @@ TEST(RenderScale, TheScaleGoesWithRenderAlone) {
   const std::vector<Case> cases{
       {{"--render=x.png", "--scale=9", "SALES"}, 2,
        "quorva: --scale=9: the choices are sharp, pixel, smooth, or a whole number 1 to 8 (see "
-       "quorva --help)\n"},
+       "quorva --help)\nUsage: quorva [options] [name]\n"},
       {{"--render=x.png", "--aspect", "SALES"}, 2, "quorva: --aspect goes with --scale=N\n"},
       {{"--export=x.csv", "--scale=2", "SALES"}, 2, "quorva: --scale=N goes with --render\n"},
       {{"--print=1", "--to=x.prn", "--scale=2", "SALES"}, 2, "quorva: --scale=N goes with --render\n"},
