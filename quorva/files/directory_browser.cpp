@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/console/key.h"
-#include "quorva/console/yes_no_pointer.h"
 #include "quorva/core/chart_file.h"
 #include "quorva/files/browser_pointer.h"
 #include "quorva/files/file_dialogs.h"
@@ -171,10 +170,7 @@ void Browser::DeleteHilited() {
   con.WriteLn("You are about to delete the following file:");
   con.WriteLn("\"" + name + "\"");
   con.Write("Are you sure? (Y/N) => ");
-  const uint8_t answer = [&] {
-    const pc::ScopedMap<pc::PointerMap> clicks(q.machine.OnPointer, YesNoClicks(q.machine.Screen));
-    return ReadAnswerKey(q);
-  }();
+  const uint8_t answer = ReadYesNoAnswer(q);
   if (answer == 'y' || answer == 'Y') {
     // A file the system will not let go stays listed, and says so.
     const bool deleted = q.machine.dos.Erase(name) == pc::io::kOk;

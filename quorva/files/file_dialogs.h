@@ -20,11 +20,16 @@ void GetDialog(Quorva& q, bool askName);
 // when a file was picked and read.
 void DirectoryDialog(Quorva& q);
 // The name prompt of the SAVE and GET windows: sets FileNameEntry, leaves
-// LastKey Enter or Esc.
-void AskFileName(Quorva& q);
+// LastKey Enter or Esc. False when the typed name holds a character that a
+// DOS file name may not (the dialogs refuse it as an invalid filename), so
+// that every chart the program writes is one its Directory lists.
+bool AskFileName(Quorva& q);
 
 // One whole keystroke: its character, or 0 for an extended key, whose scan
 // code is taken too so that it is not read later as a character.
 uint8_t ReadAnswerKey(Quorva& q);
+// The answer to a question that asks Y or N: a key, or a click on the
+// question's Y or N.
+uint8_t ReadYesNoAnswer(Quorva& q);
 
 }  // namespace quorva

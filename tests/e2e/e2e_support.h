@@ -85,6 +85,9 @@ PngPixels ReadPng(const std::string& path, uint32_t format);
 // keys, pointer actions, tones and delays that led there.
 std::string TraceTexts(const std::string& trace);
 
+// The lines of a chart file, without their CR LF.
+std::vector<std::string> ChartLines(const std::string& bytes);
+
 std::string QuorvaExe();
 std::string ExamplesDir();
 

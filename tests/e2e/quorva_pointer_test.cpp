@@ -143,6 +143,9 @@ TEST_F(QuorvaPointer, AYesNoQuestionIsAnsweredByItsYOrN) {
     session.CopyExample("SALES.QVX", "A.QVX");
     EXPECT_EQ(clicked, ScreenAfter(question + (yes ? "y" : "n")));
   }
+  // Files > Reset asks "Y or N => " on row 13: its Y on column 30, N on 35.
+  ExpectSame("/fr" + Cell(30, 13), "/fry");
+  ExpectSame("/fr" + Cell(35, 13), "/frn");
   // Anywhere else on the question's row is no answer.
   session.CopyExample("SALES.QVX", "A.QVX");
   ExpectSame("/fdd" + Cell(29, 11) + Cell(31, 11) + Cell(20, 11), "/fdd");
