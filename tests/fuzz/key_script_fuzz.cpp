@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string again;
   for (const pc::ScriptStep& step : *steps) {
     if (step.IsShot() && step.shot.find('>') != std::string::npos) std::abort();
-    again += step.IsShot() ? "<shot:" + step.shot + ">" : pc::KeyScriptName(step.key);
+    again += step.IsShot()   ? "<shot:" + step.shot + ">"
+             : step.pointer ? pc::PointerScriptName(*step.pointer)
+                            : pc::KeyScriptName(step.key);
   }
   const auto reread = pc::ParseKeyScript(again, error);
   if (!reread || *reread != *steps) std::abort();
