@@ -2,9 +2,13 @@
 // points ends on the same screen as a run that types the keys the pointing
 // stands for.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/frontends/terminal_pty_harness.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -168,6 +172,34 @@ TEST_F(QuorvaPointer, AClickOnTheChartGoesOnAsAKeyDoes) {
 TEST_F(QuorvaPointer, QuitByClicks) {
   const e2e::RunResult r = session.Run({"SALES"}, Cell(73, 1) + Cell(72, 4));
   EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// In a terminal the clicks come as SGR mouse reports: "Quit" on the top bar,
+// then its "Quit" item, ends the run; the mouse is switched off after it.
+TEST(QuorvaPointerInATerminal, QuitByClicks) {
+  e2e::Session session;
+  session.CopyExample("SALES.QVX");
+  const std::string dir = session.Dir();
+  pc::testing::PtyChild child(80, 25, {{"TERM", "xterm-256color"}}, [&](int) {
+    if (::chdir(dir.c_str()) != 0) return 126;
+    std::vector<std::string> args = {e2e::QuorvaExe(), "--ui=terminal", "SALES"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    return 127;
+  });
+  ASSERT_TRUE(child.Started());
+  ASSERT_TRUE(pc::testing::AnswerProbe(child, "\x1b[?62;22c"));
+  ASSERT_TRUE(child.WaitOutput("nhancements"));  // after its hot letter
+  ::poll(nullptr, 0, 300);
+  child.Type("\x1b[<0;73;1M\x1b[<0;73;1m");
+  ASSERT_TRUE(child.WaitOutput("tay"));
+  ::poll(nullptr, 0, 300);
+  child.Type("\x1b[<0;72;4M\x1b[<0;72;4m");
+  const int status = child.Finish(10000);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_GT(child.Output().rfind("\x1b[?1000l"), child.Output().rfind("\x1b[?1000h"));
 }
 
 }  // namespace
