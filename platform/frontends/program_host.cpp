@@ -117,6 +117,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   const std::optional<RunOptions> options = ParseRunOptions(args, info, error);
   if (!options) {
     Complain(info, error + " (see " + info.name + " --help)");
+    std::fputs(UsageLine(info).c_str(), stderr);
     return kBadCommandLine;
   }
   if (options->help) {

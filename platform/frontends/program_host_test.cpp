@@ -116,6 +116,58 @@ TEST(ProgramHost, HelpAndVersion) {
   EXPECT_FALSE(reader.ran);
 }
 
+int EndsWithItsLine(Machine& machine, const ProgramArgs&);
+
+// The short options, the end of the options, and how each way a run ends
+// becomes its exit status.
+TEST(ProgramHost, ShortOptionsAndExitStatuses) {
+  const std::string kUsage = "Usage: prog [options] [name]\n";
+  const ProgramBody quits = [](Machine&, const ProgramArgs&) { return 0; };
+  const ProgramBody fails = EndsWithItsLine;
+  const ProgramBody readsKeys = [](Machine& machine, const ProgramArgs&) -> int {
+    for (;;) machine.readkey();
+  };
+  struct Case {
+    std::vector<std::string> args;
+    const ProgramBody* body;
+    int status;
+    std::string out, err;  // err empty: none expected; else its beginning
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"-h"}, &quits, 0, kUsage, ""},
+           {{"-V"}, &quits, 0, "prog 1.2.3\n", ""},
+           {{"-hV"}, &quits, 0, kUsage, ""},
+           {{"--version", "--help"}, &quits, 0, kUsage, ""},
+           {{"chart", "-V", "--ui=headless", "more"}, &quits, 0, "prog 1.2.3\n", ""},
+           {{"--help", "chart"}, &quits, 0, kUsage, ""},
+           {{"-x"}, &quits, 2, "", "prog: unknown option -x (see prog --help)\n" + kUsage},
+           {{"-h", "-x"}, &quits, 2, "", "prog: unknown option -x"},
+           {{"--help", "--bogus"}, &quits, 2, "", "prog: unknown option --bogus"},
+           {{"-Vq"}, &quits, 2, "", "prog: unknown option -q in -Vq (see prog --help)\n" + kUsage},
+           {{"--ui=headless"}, &fails, 1, "", "Graphics error"},
+           {{"--ui=headless", "--keys=ab"}, &readsKeys, 3, "", ""},
+       }) {
+    const std::string what = ::testing::PrintToString(c.args);
+    const Outcome o = RunHost(c.args, *c.body);
+    EXPECT_EQ(o.status, c.status) << what;
+    if (c.out.empty()) EXPECT_EQ(o.out, "") << what;
+    else EXPECT_EQ(o.out.substr(0, c.out.size()), c.out) << what;
+    if (c.err.empty()) EXPECT_EQ(o.err, "") << what;
+    else EXPECT_EQ(o.err.substr(0, c.err.size()), c.err) << what;
+  }
+}
+
+TEST(ProgramHost, WordsAfterTheEndOfOptionsReachTheBody) {
+  ProgramArgs seen;
+  const Outcome o = RunHost({"--ui=headless", "--", "-h", "--version", "-"},
+                            [&](Machine&, const ProgramArgs& args) {
+                              seen = args;
+                              return 0;
+                            });
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(seen.positional, (std::vector<std::string>{"-h", "--version", "-"}));
+}
+
 TEST(ProgramHost, BatchAnswersKeyWaitsWhateverTheUi) {
   const auto batch = [](const ProgramArgs& args) { return args.own.count("render") > 0; };
   const Outcome o = RunHost({"--ui=window", "--render=x.png"},

@@ -49,20 +49,25 @@ class PngWriterTest : public testing::Test {
 TEST_F(PngWriterTest, IndexedPngRoundTripsEveryColourAtOddWidth) {
   std::array<Rgb, 16> palette{};
   for (int i = 0; i < 16; ++i) palette[i] = {uint8_t(i * 16), uint8_t(255 - i), uint8_t(i * 3)};
-  const int width = 17, height = 3;  // odd: the last nibble of each row is padding
-  std::vector<uint8_t> pixels(width * height);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i * 7) % 16);
+  // Rows packed eight pixels at a time and the rest one pair at a time; at
+  // an odd width the last nibble of each row is padding.
+  for (const int width : {17, 1, 2, 7, 8, 9, 16, 31}) {
+    const int height = 3;
+    std::vector<uint8_t> pixels(width * height);
+    // Colour numbers keep their low four bits.
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i * 7) % 16 + 16 * (i % 5));
 
-  ASSERT_TRUE(WriteIndexedPng(path_, width, height, pixels, palette));
-  const Decoded d = DecodeFile(path_);
-  ASSERT_EQ(d.width, width);
-  ASSERT_EQ(d.height, height);
-  EXPECT_EQ(d.colourMapEntries, 16);
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const Rgb& want = palette[pixels[i]];
-    ASSERT_EQ(d.rgb[i * 3], want.r) << i;
-    ASSERT_EQ(d.rgb[i * 3 + 1], want.g) << i;
-    ASSERT_EQ(d.rgb[i * 3 + 2], want.b) << i;
+    ASSERT_TRUE(WriteIndexedPng(path_, width, height, pixels, palette));
+    const Decoded d = DecodeFile(path_);
+    ASSERT_EQ(d.width, width);
+    ASSERT_EQ(d.height, height);
+    EXPECT_EQ(d.colourMapEntries, 16);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      const Rgb& want = palette[pixels[i] & 0x0F];
+      ASSERT_EQ(d.rgb[i * 3], want.r) << width << " " << i;
+      ASSERT_EQ(d.rgb[i * 3 + 1], want.g) << width << " " << i;
+      ASSERT_EQ(d.rgb[i * 3 + 2], want.b) << width << " " << i;
+    }
   }
 }
 
