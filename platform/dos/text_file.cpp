@@ -167,10 +167,13 @@ int TextFile::ReadLine(std::string& line, std::size_t max) {
 
 int TextFile::Flush() {
   if (len_ == 0 || error_ != io::kOk) return error_;
-  posix::PipeWait wait(fd_, keepWaiting_);
-  const auto untilRoom = [&wait] { return wait.UntilRoom(); };
-  const int err = child_ >= 0 ? posix::WriteAll(fd_, buffer_.data(), len_, untilRoom)
-                              : posix::WriteAll(fd_, buffer_.data(), len_);
+  int err = 0;
+  if (child_ >= 0) {
+    posix::PipeWait wait(fd_, keepWaiting_);
+    err = posix::WriteAll(fd_, buffer_.data(), len_, [&wait] { return wait.UntilRoom(); });
+  } else {
+    err = posix::WriteAll(fd_, buffer_.data(), len_);
+  }
   if (err == EAGAIN) error_ = io::kDeviceWriteFault;
   else if (err) error_ = posix::WriteResult(err);
   len_ = 0;
