@@ -59,7 +59,9 @@ done | sort -u | while read -r soname; do
   field Depends | grep -q "$package (>= " || echo "Depends lacks $package (for $soname): $(field Depends)"
 done >"$tmp/depends"
 [ -s "$tmp/depends" ] && fail "$(cat "$tmp/depends")"
-[ "$(field Recommends)" = libsdl2-2.0-0 ] || fail "Recommends: $(field Recommends)"
+# The libraries the frontends load when they need them.
+field Depends | grep -q "libtinfo6 (>= 6)" || fail "Depends lacks libtinfo6: $(field Depends)"
+[ "$(field Recommends)" = "libsdl2-2.0-0, libsixel1 (>= 1.8.0)" ] || fail "Recommends: $(field Recommends)"
 
 # No errors from lintian; what else it says is shown.
 if lintian --fail-on error --display-info "$deb" >"$tmp/lintian" 2>&1; then
