@@ -94,7 +94,12 @@ else
   [ "$(/usr/bin/tapecalc --version)" = "tapecalc $version" ] || fail "the installed tapecalc does not run"
   /usr/bin/quorva --help | grep -q '^Example charts: /usr/share/quorva/examples$' ||
     fail "the installed quorva does not find its examples"
-  man -w quorva >/dev/null 2>&1 || fail "man does not find quorva(1)"
+  # Slim images tell dpkg to leave manual pages out.
+  if grep -qs '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
+    echo "deb test: dpkg leaves manual pages out here, so man is not asked for quorva(1)"
+  else
+    man -w quorva >/dev/null 2>&1 || fail "man does not find quorva(1)"
+  fi
   dpkg -r quorva >"$tmp/dpkg.log" 2>&1 || {
     cat "$tmp/dpkg.log" >&2
     fail "dpkg -r failed"
