@@ -71,7 +71,12 @@ else
   fail "lintian reports errors"
 fi
 
-# Installing and removing it, where that may be done.
+# Installing and removing it, where that may be done; one test run at a
+# time on this machine, since each looks at what the others install.
+if [ "$(id -u)" -eq 0 ]; then
+  exec 9>"${TMPDIR:-/tmp}/quorva-deb-test.lock"
+  flock 9
+fi
 if [ "$(id -u)" -ne 0 ]; then
   echo "deb test: not root, so dpkg -i and dpkg -r are skipped"
 elif dpkg-query -W -f='${Status}' quorva 2>/dev/null | grep -q 'ok installed'; then
