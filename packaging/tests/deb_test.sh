@@ -74,7 +74,7 @@ fi
 # Installing and removing it, where that may be done; one test run at a
 # time on this machine, since each looks at what the others install.
 if [ "$(id -u)" -eq 0 ]; then
-  exec 9>"${TMPDIR:-/tmp}/quorva-deb-test.lock"
+  exec 9>/tmp/quorva-deb-test.lock
   flock 9
 fi
 if [ "$(id -u)" -ne 0 ]; then
