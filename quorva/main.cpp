@@ -6,6 +6,7 @@
 #include "platform/frontends/program_host.h"
 #include "quorva/core/main_loop.h"
 #include "quorva/core/quorva.h"
+#include "quorva/files/example_charts.h"
 #include "quorva/print/batch_print.h"
 #include "quorva/render/batch_render.h"
 
@@ -36,11 +37,14 @@ std::string ChartName(const pc::ProgramArgs& args) {
 }
 
 bool IsBatch(const pc::ProgramArgs& args) {
-  return args.own.count("render") > 0 || args.own.count("print") > 0 || args.own.count("to") > 0;
+  return args.own.count("render") > 0 || args.own.count("print") > 0 || args.own.count("to") > 0 ||
+         args.own.count("examples") > 0;
 }
 
 int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
   // Batch commands.
+  if (const auto examples = args.own.find("examples"); examples != args.own.end())
+    return quorva::CopyExamples(quorva::InstalledExamples(), examples->second, std::cout, std::cerr);
   if (const auto render = args.own.find("render"); render != args.own.end()) {
     if (quorva::IsRenderDirectory(render->second))
       return quorva::RenderCharts(machine, args.positional, render->second);
@@ -65,6 +69,8 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const pc::ProgramInfo info{"quorva", QV_VERSION, "[name]", kDetails, {"render", "print", "to"}};
+  const pc::ProgramInfo info{"quorva", QV_VERSION, "[name]",
+                             kDetails + ("\n" + quorva::ExamplesHelp(quorva::InstalledExamples())),
+                             {"render", "print", "to", "examples"}};
   return pc::RunProgram(argc, argv, info, Run, IsBatch);
 }

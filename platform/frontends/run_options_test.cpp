@@ -37,13 +37,21 @@ TEST(RunOptions, EveryCommonOption) {
 }
 
 TEST(RunOptions, DefaultsPositionalsAndTheEndOfOptions) {
-  const auto options = Parse({"D", "-x", "e", "--", "--ui=window"});
+  // A word that starts with "-" is an option unless it is "-" alone or
+  // comes after "--".
+  const auto options = Parse({"D", "-", "e", "--", "-x", "--ui=window", "--"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->ui, Ui::Auto);
   EXPECT_FALSE(options->keys);
-  EXPECT_EQ(options->program.positional, (std::vector<std::string>{"D", "-x", "e", "--ui=window"}));
+  EXPECT_EQ(options->program.positional,
+            (std::vector<std::string>{"D", "-", "e", "-x", "--ui=window", "--"}));
   EXPECT_TRUE(Parse({"--help"})->help);
   EXPECT_TRUE(Parse({"--version"})->version);
+  EXPECT_TRUE(Parse({"-h"})->help);
+  EXPECT_TRUE(Parse({"-V"})->version);
+  const auto both = Parse({"-Vh"});
+  ASSERT_TRUE(both);
+  EXPECT_TRUE(both->help && both->version);
   EXPECT_EQ(Parse({"--keys="})->keys, "");
   EXPECT_EQ(Parse({"--keys-file=k.txt"})->keysFile, "k.txt");
   EXPECT_EQ(Parse({"--ui=terminal", "--ui=window"})->ui, Ui::Window);  // the last one counts
@@ -62,6 +70,10 @@ TEST(RunOptions, BadCommandLines) {
            {{"--frobnicate"}, "unknown option --frobnicate"},
            {{"--frob=1"}, "unknown option --frob"},
            {{"--help=me"}, "--help takes no value"},
+           {{"-x"}, "unknown option -x"},
+           {{"-hx"}, "unknown option -x"},
+           {{"-help"}, "unknown option -e in -help"},
+           {{"chart", "-v"}, "unknown option -v"},
            {{"--keys=a", "--keys-file=f"}, "--keys and --keys-file cannot both be given"},
            {{"--scale"}, "--scale needs a value"},
            {{"--scale="}, "--scale= needs a value"},
@@ -109,6 +121,11 @@ TEST(RunOptions, UsageNamesTheProgramAndItsOwnOptions) {
   EXPECT_THAT(usage, HasSubstr("<shot:NAME>"));
   EXPECT_THAT(usage, HasSubstr("--scale=sharp|pixel|smooth"));
   EXPECT_THAT(usage, HasSubstr("  --render=FILE  draws to FILE\n"));
+  EXPECT_THAT(usage, HasSubstr("  -h, --help "));
+  EXPECT_THAT(usage, HasSubstr("  -V, --version "));
+  EXPECT_THAT(usage, HasSubstr("\nExit status:\n  0  quit"));
+  EXPECT_THAT(usage, HasSubstr("  3  the key script ran out"));
+  EXPECT_THAT(usage, HasSubstr("The manual: man prog\n"));
 }
 
 TEST(FrontendFactory, UiNamesAndRefusalWithoutAScreen) {

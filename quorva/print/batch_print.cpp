@@ -34,7 +34,8 @@ int PrintChart(pc::Machine& machine, const std::string& name, const std::string&
   DrawChart(*q);  // graphics that cannot start end the run with their line
   pc::TextFile output(machine.dos);
   output.Assign(out.string());
-  int rc = output.Rewrite();
+  // The old file stays as it was unless the whole stream is written.
+  int rc = output.RewriteReplacing();
   if (rc == pc::io::kOk) {
     rc = SendPrintStream(*q, output);
     const int closed = output.Close();
