@@ -92,6 +92,11 @@ TEST_F(Completion, OptionsAndTheirValues) {
       {"quorva --examples=\t", "quorva --examples=sub\\ dir/"},
       {"tapecalc \t\t", "D  E"},
       {"quorva --he\t", "quorva --help "},
+      {"quorva --imp\t", "quorva --import="},
+      {"quorva --import=pl\t", "quorva --import=plain.txt "},
+      {"quorva --by=r\t", "quorva --by=rows "},
+      {"quorva --asp\t", "quorva --aspect "},
+      {"quorva --scale=sh\t", "quorva --scale=sharp "},
   });
 }
 

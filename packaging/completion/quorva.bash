@@ -1,9 +1,9 @@
-# bash completion for quorva and tapecalc: options, the values of --ui= and
-# --print=, chart files (*.qvx in any case) and folders, and files where an
+# bash completion for quorva and tapecalc: options, the values of --ui=,
+# --scale=, --print=, --by= and --type=, chart files (*.qvx in any case) and folders, and files where an
 # option names one. Installed as both programs' completion.
 
 # The options both programs take; those ending in "=" take a value.
-_qv_options='--ui= --keys= --keys-file= --shot= --trace= --lpt1= --lpt2= --com1= --com2= --help --version'
+_qv_options='--ui= --scale= --keys= --keys-file= --shot= --trace= --lpt1= --lpt2= --com1= --com2= --help --version'
 
 # The word being completed as the file it names: backslashes taken away
 # unless the word is in single quotes (readline has already taken away an
@@ -78,7 +78,11 @@ _qv_complete() {
   value=$REPLY
   case $option in
     --ui) _qv_words 'auto window terminal headless' "$value" ;;
+    --scale) _qv_words 'sharp pixel smooth 1 2 3 4 5 6 7 8' "$value" ;;
     --print) _qv_words '1 2 3 4 5 6' "$value" ;;
+    --by) _qv_words 'columns rows' "$value" ;;
+    --type) _qv_words 'A B C D E F G H I J K L M' "$value" ;;
+    --title) ;;
     --keys) ;;
     --examples) _qv_files "$value" folders ;;
     --?*) _qv_files "$value" any ;;
@@ -95,7 +99,7 @@ _qv_complete() {
 }
 
 _quorva() {
-  _qv_complete '--render= --print= --to= --examples=' charts "$2"
+  _qv_complete '--render= --print= --to= --examples= --import= --export= --by= --type= --title= --aspect' charts "$2"
 }
 
 _tapecalc() {

@@ -77,7 +77,9 @@ RunResult RunBody(Machine& machine, ScriptedFrontend& frontend, const RunOptions
                   const ProgramBody& body) {
   RunResult result;
   try {
-    result.status = body(machine, options.program);
+    ProgramArgs args = options.program;
+    args.pictureScale = options.pictureScale;
+    result.status = body(machine, args);
   } catch (const RunEnded& end) {
     result.status = end.status;
     result.lastLine = end.message;

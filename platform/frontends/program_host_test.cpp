@@ -74,6 +74,12 @@ TEST(ProgramHost, TheBodysStatusAndArguments) {
   EXPECT_EQ(o.status, 7);
   EXPECT_EQ(seen.positional, std::vector<std::string>{"chart"});
   EXPECT_EQ(seen.own.at("render"), "x.png");
+  EXPECT_EQ(seen.pictureScale, 0);
+  RunHost({"--ui=headless", "--scale=3"}, [&](Machine&, const ProgramArgs& args) {
+    seen = args;
+    return 0;
+  });
+  EXPECT_EQ(seen.pictureScale, 3);
 }
 
 TEST(ProgramHost, KeysFromAFile) {

@@ -106,8 +106,12 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
     const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
     const bool own = std::find(info.ownOptions.begin(), info.ownOptions.end(), name) !=
                      info.ownOptions.end();
+    const bool ownFlag =
+        std::find(info.ownFlags.begin(), info.ownFlags.end(), name) != info.ownFlags.end();
     if (eq == std::string::npos) {
-      if (name == "help") {
+      if (ownFlag) {
+        options.program.own[name] = "";
+      } else if (name == "help") {
         options.help = true;
       } else if (name == "version") {
         options.version = true;
@@ -124,7 +128,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
     if (own) {
       options.program.own[name] = value;
     } else if (!IsValued(name)) {
-      error = name == "help" || name == "version" ? "--" + name + " takes no value"
+      error = name == "help" || name == "version" || ownFlag ? "--" + name + " takes no value"
                                                   : "unknown option --" + name;
       return std::nullopt;
     } else if (!SetValued(options, name, value, error)) {

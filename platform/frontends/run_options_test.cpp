@@ -8,7 +8,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-const ProgramInfo kInfo{"prog", "1.2.3", "[name]", "  --render=FILE  draws to FILE\n", {"render"}};
+const ProgramInfo kInfo{"prog", "1.2.3", "[name]", "  --render=FILE  draws to FILE\n", {"render"},
+                        {"aspect"}};
 
 std::optional<RunOptions> Parse(std::vector<std::string> args, std::string* error = nullptr) {
   std::string message;
@@ -55,6 +56,8 @@ TEST(RunOptions, DefaultsPositionalsAndTheEndOfOptions) {
   EXPECT_EQ(Parse({"--keys="})->keys, "");
   EXPECT_EQ(Parse({"--keys-file=k.txt"})->keysFile, "k.txt");
   EXPECT_EQ(Parse({"--ui=terminal", "--ui=window"})->ui, Ui::Window);  // the last one counts
+  EXPECT_EQ(Parse({"--aspect", "-"})->program.own, (std::map<std::string, std::string>{{"aspect", ""}}));
+  EXPECT_EQ(Parse({"--aspect", "-"})->program.positional, std::vector<std::string>{"-"});
 }
 
 TEST(RunOptions, BadCommandLines) {
@@ -70,6 +73,7 @@ TEST(RunOptions, BadCommandLines) {
            {{"--frobnicate"}, "unknown option --frobnicate"},
            {{"--frob=1"}, "unknown option --frob"},
            {{"--help=me"}, "--help takes no value"},
+           {{"--aspect=yes"}, "--aspect takes no value"},
            {{"-x"}, "unknown option -x"},
            {{"-hx"}, "unknown option -x"},
            {{"-help"}, "unknown option -e in -help"},

@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -125,6 +126,33 @@ bool WriteIndexedPng(const std::string& path, int width, int height,
 std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics) {
   return EncodeIndexed(graphics.Width(), graphics.Height(), graphics.Pixels(),
                        SurfaceColours(graphics));
+}
+
+std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics, int scaleX, int scaleY) {
+  if (scaleX < 1 || scaleY < 1) return {};
+  if (scaleX == 1 && scaleY == 1) return EncodeGraphicsPng(graphics);
+  const int w = graphics.Width(), h = graphics.Height();
+  return EncodeIndexed(w * scaleX, h * scaleY, EnlargePixels(graphics.Pixels(), w, h, scaleX, scaleY),
+                       SurfaceColours(graphics));
+}
+
+std::vector<uint8_t> EnlargePixels(const std::vector<uint8_t>& pixels, int width, int height,
+                                   int scaleX, int scaleY) {
+  if (width <= 0 || height <= 0 || scaleX < 1 || scaleY < 1 ||
+      pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    return {};
+  const std::size_t outWidth = static_cast<std::size_t>(width) * static_cast<std::size_t>(scaleX);
+  std::vector<uint8_t> out(outWidth * static_cast<std::size_t>(height) * static_cast<std::size_t>(scaleY));
+  uint8_t* dst = out.data();
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* src = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    uint8_t* row = dst;
+    for (int x = 0; x < width; ++x, row += scaleX) std::fill(row, row + scaleX, src[x]);
+    dst += outWidth;
+    // The other lines of the block repeat the first.
+    for (int k = 1; k < scaleY; ++k, dst += outWidth) std::copy(dst - outWidth, dst, dst);
+  }
+  return out;
 }
 
 bool WriteGraphicsPng(const Graphics& graphics, const std::string& path) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace pc {
 namespace {
 
@@ -43,7 +45,10 @@ Decoded DecodeMemory(const std::vector<uint8_t>& bytes) {
 class PngWriterTest : public testing::Test {
  protected:
   void TearDown() override { std::filesystem::remove(path_); }
-  std::string path_ = testing::TempDir() + "png_writer_test.png";
+  // One file per test and process: ctest runs the tests side by side.
+  std::string path_ = testing::TempDir() + "png_writer_" +
+                      testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                      std::to_string(::getpid()) + ".png";
 };
 
 TEST_F(PngWriterTest, IndexedPngRoundTripsEveryColourAtOddWidth) {
@@ -94,6 +99,39 @@ TEST_F(PngWriterTest, GraphicsSurfaceIsWrittenInItsCurrentPalette) {
 
   ASSERT_TRUE(WriteGraphicsPng(graphics, path_));
   EXPECT_EQ(DecodeFile(path_).rgb, d.rgb);
+}
+
+TEST(EnlargePixels, EachPixelBecomesABlock) {
+  const std::vector<uint8_t> pixels = {1, 2, 3,
+                                       4, 5, 6};
+  EXPECT_EQ(EnlargePixels(pixels, 3, 2, 2, 3),
+            (std::vector<uint8_t>{1, 1, 2, 2, 3, 3,
+                                  1, 1, 2, 2, 3, 3,
+                                  1, 1, 2, 2, 3, 3,
+                                  4, 4, 5, 5, 6, 6,
+                                  4, 4, 5, 5, 6, 6,
+                                  4, 4, 5, 5, 6, 6}));
+  EXPECT_EQ(EnlargePixels(pixels, 3, 2, 1, 1), pixels);
+  EXPECT_TRUE(EnlargePixels(pixels, 3, 3, 2, 2).empty());  // too few pixels
+  EXPECT_TRUE(EnlargePixels(pixels, 3, 2, 0, 2).empty());
+}
+
+TEST(EncodeGraphicsPng, AnEnlargedSurfaceIsTheSamePictureInBlocks) {
+  Graphics graphics;
+  graphics.setcolor(14);
+  graphics.line(0, 0, 639, 349);
+  graphics.putpixel(639, 0, 4);
+  const Decoded one = DecodeMemory(EncodeGraphicsPng(graphics));
+  const Decoded big = DecodeMemory(EncodeGraphicsPng(graphics, 3, 4));
+  ASSERT_EQ(big.width, 3 * 640);
+  ASSERT_EQ(big.height, 4 * 350);
+  for (int y = 0; y < big.height; ++y)
+    for (int x = 0; x < big.width; ++x)
+      for (int c = 0; c < 3; ++c)
+        ASSERT_EQ(big.rgb[(static_cast<std::size_t>(y) * big.width + x) * 3 + c],
+                  one.rgb[(static_cast<std::size_t>(y / 4) * 640 + x / 3) * 3 + c])
+            << x << "," << y;
+  EXPECT_TRUE(EncodeGraphicsPng(graphics, 0, 1).empty());
 }
 
 // Colour number of pixel (x,y) of cell (col,row), all 1-based cells.

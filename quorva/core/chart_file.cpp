@@ -110,20 +110,23 @@ void WriteChartFile(Quorva& q) {
   s.LastKey = 'Y';
   q.machine.console.gotoxy(6, 6);
   q.machine.console.Write("            Save in progress.");
-  q.ChartFile.Assign(name);
-  int rc = q.ChartFile.RewriteReplacing();
-  if (rc == pc::io::kOk) {
-    rc = WriteCells(q.Document, q.ChartFile);
-    const int closed = rc == pc::io::kOk ? q.ChartFile.Close() : rc;
-    if (rc != pc::io::kOk) q.ChartFile.Discard();
-    rc = closed;
-  }
-  if (rc != pc::io::kOk) {
+  if (SaveChartFile(q.Document, q.ChartFile, name) != pc::io::kOk) {
     ShowSaveFailure(q);
     s.LastKey = kEsc;
     return;
   }
   s.CurrentFileName = s.FileNameEntry;
+}
+
+int SaveChartFile(const ChartDocument& doc, pc::TextFile& file, std::string_view name) {
+  file.Assign(name);
+  if (const int rc = file.RewriteReplacing(); rc != pc::io::kOk) return rc;
+  const int rc = WriteCells(doc, file);
+  if (rc != pc::io::kOk) {
+    file.Discard();
+    return rc;
+  }
+  return file.Close();
 }
 
 bool LoadStartupFile(Quorva& q, std::string_view argument) {

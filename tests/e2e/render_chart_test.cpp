@@ -14,6 +14,8 @@
 
 namespace {
 
+using e2e::ChartLines;
+
 // A PNG read back as 8-bit grey levels; empty when it is not a PNG.
 struct Image {
   int width = 0, height = 0;
@@ -51,17 +53,6 @@ TEST(RenderChart, EachExampleBecomesAPictureOfTheScreen) {
     EXPECT_EQ(image.height, 350);
     EXPECT_GE(image.Lit(), least) << chart;
   }
-}
-
-// The chart file's lines, without their line ends.
-std::vector<std::string> ChartLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t end = bytes.find("\r\n", at);
-    lines.push_back(bytes.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
 }
 
 std::string ChartBytes(const std::vector<std::string>& lines) {
