@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/dos/temp_dir_for_tests.h"
 #include "platform/frontends/terminal_pty_harness.h"
 
@@ -189,6 +194,38 @@ TEST(ProgramHost, FaultsAreReportedAfterTheRun) {
   EXPECT_EQ(o.status, 1);
   EXPECT_THAT(o.err, HasSubstr("prog: internal error: out of paper\n"));
   EXPECT_THAT(o.err, HasSubstr("prog: cannot write snapshot file " + dir / "gone/s.txt"));
+}
+
+TEST(ProgramHost, AnOutputThatCannotBeWrittenFailsTheRun) {
+  KeyReader reader;
+  const Outcome full = RunHost({"--ui=headless", "--keys=ab", "--trace=/dev/full"}, reader.Body());
+  EXPECT_EQ(full.status, 1);
+  EXPECT_THAT(full.err, HasSubstr("prog: cannot write the trace file /dev/full: No space left on device"));
+  EXPECT_EQ(reader.chars, "ab") << "the run itself went on";
+
+  // Snapshots under a file-size limit: reported, never the end of the process.
+  testing::TempDir dir;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(err, 2);
+    const rlimit limit{512, 512};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string prog = "prog", ui = "--ui=headless", keys = "--keys=<shot:" + dir / "s" + ">x",
+                shot = "--shot=" + dir / "end";
+    char* argv[] = {prog.data(), ui.data(), keys.data(), shot.data()};
+    _exit(RunProgram(4, argv, kInfo, [](Machine& machine, const ProgramArgs&) {
+      machine.readkey();
+      return 0;
+    }));
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string err = dir.Read("err");
+  EXPECT_THAT(err, HasSubstr("prog: cannot write snapshot file " + dir / "s.txt: File too large"));
+  EXPECT_THAT(err, HasSubstr("prog: cannot write snapshot file " + dir / "end.txt: File too large"));
 }
 
 // A program that cannot go on ends the run with the line it showed last.

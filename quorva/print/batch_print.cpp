@@ -22,7 +22,8 @@ namespace {
 int SendToFile(Quorva& q, const std::string& path) {
   pc::TextFile output(q.machine.dos);
   output.Assign(path);
-  int rc = output.Rewrite();
+  // The old file stays as it was unless the whole stream is written.
+  int rc = output.RewriteReplacing();
   if (rc == pc::io::kOk) {
     rc = SendPrintStream(q, output);
     const int closed = output.Close();
