@@ -67,11 +67,17 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
   DrawChart(*q);  // graphics that cannot start end the run with their line
   int across = 1, down = 1;
   ScaleFactors(scale, machine.graphics.Width(), machine.graphics.Height(), across, down);
-  const std::vector<uint8_t> bytes = pc::EncodeGraphicsPng(machine.graphics, across, down);
+  bool written = false;
+  if (IsStandardStream(png)) {
+    const std::vector<uint8_t> bytes = pc::EncodeGraphicsPng(machine.graphics, across, down);
+    written = !bytes.empty() &&
+              WriteBatchOutput(machine.dos, png, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  } else {
+    // Written straight, as pictures are made by the thousand.
+    written = pc::WriteGraphicsPng(machine.graphics, BatchOutputPath(png), across, down);
+  }
   machine.graphics.closegraph();
-  if (bytes.empty() ||
-      !WriteBatchOutput(machine.dos, png,
-                        {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
+  if (!written) {
     std::cerr << "quorva: cannot write " << shown << "\n";
     return 1;
   }
