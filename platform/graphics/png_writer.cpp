@@ -156,7 +156,11 @@ std::vector<uint8_t> EnlargePixels(const std::vector<uint8_t>& pixels, int width
 }
 
 bool WriteGraphicsPng(const Graphics& graphics, const std::string& path) {
-  return WriteBytes(path, EncodeGraphicsPng(graphics));
+  return WriteGraphicsPng(graphics, path, 1, 1);
+}
+
+bool WriteGraphicsPng(const Graphics& graphics, const std::string& path, int scaleX, int scaleY) {
+  return WriteBytes(path, EncodeGraphicsPng(graphics, scaleX, scaleY));
 }
 
 const std::array<Rgb, 16>& TextColours() {
