@@ -138,6 +138,7 @@ void Scroller(Tapecalc& t) {
 
 void OpenPrinter(Tapecalc& t) {
   t.PrinterFile.Assign("lpt1");
+  t.PrinterFile.SetJobName("tapecalc-tape");
   t.PrinterFile.Rewrite();
 }
 

@@ -12,6 +12,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <sys/types.h>
 #include <vector>
@@ -111,6 +112,10 @@ class TextFile {
 
   bool IsOpen() const { return fd_ >= 0; }
 
+  // The name a print spooler shows for what is written to a device, such
+  // as the chart and the printer mode ("SALES-epson").
+  void SetJobName(std::string name) { jobName_ = std::move(name); }
+
   // True at the end of the data or at an end-of-file byte (26).
   bool Eof();
   // Reads the rest of the current line and moves to the start of the next.
@@ -148,6 +153,8 @@ class TextFile {
   pid_t child_ = -1;          // the shell of a "|command" target
   std::string finalPath_;     // a replacement's destination
   std::string tempPath_;      // a replacement's new file
+  std::string writtenPath_;   // the file or device target being written
+  std::string jobName_;
   int error_ = io::kOk;       // the first failure while writing
   bool device_ = false;       // writes go out at once
   bool eof_ = false;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/file_store.h"
 #include "platform/dos/posix_io.h"
 
 namespace pc {
@@ -66,6 +67,7 @@ int TextFile::OpenForWriting(bool replacing) {
     child_ = out.child;
     mode_ = Mode::Write;
     device_ = true;
+    writtenPath_ = dos_.DeviceTarget(*device);
     return io::kOk;
   }
   std::string path = dos_.ExistingPath(name_);
@@ -78,6 +80,7 @@ int TextFile::OpenForWriting(bool replacing) {
     if (fd < 0) return posix::OpenResult(errno);
     fd_ = fd;
     mode_ = Mode::Write;
+    writtenPath_ = path;
     return io::kOk;
   }
   mode_t bits = posix::NewFileMode();
@@ -105,6 +108,7 @@ int TextFile::OpenForWriting(bool replacing) {
   mode_ = Mode::Write;
   finalPath_ = path;
   tempPath_ = temp;
+  writtenPath_ = path;
   return io::kOk;
 }
 
@@ -207,6 +211,7 @@ int TextFile::Close() {
     tempPath_.clear();
     finalPath_.clear();
   }
+  if (error_ == io::kOk) error_ = KeepWrittenFile(writtenPath_, device_, jobName_);
   const int result = error_;
   error_ = io::kOk;
   len_ = 0;

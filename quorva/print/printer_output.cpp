@@ -254,6 +254,21 @@ int SendPrintStream(Quorva& q, pc::TextFile& out) {
   return output.Result();
 }
 
+// What a spooler calls the print: the chart without its extension and the
+// printer family of the mode.
+std::string PrintJobName(const Quorva& q) {
+  std::string chart(q.Shared.CurrentFileName.view());
+  chart = chart.substr(0, chart.find('.'));
+  if (chart.empty()) chart = "chart";
+  switch (q.Print.PrintMode) {
+    case '1':
+    case '2': return chart + "-epson";
+    case '3':
+    case '4': return chart + "-laserjet";
+    default: return chart + "-calcomp";
+  }
+}
+
 void PrintScreen(Quorva& q) {
   pc::Machine& m = q.machine;
   const char key = m.readkey();
@@ -265,6 +280,7 @@ void PrintScreen(Quorva& q) {
   }
   pc::TextFile out(m.dos);
   out.Assign(q.Print.PrintDevice.view());
+  out.SetJobName(PrintJobName(q));
   int rc = out.Rewrite();
   if (rc == pc::io::kOk) {
     rc = SendPrintStream(q, out);
