@@ -6,6 +6,10 @@
 #include <exception>
 #include <memory>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/frontends/cp437.h"
 #include "platform/frontends/frontend_factory.h"
 #include "platform/frontends/headless_frontend.h"
@@ -99,10 +103,9 @@ RunResult RunBody(Machine& machine, ScriptedFrontend& frontend, const RunOptions
   return result;
 }
 
-}  // namespace
 
-int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
-               const std::function<bool(const ProgramArgs&)>& batch) {
+int Run(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
+        const std::function<bool(const ProgramArgs&)>& batch) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::string error;
   const std::optional<RunOptions> options = ParseRunOptions(args, info, error);
@@ -150,6 +153,20 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   for (const std::string& message : result.messages) Complain(info, message);
   if (!result.lastLine.empty()) std::fprintf(stderr, "%s\n", Cp437ToUtf8(result.lastLine).c_str());
   return result.status;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
+               const std::function<bool(const ProgramArgs&)>& batch) {
+  const int status = Run(argc, argv, info, body, batch);
+#ifdef __EMSCRIPTEN__
+  // In a page, main's waits yield to the browser, and once one has, main
+  // returns into the browser's event loop, where no one takes the status.
+  std::fflush(nullptr);
+  emscripten_force_exit(status);
+#endif
+  return status;
 }
 
 }  // namespace pc
