@@ -8,7 +8,7 @@
 
 #include "platform/frontends/web_keys.h"
 #include "platform/frontends/window_key_events.h"
-#include "platform/frontends/window_layout.h"
+#include "platform/frontends/screen_scaling.h"
 #include "platform/frontends/window_screen.h"
 #include "platform/machine/machine.h"
 
@@ -43,9 +43,10 @@ EM_JS(void, qv_space, (int* width, int* height), {
   HEAP32[width >> 2] = space.width;
   HEAP32[height >> 2] = space.height;
 });
-// Where the screen goes in that space, in device pixels.
-EM_JS(void, qv_place, (int x, int y, int width, int height), {
-  Module.qvPage.place(x, y, width, height);
+// Where the screen goes in that space, in device pixels, and whether the
+// browser smooths it there (else it keeps each screen pixel a solid block).
+EM_JS(void, qv_place, (int x, int y, int width, int height, int smooth), {
+  Module.qvPage.place(x, y, width, height, smooth !== 0);
 });
 // Milliseconds between yields while a program polls the keyboard, so that
 // the page takes its events and draws.
@@ -56,6 +57,9 @@ constexpr int kKeyRepeat = 2, kKeyUp = 3, kResized = 4;
 }  // namespace
 
 struct WebFrontend::State {
+  explicit State(ScaleMode mode) : scaleMode(mode) {}
+
+  ScaleMode scaleMode;
   KeyEvents keys;
   ScreenView shown;
   bool anyShown = false;
@@ -94,15 +98,17 @@ struct WebFrontend::State {
     TakeEvents(machine);
   }
 
-  // Shows the screen at 4:3 in the page's space, as the window does.
+  // Shows the screen at 4:3 in the page's space, as the window does; the
+  // browser does the stretch, the canvas keeping the screen's own pixels.
   void Place() {
     if (picture.height == 0) return;
     int width = 0, height = 0;
     qv_space(&width, &height);
-    const ScreenRect fit = FitScreen(width, height, picture.height);
+    const ScreenRect fit =
+        ScaleScreen(width, height, picture.width, picture.height, scaleMode).dest;
     if (fit == placed && placedLines == picture.height) return;
     placedLines = picture.height;
-    qv_place(fit.x, fit.y, fit.w, fit.h);
+    qv_place(fit.x, fit.y, fit.w, fit.h, scaleMode == ScaleMode::Smooth ? 1 : 0);
     placed = fit;
   }
 
@@ -129,7 +135,7 @@ struct WebFrontend::State {
   }
 };
 
-WebFrontend::WebFrontend() : state_(std::make_unique<State>()) {}
+WebFrontend::WebFrontend(ScaleMode scale) : state_(std::make_unique<State>(scale)) {}
 
 WebFrontend::~WebFrontend() = default;
 

@@ -6,12 +6,14 @@
 #include <memory>
 
 #include "platform/frontends/frontend.h"
+#include "platform/frontends/screen_scaling.h"
 
 namespace pc {
 
 class WebFrontend : public Frontend {
  public:
-  WebFrontend();
+  // `scale` is the rule the page's canvas is shown with (--scale=).
+  explicit WebFrontend(ScaleMode scale);
   ~WebFrontend() override;
   WebFrontend(const WebFrontend&) = delete;
   WebFrontend& operator=(const WebFrontend&) = delete;

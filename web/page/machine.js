@@ -108,8 +108,10 @@
       canvas.height = height;
     }
     context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    const now = performance.now();
     body.dataset.presents = String(Number(body.dataset.presents || 0) + 1);
-    if (!body.dataset.firstScreenMs) body.dataset.firstScreenMs = String(performance.now());
+    body.dataset.lastPresentMs = String(now);
+    if (!body.dataset.firstScreenMs) body.dataset.firstScreenMs = String(now);
   }
 
   function space() {
@@ -117,8 +119,9 @@
     return { width: Math.floor(stage.clientWidth * ratio), height: Math.floor(stage.clientHeight * ratio) };
   }
 
-  function place(x, y, width, height) {
+  function place(x, y, width, height, smooth) {
     const ratio = window.devicePixelRatio || 1;
+    canvas.style.imageRendering = smooth ? 'auto' : 'pixelated';
     canvas.style.left = (x / ratio) + 'px';
     canvas.style.top = (y / ratio) + 'px';
     canvas.style.width = (width / ratio) + 'px';
