@@ -102,6 +102,9 @@ const kScreens = [
   { what: 'tapecalc after a chain of sums (640x480)', program: 'tapecalc', keys: '12.5+7*3=1234567.89+0.11=', words: [] },
   { what: 'tapecalc after a chain of sums (640x350)', program: 'tapecalc', keys: '12.5+7*3=1234567.89+0.11=', words: ['E'] },
   { what: 'tapecalc in dollar mode', program: 'tapecalc', keys: '1999+1=', words: ['D'] },
+  // wasm's long double is a 128-bit software float, the PC's an 80-bit one:
+  // quotients that do not end show the same digits.
+  { what: 'tapecalc quotients', program: 'tapecalc', keys: '1/3=*3=2/3=0.1+0.2=10/7=S99999999*99999999=', words: [] },
 ];
 
 test('the same keys give the same screen as the Linux program', async t => {
