@@ -36,43 +36,49 @@ function sizes(program) {
   console.log(`  ${'in all'.padEnd(14)} ${kb(plain).padStart(10)} ${kb(gzipped).padStart(10)} gzip`);
 }
 
-// Milliseconds from navigation to the first screen drawn.
+// Milliseconds from navigation to the first screen drawn, and of those the
+// program's own (from its start, once loaded and its folder read).
 async function firstScreen(browser, base, program, words) {
-  const times = [];
+  const total = [], own = [];
   for (let i = 0; i < runs; ++i) {
     const page = await openPage(browser, programUrl(base, program, words));
     await waitForKeyWait(page);
-    times.push(await page.evaluate(() => Number(document.body.dataset.firstScreenMs)));
+    const [first, started] = await page.evaluate(
+        () => [Number(document.body.dataset.firstScreenMs), Number(document.body.dataset.started)]);
+    total.push(first);
+    own.push(first - started);
     await page.close();
   }
-  return times;
+  return `${summary(total)}\n${' '.repeat(18)}of which the program's start: ${summary(own)}`;
 }
 
-// Types `code` and gives the milliseconds until the screen it leads to is
-// drawn and the program waits for the next key.
-function keyToScreen(page, code) {
-  return page.evaluate(code => new Promise(resolve => {
+// Types the key (KeyboardEvent code and key) and gives the milliseconds
+// until the screen it leads to is drawn and the program waits for the next.
+function keyToScreen(page, [code, key]) {
+  return page.evaluate((code, key) => new Promise(resolve => {
     const body = document.body;
     const waits = Number(body.dataset.keyWaits);
+    const presents = Number(body.dataset.presents);
     const start = performance.now();
-    document.dispatchEvent(new KeyboardEvent('keydown', { code, key: code.replace(/^Key/, '').toLowerCase(), bubbles: true }));
-    document.dispatchEvent(new KeyboardEvent('keyup', { code, key: code, bubbles: true }));
+    document.dispatchEvent(new KeyboardEvent('keydown', { code, key, bubbles: true }));
+    document.dispatchEvent(new KeyboardEvent('keyup', { code, key, bubbles: true }));
     const check = () => {
-      if (body.dataset.waiting === 'key' && Number(body.dataset.keyWaits) > waits) {
+      if (body.dataset.waiting === 'key' && Number(body.dataset.keyWaits) > waits &&
+          Number(body.dataset.presents) > presents) {
         resolve(Number(body.dataset.lastPresentMs) - start);
       } else {
         setTimeout(check, 0);
       }
     };
     check();
-  }), code);
+  }), code, key);
 }
 
 async function keyTimes(page, keys, repeat) {
   const times = [];
   for (let i = 0; i < repeat; ++i) {
-    for (const [code, measured] of keys) {
-      const ms = await keyToScreen(page, code);
+    for (const [code, key, measured] of keys) {
+      const ms = await keyToScreen(page, [code, key]);
       if (measured) times.push(ms);
     }
   }
@@ -88,21 +94,21 @@ try {
   sizes('tapecalc');
 
   console.log('\nLoad to first screen (served on 127.0.0.1, headless chromium):');
-  console.log(`  quorva SALES:   ${summary(await firstScreen(browser, base, 'quorva', ['SALES']))}`);
-  console.log(`  tapecalc:       ${summary(await firstScreen(browser, base, 'tapecalc', []))}`);
+  console.log(`  quorva SALES:   ${await firstScreen(browser, base, 'quorva', ['SALES'])}`);
+  console.log(`  tapecalc:       ${await firstScreen(browser, base, 'tapecalc', [])}`);
 
   console.log('\nKey to screen (key event to the next screen drawn):');
   let page = await openPage(browser, programUrl(base, 'quorva', ['--keys=<Esc>', 'SALES']));
   await waitForKeyWait(page);
-  console.log(`  quorva menu move (Right on the top bar): ${summary(await keyTimes(page, [['ArrowRight', true]], 5 * runs))}`);
+  console.log(`  quorva menu move (Right on the top bar): ${summary(await keyTimes(page, [['ArrowRight', 'ArrowRight', true]], 5 * runs))}`);
   await page.close();
   page = await openPage(browser, programUrl(base, 'quorva', ['SALES']));
   await waitForKeyWait(page);
-  console.log(`  quorva SALES drawn (g in View):          ${summary(await keyTimes(page, [['KeyG', true], ['Escape', false]], runs))}`);
+  console.log(`  quorva SALES drawn (g in View):          ${summary(await keyTimes(page, [['KeyG', 'g', true], ['Escape', 'Escape', false]], runs))}`);
   await page.close();
   page = await openPage(browser, programUrl(base, 'tapecalc', []));
   await waitForKeyWait(page);
-  console.log(`  tapecalc digit:                          ${summary(await keyTimes(page, [['Digit7', true]], 5 * runs))}`);
+  console.log(`  tapecalc digit:                          ${summary(await keyTimes(page, [['Digit7', '7', true]], 5 * runs))}`);
   await page.close();
 } finally {
   await closeChromium(browser);

@@ -307,10 +307,20 @@
 
   // ---- The run ------------------------------------------------------------
 
-  // ?args=WORDS: the command line, space-separated.
+  // ?args=WORDS: the command line, URL-encoded, words separated by spaces.
+  // A "+" stays a plus (tapecalc's key scripts are full of them); a space
+  // is %20.
   function commandLine() {
-    const words = new URLSearchParams(location.search).get('args');
-    return words ? words.split(' ').filter(w => w.length > 0) : [];
+    const field = location.search.slice(1).split('&').find(f => f.startsWith('args='));
+    if (!field) return [];
+    let words;
+    try {
+      words = decodeURIComponent(field.slice(5));
+    } catch (e) {
+      say('The command line in ?args= is not URL-encoded text: ' + field.slice(5));
+      words = '';
+    }
+    return words.split(' ').filter(w => w.length > 0);
   }
 
   function ended(status) {
@@ -333,7 +343,10 @@
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('keyup', onKeyUp);
     document.addEventListener('pointerdown', startSpeaker);
-    window.addEventListener('resize', onResize);
+    // The stage changes with the window and with the footer (the list of
+    // stored files, messages).
+    if (window.ResizeObserver) new ResizeObserver(onResize).observe(stage);
+    else window.addEventListener('resize', onResize);
     for (const button of document.querySelectorAll('[data-key]')) {
       button.addEventListener('mousedown', e => e.preventDefault());  // keeps the focus off the button
       button.addEventListener('click', () => typeKey(button.dataset.key));

@@ -81,14 +81,18 @@ export async function decodePng(page, file) {
   return { width: got.width, height: got.height, rgba: Buffer.from(got.data, 'base64') };
 }
 
-// How many pixels differ between two pictures (all of them when the sizes do).
+// How many pixels differ between two pictures of one size, and the box
+// they lie in ("" when none).
 export function differingPixels(a, b) {
-  if (a.width !== b.width || a.height !== b.height) return Math.max(a.width * a.height, b.width * b.height);
-  let differ = 0;
+  let differ = 0, left = a.width, top = a.height, right = -1, bottom = -1;
   for (let i = 0; i < a.rgba.length; i += 4) {
-    if (a.rgba[i] !== b.rgba[i] || a.rgba[i + 1] !== b.rgba[i + 1] || a.rgba[i + 2] !== b.rgba[i + 2]) ++differ;
+    if (a.rgba[i] === b.rgba[i] && a.rgba[i + 1] === b.rgba[i + 1] && a.rgba[i + 2] === b.rgba[i + 2]) continue;
+    ++differ;
+    const x = (i / 4) % a.width, y = Math.floor(i / 4 / a.width);
+    left = Math.min(left, x); right = Math.max(right, x);
+    top = Math.min(top, y); bottom = Math.max(bottom, y);
   }
-  return differ;
+  return differ === 0 ? '' : `${differ} pixels in x ${left}..${right}, y ${top}..${bottom}`;
 }
 
 // The page URL of a program with a command line.

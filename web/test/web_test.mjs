@@ -87,7 +87,7 @@ async function assertSameScreen(page, shot, what) {
   const web = withoutCursor(await canvasPixels(page), shot.cursor);
   const want = withoutCursor(await decodePng(page, shot.png), shot.cursor);
   assert.equal(`${web.width}x${web.height}`, `${want.width}x${want.height}`, what);
-  assert.equal(differingPixels(web, want), 0, `${what}: differing pixels`);
+  assert.equal(differingPixels(web, want), '', `${what}: the page differs from ${shot.png}`);
   assert.deepEqual(page.qvErrors, [], what);
 }
 
@@ -116,6 +116,22 @@ test('the same keys give the same screen as the Linux program', async t => {
       await page.close();
     });
   }
+});
+
+test('the buttons type the keys the browser keeps', async () => {
+  const page = await webScreen('quorva', '<Esc><Esc>', ['SALES']);
+  const waits = await waitForKeyWait(page);
+  await page.click('button[data-key="F1"]');
+  await waitForKeyWait(page, waits);
+  await assertSameScreen(page, nativeShot('quorva', '<Esc><Esc><F1>', ['SALES']), 'F1 from its button');
+  await page.close();
+});
+
+test('a plus typed into the address stays a plus', async () => {
+  const page = await openPage(browser, `${base}/tapecalc.html?args=--keys=12.5+7*3=%20E`);
+  await waitForKeyWait(page);
+  await assertSameScreen(page, nativeShot('tapecalc', '12.5+7*3=', ['E']), 'tapecalc E from a typed address');
+  await page.close();
 });
 
 async function waitForDownload(name, timeoutMs = 20000) {
