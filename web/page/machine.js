@@ -107,7 +107,9 @@
       canvas.width = width;
       canvas.height = height;
     }
-    context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    // A view of the program's memory: no copy before the browser's own.
+    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0);
     const now = performance.now();
     body.dataset.presents = String(Number(body.dataset.presents || 0) + 1);
     body.dataset.lastPresentMs = String(now);
