@@ -67,3 +67,13 @@ function(qv_folder_tests name dir lib)
     qv_add_test_program(${name})
   endif()
 endfunction()
+
+# The programs carry the C++ runtime in themselves: the dynamic linker then
+# maps and relocates neither libstdc++ nor libgcc_s at every start (most of
+# its work for a batch render). Not with the sanitizers, which bring their own,
+# nor in the web build, which has no dynamic linker.
+function(qv_program_runtime target)
+  if(NOT QV_SANITIZE AND NOT QV_FUZZ AND NOT EMSCRIPTEN)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()

@@ -9,6 +9,7 @@ add_link_options(-fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sPRINTF_L
                  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 
 enable_testing()
+include(GNUInstallDirs)
 # GoogleTest from Debian's source package, built for wasm like the rest.
 set(QV_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources (googletest package)")
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

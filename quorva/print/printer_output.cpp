@@ -280,8 +280,17 @@ void PrintScreen(Quorva& q) {
   }
   pc::TextFile out(m.dos);
   out.Assign(q.Print.PrintDevice.view());
+  // A printer command that takes no data: the chart shows how far the print
+  // got, and Esc gives it up.
+  out.WhileStalled([&m] {
+    m.frontend.Present(m);
+    if (!m.keypressed() || m.PeekKey() != kEsc) return true;
+    m.readkey();
+    return false;
+  });
   out.SetJobName(PrintJobName(q));
-  int rc = out.Rewrite();
+  // A print file replaces the old one only once the whole stream is in it.
+  int rc = out.RewriteReplacing();
   if (rc == pc::io::kOk) {
     rc = SendPrintStream(q, out);
     const int closed = out.Close();
