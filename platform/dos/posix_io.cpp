@@ -236,6 +236,12 @@ void EndChild(pid_t child) {
 }
 
 mode_t NewFileMode() {
+#ifdef __EMSCRIPTEN__
+  // The browser's file system has no users and applies no umask (emscripten's
+  // starts at 0777 and would leave a saved chart unreadable): every file is
+  // the page's.
+  return 0666;
+#endif
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
