@@ -4,14 +4,15 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/frontends/cp437.h"
 #include "platform/frontends/input_queue.h"
 #include "platform/frontends/screen_scaling.h"
-#include "platform/frontends/window_keys.h"
 #include "platform/frontends/window_cursor.h"
+#include "platform/frontends/window_key_events.h"
 #include "platform/frontends/window_screen.h"
 #include "platform/frontends/window_sdl_api.h"
 #include "platform/frontends/window_speaker.h"
@@ -22,7 +23,6 @@ namespace pc {
 namespace {
 
 constexpr uint64_t kFrameMs = 16;      // at most 60 presents a second
-constexpr std::size_t kKeyBuffer = 15;  // what the BIOS keyboard buffer holds
 constexpr int kTextLines = 350;
 
 // The video drivers SDL falls back to when no display answers: they show
@@ -59,11 +59,7 @@ struct WindowFrontend::State {
   bool sized = false;  // the window has its opening size for the first screen shown
   std::unique_ptr<Speaker> speaker;
 
-  InputQueue input{kKeyBuffer};
-  bool textFollows = false;  // the last key down types the next text event
-  uint8_t textScan = 0;
-  uint16_t textMod = 0;
-  int altCode = -1;          // Alt + key pad digits typed so far
+  KeyEvents keys;
 
   ScreenView shown;
   bool anyShown = false;
@@ -72,17 +68,12 @@ struct WindowFrontend::State {
   uint64_t lastPresentMs = 0;
   Picture picture;
 
-  void Push(const Key& key) { input.Push(key); }
-
-  // Ctrl+V pastes what the desktop's clipboard holds; with nothing there it
-  // is the key it was.
-  bool PasteClipboard() {
+  // What the desktop's clipboard holds, for Ctrl+V.
+  std::string ClipboardText() {
     char* text = sdl.GetClipboardText();
-    const std::string pasted = text != nullptr ? PastedCp437(text) : std::string();
+    std::string utf8 = text != nullptr ? text : "";
     if (text != nullptr) sdl.free(text);
-    if (pasted.empty()) return false;
-    input.Paste(pasted);
-    return true;
+    return utf8;
   }
 
   // A point of the window in pixels of the drawable (they differ on a
@@ -102,64 +93,14 @@ struct WindowFrontend::State {
     if (e.button != SDL_BUTTON_LEFT) return;
     if (std::optional<Pointer> click = ClickAtWindow(e.x, e.y)) {
       click->clicks = e.clicks == 2 ? 2 : 1;
-      input.Push(*click);
+      keys.Push(*click);
     }
   }
 
   void Wheel(const SDL_MouseWheelEvent& e) {
     const int steps = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
     const Pointer turn{steps > 0 ? Pointer::Kind::WheelUp : Pointer::Kind::WheelDown};
-    for (int i = 0; i < std::min(std::abs(steps), static_cast<int>(InputQueue::kPointersHeld)); ++i) input.Push(turn);
-  }
-
-  void KeyDown(Machine& machine, const SDL_KeyboardEvent& e) {
-    const SDL_Scancode code = e.keysym.scancode;
-    const uint16_t mod = e.keysym.mod;
-    // The lock keys toggle the BIOS's bits, which the programs may also set;
-    // the desktop's own lock state does not count.
-    if (code == SDL_SCANCODE_NUMLOCKCLEAR || code == SDL_SCANCODE_CAPSLOCK) {
-      textFollows = false;
-      if (e.repeat) return;
-      machine.Bios.KeyboardFlags ^= code == SDL_SCANCODE_CAPSLOCK ? BiosData::kCapsLock
-                                                                   : BiosData::kNumLock;
-      return;
-    }
-    const int digit = KeypadDigit(code);
-    if ((mod & KMOD_ALT) != 0 && digit >= 0) {
-      altCode = (std::max(altCode, 0) * 10 + digit) % 1000;
-    } else if (code != SDL_SCANCODE_LALT && code != SDL_SCANCODE_RALT) {
-      altCode = -1;
-    }
-    const bool ctrlOnly = (mod & KMOD_CTRL) != 0 && (mod & (KMOD_ALT | KMOD_SHIFT)) == 0;
-    if (ctrlOnly && code == SDL_SCANCODE_V && PasteClipboard()) {
-      textFollows = false;
-      return;
-    }
-    const KeyDownMapping m = MapKeyDown(code, e.keysym.sym, mod, machine.Bios.KeyboardFlags);
-    textFollows = m.textFollows;
-    textScan = m.scan;
-    textMod = mod;
-    if (m.key) Push(*m.key);
-  }
-
-  void KeyUp(const SDL_KeyboardEvent& e) {
-    if (e.keysym.scancode != SDL_SCANCODE_LALT && e.keysym.scancode != SDL_SCANCODE_RALT) return;
-    // Alt let go after key pad digits types the character of that code;
-    // code 0 types nothing, as on the PC.
-    if (altCode % 256 > 0) Push(Key{static_cast<uint8_t>(altCode % 256), 0});
-    altCode = -1;
-  }
-
-  void Text(Machine& machine, std::string_view text) {
-    if (!textFollows) return;  // the key down typed its own key already
-    textFollows = false;
-    uint8_t scan = textScan;
-    while (!text.empty()) {
-      if (auto key = MapTextInput(PopUtf8(text), scan, textMod, machine.Bios.KeyboardFlags)) {
-        Push(*key);
-      }
-      scan = 0;  // a composed run of characters has one key down at most
-    }
+    for (int i = 0; i < std::min(std::abs(steps), static_cast<int>(InputQueue::kPointersHeld)); ++i) keys.Push(turn);
   }
 
   void Handle(Machine& machine, const SDL_Event& e) {
@@ -183,13 +124,14 @@ struct WindowFrontend::State {
         }
         break;
       case SDL_KEYDOWN:
-        KeyDown(machine, e.key);
+        keys.KeyDown(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0,
+                     machine.Bios.KeyboardFlags);
         break;
       case SDL_KEYUP:
-        KeyUp(e.key);
+        keys.KeyUp(e.key.keysym.scancode);
         break;
       case SDL_TEXTINPUT:
-        Text(machine, e.text.text);
+        keys.Text(e.text.text, machine.Bios.KeyboardFlags);
         break;
       case SDL_MOUSEBUTTONDOWN:
         MouseDown(e.button);
@@ -327,6 +269,7 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(ScaleMode scale, std::strin
   // go of a button mean nothing and must not wake us.
   for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_FINGERMOTION}) sdl.EventState(type, SDL_IGNORE);
   sdl.StartTextInput();
+  state->keys.Clipboard = [s = state.get()] { return s->ClipboardText(); };
   state->speaker = Speaker::Open(sdl);
   return std::unique_ptr<WindowFrontend>(new WindowFrontend(std::move(state)));
 }
@@ -340,7 +283,7 @@ Key WindowFrontend::WaitKey(Machine& machine) {
   for (;;) {
     s.Events(machine, 0);
     s.Show(machine, false);
-    if (const std::optional<Key> key = s.input.Next(machine)) return *key;
+    if (const std::optional<Key> key = s.keys.Next(machine)) return *key;
     s.Events(machine, s.WakeMs(s.sdl.GetTicks64()));
   }
 }
@@ -349,7 +292,7 @@ bool WindowFrontend::KeyWaiting(Machine& machine) {
   State& s = *state_;
   s.Events(machine, 0);
   s.Show(machine, false);
-  return s.input.Ready(machine);
+  return s.keys.Ready(machine);
 }
 
 void WindowFrontend::Tone(Machine&, int hz) {
