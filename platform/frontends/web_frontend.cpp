@@ -3,9 +3,12 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <optional>
 #include <vector>
 
+#include "platform/frontends/cp437.h"
 #include "platform/frontends/web_keys.h"
 #include "platform/frontends/window_key_events.h"
 #include "platform/frontends/screen_scaling.h"
@@ -24,15 +27,25 @@ EM_ASYNC_JS(void, qv_wait_event, (int timeoutMs, int forKey), {
 });
 // Takes the oldest queued event: 0 for none, 1 a key down, 2 a repeated key
 // down, 3 a key up (with its KeyboardEvent.code and .key, and the
-// modifiers), 4 a change of the space the screen is shown in.
-EM_JS(int, qv_next_event, (char* code, int codeSize, char* key, int keySize, int* mods), {
+// modifiers), 4 a change of the space the screen is shown in, 5 a click at
+// the screen's pixel (x, y) (mods: 1, or 2 for a double click), 6 a turn of
+// the wheel (mods: 1 up, -1 down), 7 a paste (its text by qv_paste_text).
+EM_JS(int, qv_next_event, (char* code, int codeSize, char* key, int keySize, int* mods, int* x, int* y), {
   const e = Module.qvPage.nextEvent();
   if (!e) return 0;
   stringToUTF8(e.code, code, codeSize);
   stringToUTF8(e.key, key, keySize);
   HEAP32[mods >> 2] = e.mods;
+  HEAP32[x >> 2] = e.x || 0;
+  HEAP32[y >> 2] = e.y || 0;
   return e.type;
 });
+// The text of the paste taken last, as UTF-8 in `text` of `size` bytes.
+EM_JS(void, qv_paste_text, (char* text, int size), {
+  stringToUTF8(Module.qvPage.pasteText(), text, size);
+});
+// Puts the text (UTF-8) on the browser's clipboard; false where it has none.
+EM_JS(int, qv_copy, (const char* text), { return Module.qvPage.copy(UTF8ToString(text)) ? 1 : 0; });
 EM_JS(void, qv_present, (const uint8_t* rgba, int width, int height), {
   Module.qvPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
@@ -52,7 +65,9 @@ EM_JS(void, qv_place, (int x, int y, int width, int height, int smooth), {
 // the page takes its events and draws.
 constexpr double kPollYieldMs = 16;
 
-constexpr int kKeyRepeat = 2, kKeyUp = 3, kResized = 4;
+constexpr int kKeyRepeat = 2, kKeyUp = 3, kResized = 4, kClick = 5, kWheel = 6, kPaste = 7;
+// A paste keeps at most this many bytes of its text.
+constexpr int kPasteHeld = 64 * 1024;
 
 }  // namespace
 
@@ -74,10 +89,27 @@ struct WebFrontend::State {
   // Takes every queued page event into the keyboard.
   void TakeEvents(Machine& machine) {
     char code[32], key[32];
-    int mods = 0;
-    for (int type; (type = qv_next_event(code, sizeof code, key, sizeof key, &mods)) != 0;) {
+    int mods = 0, x = 0, y = 0;
+    for (int type; (type = qv_next_event(code, sizeof code, key, sizeof key, &mods, &x, &y)) != 0;) {
       if (type == kResized) {
         Place();
+        continue;
+      }
+      if (type == kClick) {
+        // Only on the screen shown: the page gives its pixels.
+        if (anyShown && x >= 0 && y >= 0 && x < picture.width && y < picture.height)
+          keys.Push(Pointer{Pointer::Kind::Click, x, y, mods == 2 ? 2 : 1});
+        continue;
+      }
+      if (type == kWheel) {
+        keys.Push(Pointer{mods > 0 ? Pointer::Kind::WheelUp : Pointer::Kind::WheelDown});
+        continue;
+      }
+      if (type == kPaste) {
+        std::string text(kPasteHeld, '\0');
+        qv_paste_text(text.data(), kPasteHeld);
+        text.resize(std::strlen(text.c_str()));
+        keys.Paste(text);
         continue;
       }
       const PageKey k = FromPageKey(code, key, mods);
@@ -174,5 +206,7 @@ void WebFrontend::Delay(Machine& machine, int ms) {
 }
 
 void WebFrontend::Present(Machine& machine) { state_->Show(machine); }
+
+bool WebFrontend::Copy(Machine&, std::string_view text) { return qv_copy(ClipboardUtf8(text).c_str()) != 0; }
 
 }  // namespace pc

@@ -1,7 +1,9 @@
 #pragma once
 // The web frontend: the PC's screen in the page's canvas at its native size
 // (the page shows it at 4:3), keys from the page's keyboard events and
-// on-page buttons, the speaker through WebAudio. Every wait yields to the
+// on-page buttons, the speaker through WebAudio. Clicks, taps and the wheel
+// on the canvas are pointer actions; the browser's paste comes as a paste,
+// and copies go to the browser's clipboard. Every wait yields to the
 // browser (Asyncify), so the page stays alive while a program waits.
 #include <memory>
 
@@ -23,6 +25,7 @@ class WebFrontend : public Frontend {
   void Tone(Machine& machine, int hz) override;
   void Delay(Machine& machine, int ms) override;
   void Present(Machine& machine) override;
+  bool Copy(Machine& machine, std::string_view text) override;
 
   struct State;
 

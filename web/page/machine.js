@@ -58,6 +58,9 @@
   function onKeyDown(e) {
     if (forControl(e) || e.metaKey) return;
     startSpeaker();
+    // Ctrl+V is left to the browser, whose paste brings the clipboard's text
+    // (or, with nothing there, the key after all).
+    if (e.code === 'KeyV' && e.ctrlKey && !e.altKey && !e.shiftKey) return;
     queue({ type: e.repeat ? 2 : 1, code: e.code, key: e.key, mods: modifiers(e) });
     // The program has every key; the browser keeps only what it will not give
     // (Ctrl+W, Ctrl+N, Ctrl+T in most browsers).
@@ -79,6 +82,58 @@
 
   function onResize() { queue({ type: 4, code: '', key: '', mods: 0 }); }
 
+  // ---- Mouse, touch and the clipboard --------------------------------------
+
+  const kDoubleClickMs = 400;
+  let lastClick = null;
+
+  // A press of the mouse, a finger or a pen on the screen: a click at the
+  // screen's pixel under it; the second on the same place soon after is a
+  // double click.
+  function onPointerDown(e) {
+    if (e.button !== 0) return;
+    e.preventDefault();
+    startSpeaker();
+    const x = Math.floor(e.offsetX * canvas.width / canvas.clientWidth);
+    const y = Math.floor(e.offsetY * canvas.height / canvas.clientHeight);
+    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+    const now = performance.now();
+    const second = lastClick && now - lastClick.at < kDoubleClickMs &&
+        Math.abs(x - lastClick.x) < 8 && Math.abs(y - lastClick.y) < 14;
+    lastClick = second ? null : { at: now, x, y };
+    queue({ type: 5, code: '', key: '', mods: second ? 2 : 1, x, y });
+  }
+
+  function onWheel(e) {
+    e.preventDefault();
+    if (e.deltaY !== 0) queue({ type: 6, code: '', key: '', mods: e.deltaY < 0 ? 1 : -1 });
+  }
+
+  let pasted = '';
+  function onPaste(e) {
+    if (forControl(e)) return;
+    e.preventDefault();
+    const text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
+    if (text === '') {
+      queue({ type: 1, code: 'KeyV', key: 'v', mods: 2 });
+      queue({ type: 3, code: 'KeyV', key: 'v', mods: 2 });
+      return;
+    }
+    queue({ type: 7, code: '', key: text, mods: 0 });
+  }
+  // The text of the paste the program took last.
+  function pasteText() { return pasted; }
+
+  // A copy of the program's, on the key press that asked for it; false
+  // where the page has no clipboard (an insecure page, an old browser).
+  function copy(text) {
+    if (!navigator.clipboard || !window.isSecureContext) return false;
+    navigator.clipboard.writeText(text).then(
+        () => { body.dataset.copied = text; },
+        () => say('The browser did not take the copy.'));
+    return true;
+  }
+
   function waitEvent(timeoutMs, forKey) {
     if (events.length > 0) return Promise.resolve();
     if (forKey) {
@@ -98,7 +153,11 @@
     });
   }
 
-  function nextEvent() { return events.shift() || null; }
+  function nextEvent() {
+    const e = events.shift() || null;
+    if (e && e.type === 7) pasted = e.key;
+    return e;
+  }
 
   // ---- The screen ---------------------------------------------------------
 
@@ -345,6 +404,10 @@
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('keyup', onKeyUp);
     document.addEventListener('pointerdown', startSpeaker);
+    canvas.addEventListener('pointerdown', onPointerDown);
+    canvas.addEventListener('wheel', onWheel, { passive: false });
+    canvas.style.touchAction = 'none';
+    document.addEventListener('paste', onPaste);
     // The stage changes with the window and with the footer (the list of
     // stored files, messages).
     if (window.ResizeObserver) new ResizeObserver(onResize).observe(stage);
@@ -366,7 +429,7 @@
 
   wireControls();
   window.Module = {
-    qvPage: { waitEvent, nextEvent, present, space, place, tone, keepWritten, keepErasure },
+    qvPage: { waitEvent, nextEvent, pasteText, copy, present, space, place, tone, keepWritten, keepErasure },
     print: say,
     printErr: say,
     onExit: ended,

@@ -127,6 +127,38 @@ test('the buttons type the keys the browser keeps', async () => {
   await page.close();
 });
 
+// The middle of a cap of tapecalc's face (its box on the 480-line screen),
+// in the page's pixels where the canvas shows it.
+async function capOnPage(page, x, y, w, h) {
+  const box = await page.$eval('#screen', c => {
+    const r = c.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  });
+  return { x: box.x + (x + w / 2) * box.width / 640, y: box.y + (y + h / 2) * box.height / 480 };
+}
+
+test('clicks and taps on the face type the keys: 1 + 2 = gives the tape of the typed keys', async () => {
+  const shot = nativeShot('tapecalc', '1+2<Enter>', []);
+  // 1, +, 2 and Enter of the key pad, from x 459, y 224.
+  const caps = [[469, 389, 35, 35], [589, 309, 35, 75], [509, 389, 35, 35], [589, 389, 35, 75]];
+  for (const how of ['click', 'tap']) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1024, height: 768, hasTouch: how === 'tap' });
+    page.qvErrors = [];
+    page.on('pageerror', e => page.qvErrors.push(String(e)));
+    await page.goto(programUrl(base, 'tapecalc', []));
+    let waits = await waitForKeyWait(page);
+    for (const cap of caps) {
+      const at = await capOnPage(page, ...cap);
+      if (how === 'tap') await page.touchscreen.tap(at.x, at.y);
+      else await page.mouse.click(at.x, at.y);
+      waits = await waitForKeyWait(page, waits);
+    }
+    await assertSameScreen(page, shot, `1 + 2 = by ${how}s`);
+    await page.close();
+  }
+});
+
 test('a plus typed into the address stays a plus', async () => {
   const page = await openPage(browser, `${base}/tapecalc.html?args=--keys=12.5+7*3=%20E`);
   await waitForKeyWait(page);
