@@ -130,7 +130,7 @@
     if (!navigator.clipboard || !window.isSecureContext) return false;
     navigator.clipboard.writeText(text).then(
         () => { body.dataset.copied = text; },
-        () => say('The browser did not take the copy.'));
+        e => say('The browser did not take the copy: ' + e.message));
     return true;
   }
 

@@ -159,6 +159,29 @@ test('clicks and taps on the face type the keys: 1 + 2 = gives the tape of the t
   }
 });
 
+test('a paste types the number it holds, Ctrl+C copies the tape to the browser', async () => {
+  await browser.defaultBrowserContext().overridePermissions(new URL(base).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const page = await webScreen('tapecalc', '5+', []);
+  // The browser's clipboard takes a copy only from the page in front.
+  await page.bringToFront();
+  let waits = await waitForKeyWait(page);
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.setData('text/plain', ' 1,250.5 EUR\n');
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  });
+  waits = await waitForKeyWait(page, waits);
+  await page.keyboard.press('Enter');
+  waits = await waitForKeyWait(page, waits);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyC');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(() => document.body.dataset.copied !== undefined, { timeout: 20000 });
+  const copied = await page.evaluate(() => document.body.dataset.copied);
+  assert.equal(copied, '+                  5\n+            1,250.5\n=            1,255.5\n\n');
+  await page.close();
+});
+
 test('a plus typed into the address stays a plus', async () => {
   const page = await openPage(browser, `${base}/tapecalc.html?args=--keys=12.5+7*3=%20E`);
   await waitForKeyWait(page);
