@@ -350,4 +350,13 @@ std::string TraceTexts(const std::string& trace) {
   return texts;
 }
 
+int ExecIn(const std::string& dir, std::vector<std::string> args) {
+  if (::chdir(dir.c_str()) != 0) return 126;
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  ::execv(argv[0], argv.data());
+  return 127;
+}
+
 }  // namespace e2e

@@ -88,6 +88,11 @@ std::string TraceTexts(const std::string& trace);
 // The lines of a chart file, without their CR LF.
 std::vector<std::string> ChartLines(const std::string& bytes);
 
+// Becomes the program args[0] with its arguments, in the directory `dir`
+// (inside a child, for a pseudo-terminal's run): returns only when it could
+// not, with 126 (no such directory) or 127 (no such program).
+int ExecIn(const std::string& dir, std::vector<std::string> args);
+
 std::string QuorvaExe();
 std::string ExamplesDir();
 

@@ -181,13 +181,7 @@ TEST(QuorvaPointerInATerminal, QuitByClicks) {
   session.CopyExample("SALES.QVX");
   const std::string dir = session.Dir();
   pc::testing::PtyChild child(80, 25, {{"TERM", "xterm-256color"}}, [&](int) {
-    if (::chdir(dir.c_str()) != 0) return 126;
-    std::vector<std::string> args = {e2e::QuorvaExe(), "--ui=terminal", "SALES"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    return 127;
+    return e2e::ExecIn(dir, {e2e::QuorvaExe(), "--ui=terminal", "SALES"});
   });
   ASSERT_TRUE(child.Started());
   ASSERT_TRUE(pc::testing::AnswerProbe(child, "\x1b[?62;22c"));
