@@ -7,7 +7,13 @@
 namespace pc {
 namespace {
 
-using DrawnTextsTest = testing::GraphicsTest;
+class DrawnTextsTest : public testing::GraphicsTest {
+ protected:
+  void SetUp() override {
+    g.NoteDrawnTexts(true);
+    GraphicsTest::SetUp();
+  }
+};
 
 std::vector<std::string> Texts(const Graphics& g) {
   std::vector<std::string> out;
@@ -96,6 +102,17 @@ TEST_F(DrawnTextsTest, TheLogKeepsToWhatTheScreenShows) {
     g.outtextxy(10 + i % 7, 30, "x");
   }
   EXPECT_EQ(Texts(g), (std::vector<std::string>{"4999", "x"}));
+}
+
+using GraphicsWithoutTexts = testing::GraphicsTest;
+
+TEST_F(GraphicsWithoutTexts, TextsAreNotedOnlyWhenAskedFor) {
+  g.outtextxy(10, 10, "unnoted");
+  g.OverlayPutChar(1, 5, 'x', 0x0F);
+  EXPECT_TRUE(g.TextsShown().empty());
+  g.NoteDrawnTexts(true);
+  g.outtextxy(10, 30, "noted");
+  EXPECT_EQ(Texts(g), std::vector<std::string>{"noted"});
 }
 
 }  // namespace

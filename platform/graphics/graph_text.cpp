@@ -93,10 +93,10 @@ int64_t BoxStart(int64_t at, int extent, int where) {
 struct Ink {
   raster::Canvas& canvas;
   uint8_t colour;
-  std::vector<uint32_t>& set;
+  std::vector<uint32_t>* set;  // null when texts are not noted
   void Put(int64_t x, int64_t y) {
     canvas.At(static_cast<int>(x), static_cast<int>(y)) = colour;
-    set.push_back(static_cast<uint32_t>(y * canvas.width + x));
+    if (set != nullptr) set->push_back(static_cast<uint32_t>(y * canvas.width + x));
   }
 };
 
@@ -188,15 +188,17 @@ void Graphics::DrawText(int x, int y, std::string_view text) {
   raster::Canvas canvas = DrawingCanvas();
   const uint8_t colour = static_cast<uint8_t>(colour_);
   std::vector<uint32_t> set;
-  Ink ink{canvas, colour, set};
+  Ink ink{canvas, colour, noteTexts_ ? &set : nullptr};
   if (layout.stroked) {
     DrawStrokes(ink, frame, layout, text);
   } else {
     DrawBitmap(ink, frame, layout.cell, text);
   }
-  const auto near = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); };
-  texts_.Add({std::string(text), near(frame.x0), near(frame.y0), width, height, vertical, colour},
-             std::move(set), pixels_, width_);
+  if (noteTexts_) {
+    const auto near = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); };
+    texts_.Add({std::string(text), near(frame.x0), near(frame.y0), width, height, vertical, colour},
+               std::move(set), pixels_, width_);
+  }
   Changed();
 }
 

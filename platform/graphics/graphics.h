@@ -178,7 +178,12 @@ class Graphics : public ConsoleOverlay {
 
   // The texts on the screen now, oldest first: drawn with outtext and
   // outtextxy, or by the BIOS console; what was drawn over or cleared is
-  // gone with its pixels.
+  // gone with its pixels. Noted only when asked for (a frontend that shows
+  // them): nothing otherwise.
+  void NoteDrawnTexts(bool on) {
+    noteTexts_ = on;
+    texts_.Clear();
+  }
   std::vector<DrawnText> TextsShown() const { return texts_.Standing(pixels_, width_); }
 
   // Each text drawn, with the position it was drawn at (for traces).
@@ -226,6 +231,7 @@ class Graphics : public ConsoleOverlay {
   std::array<uint8_t, 16> palette_{};
   uint64_t generation_ = 0;
   DrawnTexts texts_;
+  bool noteTexts_ = false;
 };
 
 // RGB of the 64 EGA colour numbers.
