@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::string_view kExtension = ".QVX";
 constexpr uint8_t kEsc = 27;
+// A chart file of the longest cells is under 7 KB. Reading stops after
+// 16 MiB, room enough for what other programs write (885 lines of over
+// 18,000 characters each), so that any file reads in bounded time.
+constexpr std::uint64_t kChartReadLimit = 16 << 20;
 
 bool EndsWithExtension(std::string_view name) {
   return name.size() >= kExtension.size() &&
@@ -30,17 +34,6 @@ int WriteCells(const ChartDocument& doc, pc::TextFile& file) {
   for (int line = 1; line <= kChartLines; ++line)
     if (const int rc = file.WriteLine(CellOfLine(doc, line)); rc != pc::io::kOk) return rc;
   return pc::io::kOk;
-}
-
-void ShowRefusal(Quorva& q) {
-  auto& con = q.machine.console;
-  con.gotoxy(4, 3);
-  q.Screen.Beep();
-  con.Write("          That is an invalid filename!");
-  con.WriteLn();
-  con.WriteLn();
-  con.Write("                    Press any key....");
-  q.Screen.WaitKey();
 }
 
 void ShowSaveFailure(Quorva& q) {
@@ -64,6 +57,22 @@ void ShowSaveFailure(Quorva& q) {
 
 }  // namespace
 
+void RefuseInDialog(Quorva& q, std::string_view message, std::string_view prompt) {
+  auto& con = q.machine.console;
+  con.gotoxy(4, 3);
+  q.Screen.Beep();
+  con.Write(message);
+  con.WriteLn();
+  con.WriteLn();
+  con.Write(prompt);
+  q.Screen.WaitKey();
+  q.Shared.LastKey = kEsc;
+}
+
+void RefuseFileName(Quorva& q) {
+  RefuseInDialog(q, "          That is an invalid filename!", "                    Press any key....");
+}
+
 ChartName SplitChartName(std::string_view argument) {
   ChartName name;
   const auto slash = argument.find_last_of('/');
@@ -83,6 +92,7 @@ bool OpenIfExists(Quorva& q, std::string_view name) {
 
 void ReadChartFile(Quorva& q) {
   std::string line;
+  q.ChartFile.LimitReading(kChartReadLimit);
   for (int n = 1; n <= kChartLines; ++n) {
     q.ChartFile.ReadLine(line, CellWidthOfLine(n));
     SetCellOfLine(q.Document, n, line);
@@ -94,27 +104,29 @@ void WriteChartFile(Quorva& q) {
   auto& s = q.Shared;
   const std::string name = s.FileNameEntry.str();
   if (name.empty() || name.find(' ') != std::string::npos || !CanBeWritten(q.ChartFile, name)) {
-    ShowRefusal(q);
-    s.LastKey = kEsc;
+    RefuseFileName(q);
     return;
   }
   s.LastKey = 'Y';
   q.machine.console.gotoxy(6, 6);
   q.machine.console.Write("            Save in progress.");
-  q.ChartFile.Assign(name);
-  int rc = q.ChartFile.RewriteReplacing();
-  if (rc == pc::io::kOk) {
-    rc = WriteCells(q.Document, q.ChartFile);
-    const int closed = rc == pc::io::kOk ? q.ChartFile.Close() : rc;
-    if (rc != pc::io::kOk) q.ChartFile.Discard();
-    rc = closed;
-  }
-  if (rc != pc::io::kOk) {
+  if (SaveChartFile(q.Document, q.ChartFile, name) != pc::io::kOk) {
     ShowSaveFailure(q);
     s.LastKey = kEsc;
     return;
   }
   s.CurrentFileName = s.FileNameEntry;
+}
+
+int SaveChartFile(const ChartDocument& doc, pc::TextFile& file, std::string_view name) {
+  file.Assign(name);
+  if (const int rc = file.RewriteReplacing(); rc != pc::io::kOk) return rc;
+  const int rc = WriteCells(doc, file);
+  if (rc != pc::io::kOk) {
+    file.Discard();
+    return rc;
+  }
+  return file.Close();
 }
 
 bool LoadStartupFile(Quorva& q, std::string_view argument) {

@@ -26,6 +26,14 @@ void ReadChartFile(Quorva& q);
 // window; LastKey "Y" when it was written, Esc when it was not. A failed save
 // leaves the file on disk as it was.
 void WriteChartFile(Quorva& q);
+// A file dialog's refusal: the beep, the message at column 4 of row 3 of
+// the dialog window and the prompt two rows below it, then a key; LastKey Esc.
+void RefuseInDialog(Quorva& q, std::string_view message, std::string_view prompt);
+// The refusal of a name: "That is an invalid filename!".
+void RefuseFileName(Quorva& q);
+// Writes the cells to the file `name` in place of the one there, which stays
+// as it was unless every line and the close succeeded; the I/O result.
+int SaveChartFile(const ChartDocument& doc, pc::TextFile& file, std::string_view name);
 // Resets the document and reads the chart named on the command line when it
 // exists; MenuPath "v" when it was read, "f" when not. True when read.
 bool LoadStartupFile(Quorva& q, std::string_view argument);

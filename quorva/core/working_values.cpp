@@ -5,6 +5,8 @@
 #include <limits>
 #include <string_view>
 
+#include "quorva/core/chart_cells.h"
+
 namespace quorva {
 
 namespace {
@@ -61,10 +63,7 @@ LineGroupValues WorkingValues::Group(LineGroup g) const {
 void PrepareWorkingValues(ChartDocument& doc, WorkingValues& wv) {
   constexpr int kSets = WorkingValues::kSets, kValues = WorkingValues::kValues;
 
-  // A set counts only when every set before it counts.
-  wv.NumSets = 1;
-  for (int s = 2; s <= kSets && wv.NumSets == s - 1; ++s)
-    if (!doc.Cell9[kValues * (s - 1) + 1].empty()) wv.NumSets = static_cast<int16_t>(s);
+  wv.NumSets = static_cast<int16_t>(SetsInUse(doc));
 
   if (doc.Cell9[1].empty()) doc.Cell9[1] = "1";
 
@@ -72,13 +71,12 @@ void PrepareWorkingValues(ChartDocument& doc, WorkingValues& wv) {
   wv.MaxValue = 0;
   wv.MinValue = 0;
   for (auto& set : wv.SetValue) set.fill(0);
-  int count = 0;
-  while (count < kValues && !doc.Cell9[count + 1].empty()) {
-    ++count;
+  const int count = ValuesInUse(doc);
+  for (int i = 1; i <= count; ++i) {
     Real sum = 0;
     for (int s = 1; s <= kSets; ++s) {
-      const Real v = s <= wv.NumSets ? rtl::ValReal(doc.Cell9[kValues * (s - 1) + count]) : 0;
-      wv.SetValue[s][count] = v;
+      const Real v = s <= wv.NumSets ? rtl::ValReal(Value(doc, s, i)) : 0;
+      wv.SetValue[s][i] = v;
       Widen(wv, v);
       sum += v;
     }

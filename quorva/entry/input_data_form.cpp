@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/console/key.h"
+#include "quorva/core/chart_cells.h"
 #include "quorva/core/data_screen.h"
 #include "quorva/core/main_loop.h"
 #include "quorva/entry/multiple_entry_form.h"
@@ -40,13 +41,8 @@ struct Grid {
 
   int16_t& Offset() { return q.Shared.RowOffset; }
   int Row() const { return at.ScreenRow == kHeadRow ? 0 : q.Shared.RowOffset + at.ScreenRow - 5; }
-  bool IsTextField() const { return at.Column == 1 || Row() == 0; }
-  rtl::ShortString<9>& Cell() {
-    const int r = Row();
-    if (at.Column == 1) return q.Document.Cell9[360 + r];
-    if (r == 0) return q.Document.Cell9[419 + at.Column];
-    return q.Document.Cell9[60 * (at.Column - 2) + r];
-  }
+  bool IsTextField() const { return !IsValueField(at.Column, Row()); }
+  rtl::ShortString<9>& Cell() { return DataGridCell(q.Document, at.Column, Row()); }
   void Store() {
     if (!typed.empty()) Cell() = typed;
   }

@@ -1,7 +1,9 @@
 #include "quorva/files/file_dialogs.h"
 
+#include <algorithm>
 #include <string>
 
+#include "platform/dos/dos.h"
 #include "quorva/core/chart_file.h"
 #include "quorva/files/directory_browser.h"
 
@@ -44,7 +46,7 @@ void ResetDialog(Quorva& q) {
   q.Screen.CursorOff();
 }
 
-void AskFileName(Quorva& q) {
+bool AskFileName(Quorva& q) {
   auto& con = q.machine.console;
   auto& s = q.Shared;
   con.gotoxy(1, 1);
@@ -71,7 +73,10 @@ void AskFileName(Quorva& q) {
     con.Write(name);
   } while (s.LastKey != kEnter && s.LastKey != kEsc);
   s.FileNameEntry = name + std::string(kExtension);
-  if (s.FileNameEntry == kExtension) s.FileNameEntry = s.CurrentFileName;
+  if (name.empty()) s.FileNameEntry = s.CurrentFileName;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return c == '.' || pc::Dos::AllowedInName(static_cast<unsigned char>(c));
+  });
 }
 
 void SaveDialog(Quorva& q) {
@@ -82,14 +87,16 @@ void SaveDialog(Quorva& q) {
   q.Screen.CursorOn();
   con.gotoxy(1, 5);
   con.Write(" Enter file name to save to : \xAF        \xAE.QVX");
-  AskFileName(q);
+  const bool dosName = AskFileName(q);
   if (s.LastKey != kEsc) {
     con.clrscr();
     con.gotoxy(16, 1);
     con.Write("Save of: " + s.FileNameEntry.str());
     // No name and no current file: a name that never opens, refused below.
     if (s.FileNameEntry.empty()) s.FileNameEntry = "..";
-    if (OpenIfExists(q, s.FileNameEntry.view())) {
+    if (!dosName) {
+      RefuseFileName(q);
+    } else if (OpenIfExists(q, s.FileNameEntry.view())) {
       con.gotoxy(2, 3);
       q.Screen.Beep();
       con.Write("    That file already exists. Overwrite it?");
@@ -100,7 +107,7 @@ void SaveDialog(Quorva& q) {
       s.LastKey = answer == 'Y' || answer == 'y' ? 'Y' : 'N';
       q.ChartFile.Close();
     }
-    if (s.LastKey != 'N') WriteChartFile(q);
+    if (s.LastKey != 'N' && s.LastKey != kEsc) WriteChartFile(q);
   }
   q.Windows.PopWindow();
   q.Screen.CursorOff();
@@ -112,17 +119,20 @@ void GetDialog(Quorva& q, bool askName) {
   q.Windows.PushWindow(10, 3, 65, 10, 0x50, 0x50, kDoubleFrame, 1, 0, "GET");
   if (askName) q.Screen.PutText(kCurrentFileFooter, 12, 10, 0x51);
   q.Screen.CursorOn();
+  bool dosName = true;
   if (askName) {
     con.gotoxy(1, 5);
     con.Write(" Enter file name to retrieve: \xAF        \xAE.QVX");
-    AskFileName(q);
+    dosName = AskFileName(q);
   }
   if (s.LastKey != kEsc) {
     con.clrscr();
     con.gotoxy(6, 1);
     con.Write("  Get: " + s.FileNameEntry.str());
-    const bool opened = OpenIfExists(q, s.FileNameEntry.view());
-    if (opened) {
+    const bool opened = dosName && OpenIfExists(q, s.FileNameEntry.view());
+    if (!dosName) {
+      RefuseFileName(q);
+    } else if (opened) {
       con.gotoxy(3, 3);
       con.Write("     This GET will replace your current work.");
       con.WriteLn();
@@ -133,14 +143,7 @@ void GetDialog(Quorva& q, bool askName) {
       s.LastKey = ReadAnswerKey(q);
       if (s.LastKey == 'y') s.LastKey = 'Y';
     } else {
-      con.gotoxy(4, 3);
-      q.Screen.Beep();
-      con.Write("          That file does not exist!");
-      con.WriteLn();
-      con.WriteLn();
-      con.Write("                  Press any key....");
-      q.Screen.WaitKey();
-      s.LastKey = kEsc;
+      RefuseInDialog(q, "          That file does not exist!", "                  Press any key....");
     }
     if (s.LastKey == 'Y') {
       ReadChartFile(q);

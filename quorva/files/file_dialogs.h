@@ -20,8 +20,10 @@ void GetDialog(Quorva& q, bool askName);
 // when a file was picked and read.
 void DirectoryDialog(Quorva& q);
 // The name prompt of the SAVE and GET windows: sets FileNameEntry, leaves
-// LastKey Enter or Esc.
-void AskFileName(Quorva& q);
+// LastKey Enter or Esc. False when the typed name holds a character that a
+// DOS file name may not (the dialogs refuse it as an invalid filename), so
+// that every chart the program writes is one its Directory lists.
+bool AskFileName(Quorva& q);
 
 // One whole keystroke: its character, or 0 for an extended key, whose scan
 // code is taken too so that it is not read later as a character.
