@@ -28,8 +28,8 @@ std::string Env(const char* name) {
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
 // The terminfo library, loaded when the description is read: only the
-// terminal frontend needs it. It stays mapped: the tables it keeps after
-// del_curterm would otherwise be memory no one holds.
+// terminal frontend needs it. It stays mapped, as it keeps state of its own
+// (the terminal's names and tables) that is not made to be unloaded.
 constexpr const char* kTinfoLibrary = "libtinfo.so.6";
 
 #define QV_TINFO_FUNCTIONS(X) X(setupterm) X(tigetnum) X(tigetflag) X(tigetstr) X(set_curterm) X(del_curterm)
@@ -91,7 +91,6 @@ TermDescription ReadTermDescription(int fd) {
       description.keys.emplace_back(sequence, named.key);
     }
   }
-  // The library is unloaded next: it keeps no terminal of ours.
   tinfo.del_curterm(tinfo.set_curterm(nullptr));
   return description;
 }

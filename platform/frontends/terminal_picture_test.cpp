@@ -15,7 +15,6 @@ namespace {
 // A started 640 x 350 surface.
 struct Surface {
   Surface() {
-    g.NoteDrawnTexts(true);
     g.registerbgidriver(LinkedDriver::EgaVga);
     g.registerbgifont(LinkedFont::Small);
     int driver = gfx::EGA, mode = gfx::EGAHi;

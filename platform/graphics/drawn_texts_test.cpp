@@ -7,13 +7,7 @@
 namespace pc {
 namespace {
 
-class DrawnTextsTest : public testing::GraphicsTest {
- protected:
-  void SetUp() override {
-    g.NoteDrawnTexts(true);
-    GraphicsTest::SetUp();
-  }
-};
+using DrawnTextsTest = testing::GraphicsTest;
 
 std::vector<std::string> Texts(const Graphics& g) {
   std::vector<std::string> out;
@@ -104,15 +98,24 @@ TEST_F(DrawnTextsTest, TheLogKeepsToWhatTheScreenShows) {
   EXPECT_EQ(Texts(g), (std::vector<std::string>{"4999", "x"}));
 }
 
-using GraphicsWithoutTexts = testing::GraphicsTest;
-
-TEST_F(GraphicsWithoutTexts, TextsAreNotedOnlyWhenAskedFor) {
-  g.outtextxy(10, 10, "unnoted");
-  g.OverlayPutChar(1, 5, 'x', 0x0F);
+TEST_F(DrawnTextsTest, NotKeptTheyPaintTheSameAndNoneIsShown) {
+  const auto draw = [this] {
+    g.outtextxy(10, 10, "Sales");
+    g.settextstyle(gfx::SmallFont, gfx::VertDir, 4);
+    g.outtextxy(40, 100, "Dollars");
+    g.OverlayPutChar(5, 5, 'A', 0x0F);
+  };
+  draw();
+  ASSERT_EQ(Texts(g), (std::vector<std::string>{"Sales", "Dollars", "A"}));
+  const std::vector<uint8_t> kept = g.Pixels();
+  Start();
+  g.KeepTexts(false);
+  draw();
+  EXPECT_TRUE(g.Pixels() == kept);
   EXPECT_TRUE(g.TextsShown().empty());
-  g.NoteDrawnTexts(true);
-  g.outtextxy(10, 30, "noted");
-  EXPECT_EQ(Texts(g), std::vector<std::string>{"noted"});
+  g.KeepTexts(true);
+  g.outtextxy(10, 200, "Kept");
+  EXPECT_EQ(Texts(g), std::vector<std::string>{"Kept"});
 }
 
 }  // namespace

@@ -178,13 +178,16 @@ class Graphics : public ConsoleOverlay {
 
   // The texts on the screen now, oldest first: drawn with outtext and
   // outtextxy, or by the BIOS console; what was drawn over or cleared is
-  // gone with its pixels. Noted only when asked for (a frontend that shows
-  // them): nothing otherwise.
-  void NoteDrawnTexts(bool on) {
-    noteTexts_ = on;
-    texts_.Clear();
-  }
+  // gone with its pixels.
   std::vector<DrawnText> TextsShown() const { return texts_.Standing(pixels_, width_); }
+  // Whether texts are kept for TextsShown (at start they are). The machine
+  // keeps them only for a frontend that shows them (Frontend::ShowsDrawnTexts):
+  // a run that shows no texts (headless, a batch command, the window) is
+  // spared noting their pixels.
+  void KeepTexts(bool keep) {
+    keepTexts_ = keep;
+    if (!keep) texts_.Clear();
+  }
 
   // Each text drawn, with the position it was drawn at (for traces).
   std::function<void(int x, int y, std::string_view text)> OnText;
@@ -231,7 +234,7 @@ class Graphics : public ConsoleOverlay {
   std::array<uint8_t, 16> palette_{};
   uint64_t generation_ = 0;
   DrawnTexts texts_;
-  bool noteTexts_ = false;
+  bool keepTexts_ = true;
 };
 
 // RGB of the 64 EGA colour numbers.

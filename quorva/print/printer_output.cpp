@@ -254,6 +254,21 @@ int SendPrintStream(Quorva& q, pc::TextFile& out) {
   return output.Result();
 }
 
+// What a spooler calls the print: the chart without its extension and the
+// printer family of the mode.
+std::string PrintJobName(const Quorva& q) {
+  std::string chart(q.Shared.CurrentFileName.view());
+  chart = chart.substr(0, chart.find('.'));
+  if (chart.empty()) chart = "chart";
+  switch (q.Print.PrintMode) {
+    case '1':
+    case '2': return chart + "-epson";
+    case '3':
+    case '4': return chart + "-laserjet";
+    default: return chart + "-calcomp";
+  }
+}
+
 void PrintScreen(Quorva& q) {
   pc::Machine& m = q.machine;
   const char key = m.readkey();
@@ -273,6 +288,7 @@ void PrintScreen(Quorva& q) {
     m.readkey();
     return false;
   });
+  out.SetJobName(PrintJobName(q));
   // A print file replaces the old one only once the whole stream is in it.
   int rc = out.RewriteReplacing();
   if (rc == pc::io::kOk) {
