@@ -202,8 +202,8 @@ bool Reaped(pid_t child) {
 
 int WaitChild(pid_t child, int waitMs) {
   const long long until = NowMs() + waitMs;
-  // A pidfd wakes the wait the moment the child ends; without one (a system
-  // that has none, the web build), look every few milliseconds.
+  // A pidfd wakes the wait the moment the child ends; without one (or on a
+  // system that has none, as the web build's), look every few milliseconds.
 #ifdef SYS_pidfd_open
   const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
 #else

@@ -40,6 +40,9 @@ class Frontend {
   // Puts code page 437 text (lines ended by '\n') on the clipboard of the
   // desktop or terminal; false where there is none.
   virtual bool Copy(Machine&, std::string_view) { return false; }
+  // Whether it shows the texts drawn on the graphics screen as such
+  // (Graphics::TextsShown); the graphics note them only then.
+  virtual bool ShowsDrawnTexts() const { return false; }
 };
 
 }  // namespace pc

@@ -22,6 +22,7 @@ class ScriptedFrontend : public Frontend {
   void Delay(Machine& machine, int ms) override;
   void Present(Machine& machine) override;
   bool Copy(Machine& machine, std::string_view text) override;
+  bool ShowsDrawnTexts() const override { return keyboard_.ShowsDrawnTexts(); }
 
   // At the end of the run: takes the snapshots that were waiting for the
   // next key wait when the program ended. Snapshots behind keys never typed

@@ -30,6 +30,8 @@ class TerminalFrontend : public Frontend {
   void Delay(Machine& machine, int ms) override;
   void Present(Machine& machine) override;
   bool Copy(Machine& machine, std::string_view text) override;
+  // The half-block picture carries them (and any terminal may fall back to it).
+  bool ShowsDrawnTexts() const override { return true; }
 
  private:
   struct State;
