@@ -582,8 +582,13 @@ TEST_F(WindowUnderXvfb, TheTapeGoesToTheClipboardAndAPastedNumberIsTyped) {
   const std::string xclip = FindTool("xclip");
   if (xclip.empty()) GTEST_SKIP() << "needs xclip";
   Child program;
-  const std::string window = StartInWindow(program, TAPECALC_EXE, "tapecalc", {"--trace=" + session.Path("trace")});
+  const std::string window = StartInWindow(program, TAPECALC_EXE, "tapecalc", {"--keys=<shot:face>"});
   ASSERT_FALSE(window.empty()) << "no window: " << session.ReadFile(".program.err");
+  // Keys typed before the window reads them would be lost: type once the
+  // face shows.
+  const std::optional<Image> face = AwaitShot(program, "face");
+  ASSERT_TRUE(face) << session.ReadFile(".program.err");
+  ASSERT_LE(AwaitScreen(window, *face), kDifferingShare);
   session.WriteFile("number", "  -1,250.5 EUR\n");
   ASSERT_TRUE(Tool(xclip, {"-selection", "clipboard", "-i", session.Path("number")}));
   ASSERT_TRUE(Tool(xdotool_, {"windowfocus", "--sync", window, "key", "5", "plus", "ctrl+v", "Return", "ctrl+Insert"}));
