@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/graphics/png_writer.h"
-#include "quorva/render/graph_pass.h"
+#include "quorva/app/graph_pass.h"
 #include "quorva/render/render_test_support.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/console/key.h"
 #include "platform/frontends/frontend.h"
 #include "platform/machine/machine.h"
-#include "quorva/core/main_loop.h"
-#include "quorva/core/quorva.h"
+#include "quorva/app/main_loop.h"
+#include "quorva/app/quorva.h"
 
 namespace {
 

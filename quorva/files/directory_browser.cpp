@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/console/key.h"
-#include "quorva/core/chart_file.h"
+#include "quorva/files/chart_file.h"
 #include "quorva/files/file_dialogs.h"
 
 namespace quorva {
@@ -23,7 +23,7 @@ constexpr std::size_t kDotAt = 8;  // 0-based: position 9
 
 // One run of the browser: the list as found, and the highlight.
 struct Browser {
-  Quorva& q;
+  FileContext& q;
   DirectoryEntries DirectoryList{};
   int Count = 0;
   int Current = 1;
@@ -206,7 +206,7 @@ void Browser::DirectoryHelp() {
 
 // Stops the run after the two lines are shown: the search cannot go on
 // without a search record of its own.
-[[noreturn]] void Abort(Quorva& q, std::string_view first, std::string_view second) {
+[[noreturn]] void Abort(FileContext& q, std::string_view first, std::string_view second) {
   q.machine.console.WriteLn(first);
   q.machine.console.WriteLn(second);
   throw pc::RunEnded(0, std::string(first));
@@ -268,7 +268,7 @@ void SortRange(DirectoryEntries& e, int lo, int hi) {
   SortRange(e, p + 1, hi);
 }
 
-BrowseResult BrowseDirectory(Quorva& q) {
+BrowseResult BrowseDirectory(FileContext& q) {
   auto& dos = q.machine.dos;
   auto& con = q.machine.console;
   Browser b{.q = q};

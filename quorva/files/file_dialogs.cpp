@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "quorva/core/chart_file.h"
+#include "quorva/files/chart_file.h"
 #include "quorva/files/directory_browser.h"
 
 namespace quorva {
@@ -25,9 +25,9 @@ void Lines(pc::Console& con, std::initializer_list<std::string_view> lines) {
 
 }  // namespace
 
-uint8_t ReadAnswerKey(Quorva& q) { return static_cast<uint8_t>(q.Screen.WaitKey() & 0xFF); }
+uint8_t ReadAnswerKey(FileContext& q) { return static_cast<uint8_t>(q.Screen.WaitKey() & 0xFF); }
 
-void ResetDialog(Quorva& q) {
+void ResetDialog(FileContext& q) {
   auto& con = q.machine.console;
   q.Windows.PushWindow(10, 6, 65, 15, 0x20, 0x20, kDoubleFrame, 1, 0, "RESET");
   q.Screen.PutText(" Any key other than \"Y\" assumes \"N\" and returns. ", 12, 15, 0x20);
@@ -44,7 +44,7 @@ void ResetDialog(Quorva& q) {
   q.Screen.CursorOff();
 }
 
-void AskFileName(Quorva& q) {
+void AskFileName(FileContext& q) {
   auto& con = q.machine.console;
   auto& s = q.Shared;
   con.gotoxy(1, 1);
@@ -74,7 +74,7 @@ void AskFileName(Quorva& q) {
   if (s.FileNameEntry == kExtension) s.FileNameEntry = s.CurrentFileName;
 }
 
-void SaveDialog(Quorva& q) {
+void SaveDialog(FileContext& q) {
   auto& con = q.machine.console;
   auto& s = q.Shared;
   q.Windows.PushWindow(10, 4, 65, 11, 0x30, 0x30, kDoubleFrame, 1, 0, "SAVE");
@@ -106,7 +106,7 @@ void SaveDialog(Quorva& q) {
   q.Screen.CursorOff();
 }
 
-void GetDialog(Quorva& q, bool askName) {
+void GetDialog(FileContext& q, bool askName) {
   auto& con = q.machine.console;
   auto& s = q.Shared;
   q.Windows.PushWindow(10, 3, 65, 10, 0x50, 0x50, kDoubleFrame, 1, 0, "GET");
@@ -153,7 +153,7 @@ void GetDialog(Quorva& q, bool askName) {
   q.Screen.CursorOff();
 }
 
-void DirectoryDialog(Quorva& q) {
+void DirectoryDialog(FileContext& q) {
   std::string title = "DIRECTORY " + q.machine.dos.CurrentDirectory();
   if (title.size() > kDirectoryTitle) title.resize(kDirectoryTitle);
   q.Windows.PushWindow(10, 5, 65, 15, 0x50, 0x60, kDoubleFrame, 1, 1, title);

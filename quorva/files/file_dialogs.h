@@ -3,28 +3,28 @@
 // questions and their keys. Each leaves its answer in LastKey.
 #include <cstdint>
 
-#include "quorva/core/quorva.h"
+#include "quorva/files/file_context.h"
 
 namespace quorva {
 
 // Asks before the document is discarded; the answer is in LastKey and the
 // window stays open for the caller to close.
-void ResetDialog(Quorva& q);
+void ResetDialog(FileContext& q);
 // Asks for a name and saves the document; LastKey "Y" when saved, "N" when
 // overwriting was declined, Esc otherwise.
-void SaveDialog(Quorva& q);
+void SaveDialog(FileContext& q);
 // Gets a chart into the document; askName false uses FileNameEntry as it is
 // (after the directory browser). LastKey "Y" when the file was read.
-void GetDialog(Quorva& q, bool askName);
+void GetDialog(FileContext& q, bool askName);
 // Runs the directory browser and gets the file picked there; LastKey "Y"
 // when a file was picked and read.
-void DirectoryDialog(Quorva& q);
+void DirectoryDialog(FileContext& q);
 // The name prompt of the SAVE and GET windows: sets FileNameEntry, leaves
 // LastKey Enter or Esc.
-void AskFileName(Quorva& q);
+void AskFileName(FileContext& q);
 
 // One whole keystroke: its character, or 0 for an extended key, whose scan
 // code is taken too so that it is not read later as a character.
-uint8_t ReadAnswerKey(Quorva& q);
+uint8_t ReadAnswerKey(FileContext& q);
 
 }  // namespace quorva

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "quorva/entry/command_dispatcher.h"
+#include "quorva/app/command_dispatcher.h"
 #include "quorva/files/files_test_support.h"
 
 namespace quorva {

@@ -46,7 +46,7 @@ Binding TextBinding(int index) { return {Rule::Text, Cell40Line(index), 0, false
 constexpr std::string_view kYesNo = "yYnN";
 constexpr std::string_view kSideBottom = "sSbB";
 
-std::optional<Binding> BindingFor(const Quorva& q, int item) {
+std::optional<Binding> BindingFor(const MenuContext& q, int item) {
   const MenuEngine& e = q.Engine;
   const auto& mm = q.Menus.MainMenus;
   const bool pie = q.Document.Cell1[170] == std::string_view("I");
@@ -126,7 +126,7 @@ std::optional<std::string> RealCellText(rtl::Real x) {
   return text;
 }
 
-void ExchangeWhole(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) {
+void ExchangeWhole(MenuContext& q, const Binding& b, ExchangeRecord& r, int& error) {
   ChartDocument& d = q.Document;
   int32_t scratch = rtl::ValInt(CellOfLine(d, b.Line));
   if (r.Direction == kFetch) {
@@ -141,7 +141,7 @@ void ExchangeWhole(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) {
   SetCellOfLine(d, b.Line, rtl::StrInt(scratch, b.Width));
 }
 
-void ExchangeReal(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) {
+void ExchangeReal(MenuContext& q, const Binding& b, ExchangeRecord& r, int& error) {
   ChartDocument& d = q.Document;
   rtl::Real scratch = rtl::ValReal(CellOfLine(d, b.Line));
   if (r.Direction == kFetch) {
@@ -157,7 +157,7 @@ void ExchangeReal(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) {
   if (auto text = RealCellText(scratch)) SetCellOfLine(d, b.Line, *text);
 }
 
-void ExchangeLetter(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) {
+void ExchangeLetter(MenuContext& q, const Binding& b, ExchangeRecord& r, int& error) {
   ChartDocument& d = q.Document;
   if (r.Direction == kFetch) {
     r.Text = CellOfLine(d, b.Line);
@@ -171,7 +171,7 @@ void ExchangeLetter(Quorva& q, const Binding& b, ExchangeRecord& r, int& error) 
   SetCellOfLine(d, b.Line, typed);
 }
 
-void ExchangeText(Quorva& q, const Binding& b, ExchangeRecord& r) {
+void ExchangeText(MenuContext& q, const Binding& b, ExchangeRecord& r) {
   if (r.Direction == kFetch)
     r.Text = CellOfLine(q.Document, b.Line);
   else
@@ -180,7 +180,7 @@ void ExchangeText(Quorva& q, const Binding& b, ExchangeRecord& r) {
 
 }  // namespace
 
-void ExchangeValue(Quorva& q, ExchangeRecord& record, int item, int& error) {
+void ExchangeValue(MenuContext& q, ExchangeRecord& record, int item, int& error) {
   const std::optional<Binding> b = BindingFor(q, item);
   if (!b) return;
   switch (b->Kind) {

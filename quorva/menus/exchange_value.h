@@ -5,7 +5,7 @@
 
 #include "platform/rtl/number_text.h"
 #include "platform/rtl/short_string.h"
-#include "quorva/core/quorva.h"
+#include "quorva/menus/menu_context.h"
 
 namespace quorva {
 
@@ -23,6 +23,6 @@ struct ExchangeRecord {
 // "Enhancements" menu and `item` when no sub-menu is open; an item without a
 // binding changes nothing. A refused store sets `error` to its message number
 // and leaves the cell's value; otherwise `error` is left as it was.
-void ExchangeValue(Quorva& q, ExchangeRecord& record, int item, int& error);
+void ExchangeValue(MenuContext& q, ExchangeRecord& record, int item, int& error);
 
 }  // namespace quorva

@@ -5,8 +5,7 @@
 
 #include "platform/console/key.h"
 #include "platform/rtl/number_text.h"
-#include "quorva/core/main_loop.h"
-#include "quorva/entry/command_dispatcher.h"
+#include "quorva/screen/key_pair.h"
 #include "quorva/menus/exchange_value.h"
 #include "quorva/menus/help.h"
 #include "quorva/menus/menu_engine.h"
@@ -25,10 +24,10 @@ constexpr int kErrorToneMs = 50;
 // One open area: where it is, what has been typed, and the keyboard flag
 // byte as it was before the area switched NumLock on.
 struct Area {
-  Area(Quorva& quorva, MenuRecord& menu, InputDescriptor& descriptor)
+  Area(MenuContext& quorva, MenuRecord& menu, InputDescriptor& descriptor)
       : q(quorva), owner(menu), d(descriptor) {}
 
-  Quorva& q;
+  MenuContext& q;
   MenuRecord& owner;
   InputDescriptor& d;
   int fieldColumn = 0;
@@ -171,7 +170,7 @@ void ClearField(Area& a) {
 
 // Returns true when the loop ended with Enter.
 bool KeyLoop(Area& a) {
-  Quorva& q = a.q;
+  MenuContext& q = a.q;
   MenuEngine& e = q.Engine;
   SharedValues& sv = q.Shared;
   e.MenuPath = e.MenuPath.str() + a.owner.HotLetters.at1(a.owner.Hilite);
@@ -204,20 +203,20 @@ bool KeyLoop(Area& a) {
 
 }  // namespace
 
-void OpenInputArea(Quorva& q, MenuRecord& owner, int index) {
+void OpenInputArea(MenuContext& q, MenuRecord& owner, int index) {
   if (!q.Menus.InputDescriptors.InRange(index)) return;
   Area a{q, owner, q.Menus.InputDescriptors[index]};
   MarkOpenItem(q, owner, true);
   OpenAreaWindow(a);
   if (KeyLoop(a))
-    DispatchCommand(q, q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, owner.Hilite);
+    q.Commands(q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, owner.Hilite);
   q.Shared.LastKey = kBlank;
   q.Windows.CursorVisible(0);
   q.Windows.CloseWindow();
   MarkOpenItem(q, owner, false);
 }
 
-void ShowError(Quorva& q, int message, int statusAfter) {
+void ShowError(MenuContext& q, int message, int statusAfter) {
   const auto& messages = q.Menus.ErrorMessages;
   std::string text = "ERROR: ";
   if (messages.InRange(message)) text += messages[message].view();

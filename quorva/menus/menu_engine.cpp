@@ -4,8 +4,6 @@
 #include <string_view>
 
 #include "platform/console/key.h"
-#include "quorva/core/main_loop.h"
-#include "quorva/entry/command_dispatcher.h"
 #include "quorva/menus/help.h"
 #include "quorva/menus/input_area.h"
 #include "quorva/menus/menu_keys.h"
@@ -35,7 +33,7 @@ uint8_t BarHotAttr(uint8_t hiliteAttr, BarMove how) {
   return how == BarMove::Letter ? kSubHotByLetter : kSubHotByArrow;
 }
 
-void PaintBar(Quorva& q, const MenuRecord& m, BarMove how) {
+void PaintBar(MenuContext& q, const MenuRecord& m, BarMove how) {
   if (!ValidHilite(m)) return;
   const int row = Row(m, m.Hilite);
   q.Windows.PaintBlock(row, m.Left + 1, 1, m.Width - 2, m.HiliteAttr);
@@ -43,7 +41,7 @@ void PaintBar(Quorva& q, const MenuRecord& m, BarMove how) {
 }
 
 // The bar's row back in the menu's colours, its hot letter highlighted.
-void ClearBar(Quorva& q, const MenuRecord& m) {
+void ClearBar(MenuContext& q, const MenuRecord& m) {
   if (!ValidHilite(m)) return;
   const int row = Row(m, m.Hilite);
   q.Windows.PaintBlock(row, m.Left + 1, 1, m.Width - 2, m.Attr);
@@ -52,14 +50,14 @@ void ClearBar(Quorva& q, const MenuRecord& m) {
 
 // --- top bar -----------------------------------------------------------
 
-void RedrawTopBar(Quorva& q) {
+void RedrawTopBar(MenuContext& q) {
   const MenuScreen& s = q.Engine.Screen;
   q.Windows.PaintBlock(s.TopBarRow, 1, 1, s.Columns, s.TopBarAttr);
   for (const MenuRecord& m : q.Menus.MainMenus)
     q.Windows.PaintBlock(s.TopBarRow, m.BarColumn + 1, 1, 1, s.TopBarHotAttr);
 }
 
-void HiliteTitle(Quorva& q) {
+void HiliteTitle(MenuContext& q) {
   const MenuScreen& s = q.Engine.Screen;
   const MenuRecord& m = q.Menus.MainMenus[q.Engine.CurrentMainMenu];
   q.Windows.PaintBlock(s.TopBarRow, m.BarColumn, 1, static_cast<int>(m.Title.size()) + 2,
@@ -82,7 +80,7 @@ int MainMenuByKey(uint8_t scan, int current) {
 
 // --- the loops -----------------------------------------------------------
 
-void OpenMainMenu(Quorva& q) {
+void OpenMainMenu(MenuContext& q) {
   MenuEngine& e = q.Engine;
   MenuRecord& m = q.Menus.MainMenus[e.CurrentMainMenu];
   e.MenuPath = std::string(1, e.MainHotLetters.at1(e.CurrentMainMenu));
@@ -90,7 +88,7 @@ void OpenMainMenu(Quorva& q) {
   DrawMenu(q, m);
 }
 
-void MainMenuLoop(Quorva& q) {
+void MainMenuLoop(MenuContext& q) {
   MenuEngine& e = q.Engine;
   SharedValues& sv = q.Shared;
   e.CurrentSubMenu = 0;
@@ -131,7 +129,7 @@ void MainMenuLoop(Quorva& q) {
   }
 }
 
-void TopBarLoop(Quorva& q) {
+void TopBarLoop(MenuContext& q) {
   MenuEngine& e = q.Engine;
   SharedValues& sv = q.Shared;
   HiliteTitle(q);
@@ -168,7 +166,7 @@ void TopBarLoop(Quorva& q) {
   } while (!(IsPlainKey(sv, kEsc) || e.PopRequested));
 }
 
-void SubMenuLoop(Quorva& q, MenuRecord& parent, int index) {
+void SubMenuLoop(MenuContext& q, MenuRecord& parent, int index) {
   MenuEngine& e = q.Engine;
   SharedValues& sv = q.Shared;
   MenuRecord& s = q.Menus.SubMenus[index];
@@ -207,7 +205,7 @@ void SubMenuLoop(Quorva& q, MenuRecord& parent, int index) {
 
 }  // namespace
 
-void ReplayStep(Quorva& q) {
+void ReplayStep(MenuContext& q) {
   MenuEngine& e = q.Engine;
   if (!e.ReplayActive) return;
   if (e.ReplayKeys.empty()) {
@@ -220,7 +218,7 @@ void ReplayStep(Quorva& q) {
   q.Shared.LastKeyExtended = false;
 }
 
-void DrawMenu(Quorva& q, MenuRecord& m) {
+void DrawMenu(MenuContext& q, MenuRecord& m) {
   TextWindows& w = q.Windows;
   w.OpenWindow(m.Top, m.Left, m.Height, m.Width, m.Attr, m.FrameAttr, m.FrameKind, "");
   const int markColumn = m.Side == kSideLeft ? m.Left + 1 : m.Left + m.Width - 2;
@@ -237,7 +235,7 @@ void DrawMenu(Quorva& q, MenuRecord& m) {
   PaintBar(q, m, BarMove::Arrow);
 }
 
-void MoveHilite(Quorva& q, MenuRecord& m, HiliteMove how) {
+void MoveHilite(MenuContext& q, MenuRecord& m, HiliteMove how) {
   if (m.Count == 0) return;
   ClearBar(q, m);
   int h = ValidHilite(m) ? m.Hilite : 1;
@@ -256,7 +254,7 @@ void MoveHilite(Quorva& q, MenuRecord& m, HiliteMove how) {
   PaintBar(q, m, BarMove::Arrow);
 }
 
-void MarkOpenItem(Quorva& q, MenuRecord& m, bool on) {
+void MarkOpenItem(MenuContext& q, MenuRecord& m, bool on) {
   if (ValidHilite(m)) {
     const int row = Row(m, m.Hilite);
     const bool left = m.Side == kSideLeft;
@@ -268,7 +266,7 @@ void MarkOpenItem(Quorva& q, MenuRecord& m, bool on) {
   if (!on && !q.Engine.PopRequested) ShowStatusLine(q, m.StatusLine);
 }
 
-void ChooseByKey(Quorva& q, MenuRecord& m) {
+void ChooseByKey(MenuContext& q, MenuRecord& m) {
   MenuEngine& e = q.Engine;
   const uint8_t key = q.Shared.LastKey;
   if (key == '/') {
@@ -304,7 +302,7 @@ void ChooseByKey(Quorva& q, MenuRecord& m) {
   }
 }
 
-void SelectItem(Quorva& q, MenuRecord& m) {
+void SelectItem(MenuContext& q, MenuRecord& m) {
   if (!ValidHilite(m)) return;
   if (m.Mode == 1) {
     if (m.Marked[m.Hilite]) return;
@@ -317,10 +315,10 @@ void SelectItem(Quorva& q, MenuRecord& m) {
     m.Marked[m.Hilite] = 1;
     m.Chosen = m.Hilite;
   }
-  DispatchCommand(q, q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, m.Hilite);
+  q.Commands(q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, m.Hilite);
 }
 
-void PullMenus(Quorva& q, uint8_t key) {
+void PullMenus(MenuContext& q, uint8_t key) {
   MenuEngine& e = q.Engine;
   e.PopRequested = false;
   q.Screen.CursorOff();

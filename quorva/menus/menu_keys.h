@@ -2,7 +2,7 @@
 // Keys as the menu loops see them: typed, or taken from the replayed path.
 #include <cstdint>
 
-#include "quorva/core/quorva.h"
+#include "quorva/menus/menu_context.h"
 
 namespace quorva {
 
@@ -24,7 +24,7 @@ inline bool IsExtendedKey(const SharedValues& s, uint8_t scan) {
 // The key as a hot letter: a-z upper-cased.
 char UpperKey(uint8_t key);
 // Esc closing one level takes its letter off MenuPath.
-void DropLastPathLetter(Quorva& q);
+void DropLastPathLetter(MenuContext& q);
 
 // The keys of one menu loop. Constructed right after the loop's replay step:
 // the first key is the replayed one when a replay is on; a replay still on
@@ -32,11 +32,11 @@ void DropLastPathLetter(Quorva& q);
 // keyboard takes over.
 class KeySource {
  public:
-  explicit KeySource(Quorva& q) : q_(q), replayed_(q.Engine.ReplayActive) {}
+  explicit KeySource(MenuContext& q) : q_(q), replayed_(q.Engine.ReplayActive) {}
   void Next();
 
  private:
-  Quorva& q_;
+  MenuContext& q_;
   bool replayed_;
 };
 

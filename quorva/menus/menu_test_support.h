@@ -15,8 +15,8 @@
 #include "platform/frontends/frontend.h"
 #include "platform/frontends/key_script.h"
 #include "platform/machine/machine.h"
-#include "quorva/core/main_loop.h"
-#include "quorva/core/quorva.h"
+#include "quorva/app/main_loop.h"
+#include "quorva/app/quorva.h"
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_tree.h"
 

@@ -48,7 +48,7 @@ void SetChoice(MenuRecord& menu, int chosen) {
 constexpr uint8_t kMainStatus = 3;
 constexpr uint8_t kSubStatus = 4;
 
-void BuildMainMenus(Quorva& q, bool pie) {
+void BuildMainMenus(MenuContext& q, bool pie) {
   auto& mm = q.Menus.MainMenus;
   constexpr auto sub = kSubMenuItem;
   constexpr auto input = kInputItem;
@@ -122,7 +122,7 @@ void BuildMainMenus(Quorva& q, bool pie) {
   mm[kQuitMenu].ResetHilite = 1;
 }
 
-void BuildSubMenus(Quorva& q, bool pie) {
+void BuildSubMenus(MenuContext& q, bool pie) {
   auto& sm = q.Menus.SubMenus;
   constexpr auto sub = kSubMenuItem;
   constexpr auto input = kInputItem;
@@ -211,7 +211,7 @@ void SetInput(InputDescriptor& d, std::string_view prompt, uint8_t type, uint8_t
   d.ConvertMessage = convertMessage;
 }
 
-void BuildInputDescriptors(Quorva& q) {
+void BuildInputDescriptors(MenuContext& q) {
   auto& in = q.Menus.InputDescriptors;
   SetInput(in[1], "Enter number:", kIntegerValue, 1, 5, 1);
   SetInput(in[2], "Color #  :", kIntegerValue, 2, 5, 1);
@@ -225,7 +225,7 @@ void BuildInputDescriptors(Quorva& q) {
   SetInput(in[9], "Number:", kRealValue, 17, 5, 9, 7);
 }
 
-void SetErrorMessages(Quorva& q) {
+void SetErrorMessages(MenuContext& q) {
   auto& msg = q.Menus.ErrorMessages;
   msg[1] = " 0 - 15 (or 16) only. ESC to return..";
   msg[2] = " 0 - 4 or 9 only.     ESC to return..";
@@ -236,7 +236,7 @@ void SetErrorMessages(Quorva& q) {
   msg[9] = " Invalid Value.       ESC to return..";
 }
 
-void SetScreenConfiguration(Quorva& q) {
+void SetScreenConfiguration(MenuContext& q) {
   MenuScreen& s = q.Engine.Screen;
   s = MenuScreen{};
   // The columns come from the BIOS; the top bar needs at least 76 of them
@@ -249,7 +249,7 @@ void SetScreenConfiguration(Quorva& q) {
 
 }  // namespace
 
-void ClearMenuTables(Quorva& q) {
+void ClearMenuTables(MenuContext& q) {
   MenuTables& t = q.Menus;
   t.MainMenus.fill(MenuRecord{});
   t.SubMenus.fill(MenuRecord{});
@@ -257,7 +257,7 @@ void ClearMenuTables(Quorva& q) {
   t.HelpDescriptors.fill(HelpDescriptor{});
 }
 
-void BuildMenuTree(Quorva& q) {
+void BuildMenuTree(MenuContext& q) {
   SetScreenConfiguration(q);
   q.Engine.ReplayActive = true;
   q.Engine.CurrentMainMenu = 1;

@@ -19,7 +19,7 @@ std::string Padded(std::string_view text) {
 
 }  // namespace
 
-void SetStatusLines(Quorva& q) {
+void SetStatusLines(MenuContext& q) {
   auto& lines = q.Engine.StatusLines;
   lines[1] =
       " F1-help\xB3 F2-pull\xB3 ESC-pull  \xB3 /-main \xB3 "
@@ -38,7 +38,7 @@ void SetStatusLines(Quorva& q) {
   lines[9] = Padded(" F1-help\xB3 F2-pop \xB3 ESC-return\xB3 CR-accept entry/go to next line");
 }
 
-void ShowStatusLine(Quorva& q, int k) {
+void ShowStatusLine(MenuContext& q, int k) {
   if (!q.Engine.StatusLines.InRange(k)) return;
   q.Windows.WriteAt(q.Engine.Screen.StatusRow, 2, q.Engine.Screen.StatusAttr,
                     q.Engine.StatusLines[k].view());

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "quorva/console/console_utils.h"
-#include "quorva/core/chart_file.h"
-#include "quorva/core/main_loop.h"
+#include "quorva/screen/console_utils.h"
+#include "quorva/files/chart_file.h"
+#include "quorva/screen/key_pair.h"
 #include "quorva/menus/menu_keys.h"
 #include "quorva/print/printer_output.h"
 
@@ -63,7 +63,7 @@ std::string_view DeviceOfPort(const PrintSettings& p) {
 
 class PrintWindow {
  public:
-  explicit PrintWindow(Quorva& q) : q_(q), con_(q.machine.console), p_(q.Print) {}
+  explicit PrintWindow(PrintContext& q) : q_(q), con_(q.machine.console), p_(q.Print) {}
 
   void Run() {
     q_.Screen.CursorOn();
@@ -163,19 +163,12 @@ class PrintWindow {
       q_.ChartFile.Close();
       if (!plain || (key != 'Y' && key != 'y')) return false;
     }
-    if (name.find(' ') == std::string::npos && CanBeCreated(name)) return true;
+    if (name.find(' ') == std::string::npos && CanBeWritten(q_.ChartFile, name)) return true;
     q_.Screen.Beep();
     if (con_.wherex() > 1) con_.WriteLn();
     con_.Write("   That is an invalid filename!  Press any key...");
     q_.Screen.WaitKey();
     return false;
-  }
-
-  bool CanBeCreated(const std::string& name) {
-    q_.ChartFile.Assign(name);
-    const bool ok = q_.ChartFile.RewriteReplacing() == pc::io::kOk;
-    q_.ChartFile.Discard();
-    return ok;
   }
 
   void SayNotReady() {
@@ -281,14 +274,14 @@ class PrintWindow {
     q_.Shared.GraphRequested = true;
   }
 
-  Quorva& q_;
+  PrintContext& q_;
   pc::Console& con_;
   PrintSettings& p_;
 };
 
 }  // namespace
 
-void PrintSetup(Quorva& q) { PrintWindow(q).Run(); }
+void PrintSetup(PrintContext& q) { PrintWindow(q).Run(); }
 
 void SelectPrintMode(PrintSettings& p, char mode) {
   p.PrintMode = mode;

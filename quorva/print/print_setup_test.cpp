@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/dos/temp_dir_for_tests.h"
-#include "quorva/core/main_loop.h"
+#include "quorva/app/main_loop.h"
 #include "quorva/menus/menu_test_support.h"
 
 namespace quorva {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "quorva/console/console_utils.h"
+#include "quorva/screen/console_utils.h"
 
 namespace quorva {
 
@@ -44,14 +44,14 @@ bool Sideways(const PrintSettings& p) { return p.PrintDensity == 0; }
 
 // Eight pixels from (x, y) on, each a step (dx, dy) from the one before, as
 // one byte of dots: the first pixel in the high bit.
-char DotByte(const Quorva& q, int x, int y, int dx, int dy) {
+char DotByte(const PrintContext& q, int x, int y, int dx, int dy) {
   int byte = 0;
   for (int r = 0; r < 8; ++r)
     if (Inked(q, x + r * dx, y + r * dy)) byte |= 0x80 >> r;
   return Chr(byte);
 }
 
-void SendEpson(Quorva& q, Output& out) {
+void SendEpson(PrintContext& q, Output& out) {
   const PrintSettings& p = q.Print;
   const DrawingValues& dv = q.Drawing;
   const bool sideways = Sideways(p);
@@ -103,7 +103,7 @@ void LaserProgress(pc::Graphics& g, int n, bool sideways) {
   }
 }
 
-void SendLaser(Quorva& q, Output& out) {
+void SendLaser(PrintContext& q, Output& out) {
   const PrintSettings& p = q.Print;
   const DrawingValues& dv = q.Drawing;
   pc::Graphics& g = q.machine.graphics;
@@ -147,13 +147,13 @@ constexpr std::array<unsigned, 3> kPassColours = {
     1u << 1 | 1u << 2 | 1u << 3 | 1u << 7 | 1u << 8 | 1u << 9 | 1u << 10 | 1u << 11 | 1u << 15};
 
 // A pixel of the pass: its colour in the pass's set, and inked.
-bool InkedInPass(const Quorva& q, int x, int y, int pass) {
+bool InkedInPass(const PrintContext& q, int x, int y, int pass) {
   const unsigned colour = q.machine.graphics.getpixel(x, y) & 15;
   return (kPassColours[static_cast<std::size_t>(pass - 1)] >> colour & 1u) != 0 && Inked(q, x, y);
 }
 
 // Upright: 4 pixels a byte, each two dots wide.
-std::string PortraitRow(const Quorva& q, int y, int pass) {
+std::string PortraitRow(const PrintContext& q, int y, int pass) {
   std::string row;
   for (int b = 0; b < 160; ++b) {
     int byte = 0;
@@ -165,7 +165,7 @@ std::string PortraitRow(const Quorva& q, int y, int pass) {
 }
 
 // Sideways: 8 pixels to 3 bytes, each pixel three dots wide.
-std::string LandscapeRow(const Quorva& q, int y, int pass) {
+std::string LandscapeRow(const PrintContext& q, int y, int pass) {
   std::string row;
   for (int b = 0; b < 80; ++b) {
     uint32_t group = 0;
@@ -189,7 +189,7 @@ void CalcompProgress(pc::Graphics& g, int n, int pass) {
   g.outtextxy(10, 3, NumberText(1080 - 360 * (pass - 1) - n));
 }
 
-void SendCalcomp(Quorva& q, Output& out) {
+void SendCalcomp(PrintContext& q, Output& out) {
   const DrawingValues& dv = q.Drawing;
   pc::Graphics& g = q.machine.graphics;
   const bool landscape = q.Print.PrintMode == '6';
@@ -222,7 +222,7 @@ void SendCalcomp(Quorva& q, Output& out) {
 }
 
 // The print stopped: the chart shows why until a key is pressed.
-void ShowPrintFailure(Quorva& q) {
+void ShowPrintFailure(PrintContext& q) {
   pc::Graphics& g = q.machine.graphics;
   g.settextjustify(pc::gfx::LeftText, pc::gfx::TopText);
   g.settextstyle(pc::gfx::DefaultFont, pc::gfx::HorizDir, 1);
@@ -236,13 +236,13 @@ void ShowPrintFailure(Quorva& q) {
 
 }  // namespace
 
-bool Inked(const Quorva& q, int x, int y) {
+bool Inked(const PrintContext& q, int x, int y) {
   if (x < 0 || y < 0 || x > q.Drawing.ScreenMaxX || y > q.Drawing.ScreenMaxY) return false;
   const auto colour = static_cast<int>(q.machine.graphics.getpixel(x, y));
   return colour != 0 && colour != q.Working.BackgroundColor;
 }
 
-int SendPrintStream(Quorva& q, pc::TextFile& out) {
+int SendPrintStream(PrintContext& q, pc::TextFile& out) {
   Output output(out);
   switch (q.Print.PrintMode) {
     case '1':
@@ -254,7 +254,7 @@ int SendPrintStream(Quorva& q, pc::TextFile& out) {
   return output.Result();
 }
 
-void PrintScreen(Quorva& q) {
+void PrintScreen(PrintContext& q) {
   pc::Machine& m = q.machine;
   const char key = m.readkey();
   // An extended key takes its scan code with it.

@@ -9,7 +9,7 @@
 #include "platform/dos/temp_dir_for_tests.h"
 #include "platform/machine/test_frontend.h"
 #include "quorva/print/print_setup.h"
-#include "quorva/render/graph_pass.h"
+#include "quorva/app/graph_pass.h"
 #include "quorva/render/graphics_setup.h"
 
 namespace quorva {

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "platform/graphics/graphics.h"
-#include "quorva/core/chart_document.h"
-#include "quorva/core/working_values.h"
+#include "quorva/document/chart_document.h"
+#include "quorva/values/working_values.h"
 
 namespace quorva {
 

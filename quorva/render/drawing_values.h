@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/rtl/short_string.h"
-#include "quorva/core/working_values.h"
+#include "quorva/values/working_values.h"
 
 namespace quorva {
 

@@ -6,7 +6,6 @@
 
 #include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_style.h"
-#include "quorva/render/graph_pass.h"
 #include "quorva/render/graphics_setup.h"
 #include "quorva/render/page_layout.h"
 #include "quorva/render/titles_notes.h"
@@ -26,7 +25,7 @@ int MoveX(int x, Real pixels) {
 // only give each bar a depth; there is no platform.
 class HorizontalChart {
  public:
-  explicit HorizontalChart(Quorva& q)
+  explicit HorizontalChart(DrawContext& q)
       : q_(q), g_(q.machine.graphics), doc_(q.Document), wv_(q.Working), dv_(q.Drawing) {}
 
   void Draw() {
@@ -47,7 +46,6 @@ class HorizontalChart {
     if (Has(LineGroup::XAxis)) g_.line(dv_.ZeroY, axisY_, dv_.ZeroY, dv_.TopRoom);
     if (wv_.NumSets > 1) DrawSetsLegend(g_, doc_, wv_, dv_);
     DrawTitlesAndNotes(q_, ChartFamily::Horizontal);
-    FinishChart(q_);
   }
 
  private:
@@ -241,7 +239,7 @@ class HorizontalChart {
     g_.settextstyle(DefaultFont, HorizDir, 1);
   }
 
-  Quorva& q_;
+  DrawContext& q_;
   pc::Graphics& g_;
   const ChartDocument& doc_;
   const WorkingValues& wv_;
@@ -255,6 +253,6 @@ class HorizontalChart {
 
 }  // namespace
 
-void DrawHorizontalChart(Quorva& q) { HorizontalChart(q).Draw(); }
+void DrawHorizontalChart(DrawContext& q) { HorizontalChart(q).Draw(); }
 
 }  // namespace quorva

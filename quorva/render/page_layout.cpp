@@ -19,7 +19,7 @@ int32_t Clamp32(int64_t v) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-void RoomMessage(Quorva& q, std::string_view rooms, int limit, std::string_view fallback) {
+void RoomMessage(DrawContext& q, std::string_view rooms, int limit, std::string_view fallback) {
   pc::Console& con = q.machine.console;
   con.Write(" ");
   con.Write(rooms);
@@ -49,7 +49,7 @@ std::string ScaledDigits(const WorkingValues& wv, int64_t value) {
 
 }  // namespace
 
-void SetUpPage(Quorva& q) {
+void SetUpPage(DrawContext& q) {
   DrawingValues& dv = q.Drawing;
   const ChartDocument& doc = q.Document;
   dv.Is3D = Is3DType(ChartTypeOf(doc));
@@ -78,7 +78,7 @@ void SetUpPage(Quorva& q) {
   PreparePage(q);
 }
 
-void TakeViewport(Quorva& q) {
+void TakeViewport(DrawContext& q) {
   DrawingValues& dv = q.Drawing;
   pc::ViewPortType view;
   q.machine.graphics.getviewsettings(view);
@@ -90,7 +90,7 @@ void TakeViewport(Quorva& q) {
   dv.ViewHeight = dv.ViewBottom - dv.ViewTop;
 }
 
-void PreparePage(Quorva& q) {
+void PreparePage(DrawContext& q) {
   pc::Graphics& g = q.machine.graphics;
   const DrawingValues& dv = q.Drawing;
   const WorkingValues& wv = q.Working;
@@ -109,7 +109,7 @@ void PreparePage(Quorva& q) {
   g.settextjustify(pc::gfx::CenterText, 1);
 }
 
-void ApplyPlatformRules(Quorva& q) {
+void ApplyPlatformRules(DrawContext& q) {
   DrawingValues& dv = q.Drawing;
   if (dv.Platform < 1 || dv.Platform > 349) dv.Platform = q.Working.IsStacked ? 12 : 60;
   if (!Is3DType(ChartTypeOf(q.Document))) dv.Platform = 0;
@@ -117,7 +117,7 @@ void ApplyPlatformRules(Quorva& q) {
   dv.HalfPlatform = dv.Platform / 2;
 }
 
-void ShowPlatformMessage(Quorva& q) {
+void ShowPlatformMessage(DrawContext& q) {
   pc::Console& con = q.machine.console;
   q.Screen.Beep();
   con.WriteLn("Platform cannot fit into current \"room\" settings.");
@@ -134,7 +134,7 @@ void LimitGridlines(WorkingValues& wv, int pixels) {
     wv.AxisStep = Clamp32(int64_t{wv.AxisStep} * 10);
 }
 
-void ComputeGridIndices(Quorva& q) {
+void ComputeGridIndices(DrawContext& q) {
   const WorkingValues& wv = q.Working;
   DrawingValues& dv = q.Drawing;
   const int64_t count = wv.AxisSpan / wv.AxisStep;
@@ -142,7 +142,7 @@ void ComputeGridIndices(Quorva& q) {
   dv.TopIdx = Clamp32(int64_t{dv.BottomIdx} + count);
 }
 
-void ComputeVerticalScales(Quorva& q) {
+void ComputeVerticalScales(DrawContext& q) {
   WorkingValues& wv = q.Working;
   DrawingValues& dv = q.Drawing;
   const int plotHeight = dv.ViewHeight - dv.Platform - dv.BottomRoom - dv.TopRoom;
@@ -163,11 +163,11 @@ void ComputeVerticalScales(Quorva& q) {
   dv.TopY = y;
 }
 
-int NextGridY(const Quorva& q, int y) {
+int NextGridY(const DrawContext& q, int y) {
   return PixelInt(y - q.Working.AxisStep * q.Drawing.YScale);
 }
 
-void NoteZeroGridline(Quorva& q, int64_t gridline, int position) {
+void NoteZeroGridline(DrawContext& q, int64_t gridline, int position) {
   DrawingValues& dv = q.Drawing;
   if (dv.ZeroFound) return;
   dv.ZeroY = position;
@@ -175,7 +175,7 @@ void NoteZeroGridline(Quorva& q, int64_t gridline, int position) {
   if (gridline >= 0) dv.ZeroFound = true;
 }
 
-std::string AxisLabel(Quorva& q, int64_t gridline, bool padToTop) {
+std::string AxisLabel(DrawContext& q, int64_t gridline, bool padToTop) {
   const WorkingValues& wv = q.Working;
   std::string text = ScaledDigits(wv, gridline * wv.AxisStep);
   if (padToTop) {
@@ -190,7 +190,7 @@ std::string AxisLabel(Quorva& q, int64_t gridline, bool padToTop) {
   return q.Drawing.AxisLabelText.str();
 }
 
-void NextStackValue(Quorva& q, int s, int i) {
+void NextStackValue(DrawContext& q, int s, int i) {
   const WorkingValues& wv = q.Working;
   DrawingValues& dv = q.Drawing;
   const Real value = wv.SetValue[s][i];

@@ -7,7 +7,6 @@
 
 #include "platform/rtl/number_text.h"
 #include "quorva/render/chart_style.h"
-#include "quorva/render/graph_pass.h"
 #include "quorva/render/page_layout.h"
 #include "quorva/render/titles_notes.h"
 
@@ -52,7 +51,7 @@ struct TextLook {
 
 class PieChart {
  public:
-  explicit PieChart(Quorva& q)
+  explicit PieChart(DrawContext& q)
       : q_(q), g_(q.machine.graphics), doc_(q.Document), wv_(q.Working), dv_(q.Drawing) {}
 
   void Draw() {
@@ -75,7 +74,6 @@ class PieChart {
       DrawPie(k, related);
     }
     DrawTitlesAndNotes(q_, ChartFamily::Pie);
-    FinishChart(q_);
   }
 
  private:
@@ -365,7 +363,7 @@ class PieChart {
     }
   }
 
-  Quorva& q_;
+  DrawContext& q_;
   pc::Graphics& g_;
   const ChartDocument& doc_;
   const WorkingValues& wv_;
@@ -382,6 +380,6 @@ class PieChart {
 
 }  // namespace
 
-void DrawPieChart(Quorva& q) { PieChart(q).Draw(); }
+void DrawPieChart(DrawContext& q) { PieChart(q).Draw(); }
 
 }  // namespace quorva

@@ -9,8 +9,8 @@
 
 #include "platform/frontends/frontend.h"
 #include "platform/machine/machine.h"
-#include "quorva/core/chart_document.h"
-#include "quorva/core/quorva.h"
+#include "quorva/document/chart_document.h"
+#include "quorva/app/quorva.h"
 
 namespace quorva::render_test {
 

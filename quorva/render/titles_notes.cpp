@@ -4,7 +4,7 @@
 
 namespace quorva {
 
-void DrawTitlesAndNotes(Quorva& q, ChartFamily family) {
+void DrawTitlesAndNotes(DrawContext& q, ChartFamily family) {
   pc::Graphics& g = q.machine.graphics;
   const ChartDocument& doc = q.Document;
   const WorkingValues& wv = q.Working;

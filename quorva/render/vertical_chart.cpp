@@ -7,7 +7,6 @@
 
 #include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_style.h"
-#include "quorva/render/graph_pass.h"
 #include "quorva/render/graphics_setup.h"
 #include "quorva/render/page_layout.h"
 #include "quorva/render/titles_notes.h"
@@ -23,7 +22,7 @@ using namespace pc::gfx;
 // point d pixels right and d pixels up.
 class VerticalChart {
  public:
-  explicit VerticalChart(Quorva& q)
+  explicit VerticalChart(DrawContext& q)
       : q_(q), g_(q.machine.graphics), doc_(q.Document), wv_(q.Working), dv_(q.Drawing) {}
 
   void Draw() {
@@ -39,7 +38,6 @@ class VerticalChart {
     DrawZeroLine();
     if (wv_.NumSets > 1) DrawSetsLegend(g_, doc_, wv_, dv_);
     DrawTitlesAndNotes(q_, ChartFamily::Vertical);
-    FinishChart(q_);
   }
 
  private:
@@ -428,7 +426,7 @@ class VerticalChart {
     }
   }
 
-  Quorva& q_;
+  DrawContext& q_;
   pc::Graphics& g_;
   const ChartDocument& doc_;
   const WorkingValues& wv_;
@@ -445,6 +443,6 @@ class VerticalChart {
 
 }  // namespace
 
-void DrawVerticalChart(Quorva& q) { VerticalChart(q).Draw(); }
+void DrawVerticalChart(DrawContext& q) { VerticalChart(q).Draw(); }
 
 }  // namespace quorva

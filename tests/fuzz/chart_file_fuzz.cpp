@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "platform/frontends/headless_frontend.h"
-#include "quorva/core/chart_file.h"
-#include "quorva/core/quorva.h"
+#include "quorva/files/chart_file.h"
+#include "quorva/app/quorva.h"
 
 namespace {
 

@@ -1,0 +1,109 @@
+#include "quorva/document/chart_document.h"
+
+#include "platform/rtl/number_text.h"
+
+namespace quorva {
+
+namespace {
+
+// The first file line of each array after Cell1.
+constexpr int kCell2Line = 171, kCell3Line = 371, kCell9Line = 443, kCell40Line = 872;
+
+// The index within its array of file line n, given the array's width.
+int IndexOfLine(int width, int line) {
+  switch (width) {
+    case 1: return line;
+    case 2: return line - kCell2Line + 1;
+    case 3: return line - kCell3Line + 1;
+    case 9: return line - kCell9Line + 1;
+    default: return line - kCell40Line + 1;
+  }
+}
+
+}  // namespace
+
+std::string_view CellText(const ChartDocument& doc, int width, int i) {
+  switch (width) {
+    case 1: return doc.Cell1[i];
+    case 2: return doc.Cell2[i];
+    case 3: return doc.Cell3[i];
+    case 9: return doc.Cell9[i];
+    default: return doc.Cell40[i];
+  }
+}
+
+void SetCell(ChartDocument& doc, int width, int i, std::string_view text) {
+  switch (width) {
+    case 1: doc.Cell1[i] = text; break;
+    case 2: doc.Cell2[i] = text; break;
+    case 3: doc.Cell3[i] = text; break;
+    case 9: doc.Cell9[i] = text; break;
+    default: doc.Cell40[i] = text; break;
+  }
+}
+
+std::size_t CellWidthOfLine(int line) {
+  if (line < 1 || line > kChartLines) return 0;
+  if (line < kCell2Line) return 1;
+  if (line < kCell3Line) return 2;
+  if (line < kCell9Line) return 3;
+  if (line < kCell40Line) return 9;
+  return 40;
+}
+
+std::string_view CellOfLine(const ChartDocument& doc, int line) {
+  const auto width = static_cast<int>(CellWidthOfLine(line));
+  if (width == 0) return {};
+  return CellText(doc, width, IndexOfLine(width, line));
+}
+
+void SetCellOfLine(ChartDocument& doc, int line, std::string_view text) {
+  const auto width = static_cast<int>(CellWidthOfLine(line));
+  if (width != 0) SetCell(doc, width, IndexOfLine(width, line), text);
+}
+
+void ResetCells(ChartDocument& doc) {
+  doc = ChartDocument{};
+  doc.Cell1[170] = "A";
+  for (int s = 1; s <= 6; ++s) doc.Cell9[420 + s] = "Label #" + std::to_string(s);
+  doc.Cell3[35] = "60";
+  doc.Cell9[427] = "0";
+  doc.Cell9[428] = "0";
+  doc.Cell9[429] = "0";
+  doc.Cell3[36] = "100";
+  doc.Cell1[139] = "N";
+  doc.Cell1[140] = "S";
+  for (int j = 0; j <= 3; ++j)
+    for (int i = 1; i <= 15; ++i) doc.Cell2[15 * j + i] = rtl::StrInt(i, 2);
+  for (int i = 1; i <= 60; ++i) {
+    doc.Cell2[60 + i] = "1";
+    doc.Cell2[120 + i] = "15";
+    doc.Cell1[i] = "0";
+    doc.Cell1[60 + i] = "0";
+  }
+  for (int i = 1; i <= 14; ++i) {
+    doc.Cell2[180 + i] = "15";
+    doc.Cell1[120 + i] = "0";
+    doc.Cell1[140 + i] = "1";
+  }
+  doc.Cell2[200] = "0";
+  for (int g = 1; g <= 5; ++g) {
+    doc.Cell1[155 + 3 * (g - 1)] = g <= 3 ? "Y" : "N";
+    doc.Cell2[194 + g] = "15";
+    doc.Cell1[156 + 3 * (g - 1)] = "1";
+    doc.Cell1[157 + 3 * (g - 1)] = "0";
+  }
+  for (int k = 135; k <= 138; ++k) doc.Cell1[k] = "3";
+  doc.Cell3[31] = "45";
+  doc.Cell3[32] = "45";
+  doc.Cell3[33] = "60";
+  doc.Cell3[34] = "70";
+}
+
+void ResetDocument(ChartDocument& doc, SharedValues& shared) {
+  ResetCells(doc);
+  shared.CurrentFileName = "";
+  shared.RowOffset = 0;
+}
+
+}  // namespace quorva

@@ -1,0 +1,117 @@
+#include "quorva/files/chart_file.h"
+
+#include <strings.h>
+
+#include "platform/dos/dos.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr uint8_t kEsc = 27;
+
+bool EndsWithExtension(std::string_view name) {
+  return name.size() >= kChartExtension.size() &&
+         ::strncasecmp(name.data() + name.size() - kChartExtension.size(), kChartExtension.data(),
+                       kChartExtension.size()) == 0;
+}
+
+int WriteCells(const ChartDocument& doc, pc::TextFile& file) {
+  for (int line = 1; line <= kChartLines; ++line)
+    if (const int rc = file.WriteLine(CellOfLine(doc, line)); rc != pc::io::kOk) return rc;
+  return pc::io::kOk;
+}
+
+void ShowRefusal(FileContext& q) {
+  auto& con = q.machine.console;
+  con.gotoxy(4, 3);
+  q.Screen.Beep();
+  con.Write("          That is an invalid filename!");
+  con.WriteLn();
+  con.WriteLn();
+  con.Write("                    Press any key....");
+  q.Screen.WaitKey();
+}
+
+void ShowSaveFailure(FileContext& q) {
+  auto& con = q.machine.console;
+  // Rows 3..6 may still hold the overwrite question and "Save in progress.".
+  for (int row = 3; row <= 6; ++row) {
+    con.gotoxy(1, row);
+    con.clreol();
+  }
+  con.gotoxy(4, 3);
+  q.Screen.Beep();
+  con.Write("          The save has failed!");
+  con.WriteLn();
+  con.Write("   The disk is full or the file cannot be written;");
+  con.WriteLn();
+  con.Write("   the file on disk has been left as it was.");
+  con.WriteLn();
+  con.Write("                    Press any key....");
+  q.Screen.WaitKey();
+}
+
+}  // namespace
+
+bool CanBeWritten(pc::TextFile& file, std::string_view name) {
+  file.Assign(name);
+  const bool ok = file.RewriteReplacing() == pc::io::kOk;
+  file.Discard();
+  return ok;
+}
+
+ChartName SplitChartName(std::string_view argument) {
+  ChartName name;
+  const auto slash = argument.find_last_of('/');
+  if (slash != std::string_view::npos) {
+    name.directory = std::string(argument.substr(0, slash == 0 ? 1 : slash));
+    argument.remove_prefix(slash + 1);
+  }
+  name.file = std::string(argument);
+  if (!name.file.empty() && !EndsWithExtension(name.file)) name.file += kChartExtension;
+  return name;
+}
+
+bool OpenIfExists(FileContext& q, std::string_view name) {
+  q.ChartFile.Assign(name);
+  return q.ChartFile.Reset() == pc::io::kOk && !name.empty();
+}
+
+void ReadChartFile(FileContext& q) {
+  std::string line;
+  for (int n = 1; n <= kChartLines; ++n) {
+    q.ChartFile.ReadLine(line, CellWidthOfLine(n));
+    SetCellOfLine(q.Document, n, line);
+  }
+  q.ChartFile.Close();
+}
+
+void WriteChartFile(FileContext& q) {
+  auto& s = q.Shared;
+  const std::string name = s.FileNameEntry.str();
+  if (name.empty() || name.find(' ') != std::string::npos || !CanBeWritten(q.ChartFile, name)) {
+    ShowRefusal(q);
+    s.LastKey = kEsc;
+    return;
+  }
+  s.LastKey = 'Y';
+  q.machine.console.gotoxy(6, 6);
+  q.machine.console.Write("            Save in progress.");
+  q.ChartFile.Assign(name);
+  int rc = q.ChartFile.RewriteReplacing();
+  if (rc == pc::io::kOk) {
+    rc = WriteCells(q.Document, q.ChartFile);
+    const int closed = rc == pc::io::kOk ? q.ChartFile.Close() : rc;
+    if (rc != pc::io::kOk) q.ChartFile.Discard();
+    rc = closed;
+  }
+  if (rc != pc::io::kOk) {
+    ShowSaveFailure(q);
+    s.LastKey = kEsc;
+    return;
+  }
+  s.CurrentFileName = s.FileNameEntry;
+}
+
+}  // namespace quorva

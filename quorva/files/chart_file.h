@@ -1,0 +1,37 @@
+#pragma once
+// The chart file: the 885 cells one a line, read and written through
+// ChartFile.
+#include <string>
+#include <string_view>
+
+#include "quorva/files/file_context.h"
+
+namespace quorva {
+
+// Added to a chart name that does not end in it.
+inline constexpr std::string_view kChartExtension = ".QVX";
+
+// The chart name of the command line taken apart: the directory to make
+// current (empty for none) and the file to open, with ".QVX" added unless
+// the name already ends in it (any case).
+struct ChartName {
+  std::string directory;
+  std::string file;
+};
+ChartName SplitChartName(std::string_view argument);
+
+// Whether `name` can be written: its replacement is created and dropped
+// again, so a file that is there stays untouched.
+bool CanBeWritten(pc::TextFile& file, std::string_view name);
+
+// Opens ChartFile for reading; true when that worked and name is not empty.
+// ChartFile then stays open for ReadChartFile or to be closed.
+bool OpenIfExists(FileContext& q, std::string_view name);
+// Reads the open ChartFile into the document and closes it.
+void ReadChartFile(FileContext& q);
+// Writes the document to FileNameEntry, with its messages in the dialog
+// window; LastKey "Y" when it was written, Esc when it was not. A failed save
+// leaves the file on disk as it was.
+void WriteChartFile(FileContext& q);
+
+}  // namespace quorva
