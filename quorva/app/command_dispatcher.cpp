@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "quorva/document/chart_cells.h"
 #include "quorva/app/save_format_viewer.h"
 #include "quorva/forms/menu_forms.h"
 #include "quorva/files/file_dialogs.h"
@@ -68,7 +69,7 @@ void DispatchMain(Quorva& q, int main, int item) {
   switch (main) {
     case kChartTypeMenu:
       if (item >= 1 && item <= kChartTypes)
-        q.Document.Cell1[170] = std::string(1, static_cast<char>('A' + item - 1));
+        ChartType(q.Document) = std::string(1, static_cast<char>('A' + item - 1));
       LeaveMenus(q);
       break;
     case kViewMenu:
@@ -150,7 +151,7 @@ void DispatchSub(Quorva& q, int sub, int item) {
     case kAnnotationLabelsMenu: {
       const int k = q.Menus.SubMenus[kAnnotationMenu].Hilite;
       if (k >= 1 && k <= kAnnotationChoices && item >= 1 && item <= kAnnotationChoices)
-        q.Document.Cell1[134 + k] = std::string(1, static_cast<char>('0' + item));
+        Annotation(q.Document, k) = std::string(1, static_cast<char>('0' + item));
       break;
     }
     default: break;

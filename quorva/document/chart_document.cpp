@@ -1,6 +1,7 @@
 #include "quorva/document/chart_document.h"
 
 #include "platform/rtl/number_text.h"
+#include "quorva/document/chart_cells.h"
 
 namespace quorva {
 
@@ -64,40 +65,45 @@ void SetCellOfLine(ChartDocument& doc, int line, std::string_view text) {
 
 void ResetCells(ChartDocument& doc) {
   doc = ChartDocument{};
-  doc.Cell1[170] = "A";
-  for (int s = 1; s <= 6; ++s) doc.Cell9[420 + s] = "Label #" + std::to_string(s);
-  doc.Cell3[35] = "60";
-  doc.Cell9[427] = "0";
-  doc.Cell9[428] = "0";
-  doc.Cell9[429] = "0";
-  doc.Cell3[36] = "100";
-  doc.Cell1[139] = "N";
-  doc.Cell1[140] = "S";
+  ChartType(doc) = "A";
+  for (int s = 1; s <= 6; ++s) SetLabel(doc, s) = "Label #" + std::to_string(s);
+  PlatformDepth(doc) = "60";
+  AxisStep(doc) = "0";
+  AxisLow(doc) = "0";
+  AxisHigh(doc) = "0";
+  PieSize(doc) = "100";
+  PieRelated(doc) = "N";
+  PieNamesPlace(doc) = "S";
   for (int j = 0; j <= 3; ++j)
-    for (int i = 1; i <= 15; ++i) doc.Cell2[15 * j + i] = rtl::StrInt(i, 2);
+    for (int i = 1; i <= 15; ++i) ValueColor(doc, 15 * j + i) = rtl::StrInt(i, 2);
   for (int i = 1; i <= 60; ++i) {
-    doc.Cell2[60 + i] = "1";
-    doc.Cell2[120 + i] = "15";
-    doc.Cell1[i] = "0";
-    doc.Cell1[60 + i] = "0";
+    ValuePattern(doc, i) = "1";
+    NameColor(doc, i) = "15";
+    NameFont(doc, i) = "0";
+    NameSize(doc, i) = "0";
   }
-  for (int i = 1; i <= 14; ++i) {
-    doc.Cell2[180 + i] = "15";
-    doc.Cell1[120 + i] = "0";
-    doc.Cell1[140 + i] = "1";
+  for (int t = 1; t <= 5; ++t) {
+    TitleColor(doc, t) = "15";
+    TitleFont(doc, t) = "0";
+    TitleSize(doc, t) = "1";
   }
-  doc.Cell2[200] = "0";
+  for (int n = 1; n <= 9; ++n) {
+    NoteColor(doc, n) = "15";
+    NoteFont(doc, n) = "0";
+    NoteSize(doc, n) = "1";
+  }
+  BackgroundColor(doc) = "0";
   for (int g = 1; g <= 5; ++g) {
-    doc.Cell1[155 + 3 * (g - 1)] = g <= 3 ? "Y" : "N";
-    doc.Cell2[194 + g] = "15";
-    doc.Cell1[156 + 3 * (g - 1)] = "1";
-    doc.Cell1[157 + 3 * (g - 1)] = "0";
+    LineGroupExist(doc, g) = g <= 3 ? "Y" : "N";
+    LineGroupColor(doc, g) = "15";
+    LineGroupThick(doc, g) = "1";
+    LineGroupStyle(doc, g) = "0";
   }
-  for (int k = 135; k <= 138; ++k) doc.Cell1[k] = "3";
-  doc.Cell3[31] = "45";
-  doc.Cell3[32] = "45";
-  doc.Cell3[33] = "60";
-  doc.Cell3[34] = "70";
+  for (int k = 1; k <= 4; ++k) Annotation(doc, k) = "3";
+  TopRoom(doc) = "45";
+  BottomRoom(doc) = "45";
+  LeftRoom(doc) = "60";
+  RightRoom(doc) = "70";
 }
 
 void ResetDocument(ChartDocument& doc, SharedValues& shared) {

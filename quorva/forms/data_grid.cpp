@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "quorva/document/chart_cells.h"
 #include "platform/rtl/number_text.h"
 
 namespace quorva {
@@ -23,7 +24,7 @@ std::string GridRow(char left, char cross, char right, char run) {
 
 // The chart type's item of the ChartType menu from its third character on.
 std::string ChartTypeName(const MenuContext& q) {
-  const auto& type = q.Document.Cell1[170];
+  const auto& type = ChartType(q.Document);
   if (type.size() != 1 || type.at1(1) < 'A' || type.at1(1) > 'M') return {};
   const auto& item = q.Menus.MainMenus[kChartTypeMenu].Items[type.at1(1) - 'A' + 1];
   return std::string(item.view().substr(item.size() < 2 ? item.size() : 2, 27));
@@ -52,11 +53,11 @@ void DrawDataGrid(MenuContext& q) {
   for (int r = 1; r <= kShownRows; ++r)
     screen.PutText(rtl::StrInt(offset + r, 2) + ".", 4, kFirstRow + r - 1, kTextAttr);
   for (int r = 1; r <= kShownRows; ++r)
-    screen.PutText(doc.Cell9[360 + offset + r], 8, kFirstRow + r - 1, kValueAttr);
+    screen.PutText(ValueName(doc, offset + r), 8, kFirstRow + r - 1, kValueAttr);
   for (int s = 1; s <= 6; ++s) {
-    screen.PutText(doc.Cell9[420 + s], 10 * s + 8, 4, kValueAttr);
+    screen.PutText(SetLabel(doc, s), 10 * s + 8, 4, kValueAttr);
     for (int r = 1; r <= kShownRows; ++r)
-      screen.PutText(doc.Cell9[60 * (s - 1) + offset + r], 10 * s + 8, kFirstRow + r - 1, kValueAttr);
+      screen.PutText(Value(doc, s, offset + r), 10 * s + 8, kFirstRow + r - 1, kValueAttr);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "quorva/document/chart_cells.h"
 #include "platform/console/key.h"
 #include "quorva/forms/data_grid.h"
 #include "quorva/screen/key_pair.h"
@@ -43,9 +44,9 @@ struct Grid {
   bool IsTextField() const { return at.Column == 1 || Row() == 0; }
   rtl::ShortString<9>& Cell() {
     const int r = Row();
-    if (at.Column == 1) return q.Document.Cell9[360 + r];
-    if (r == 0) return q.Document.Cell9[419 + at.Column];
-    return q.Document.Cell9[60 * (at.Column - 2) + r];
+    if (at.Column == 1) return ValueName(q.Document, r);
+    if (r == 0) return SetLabel(q.Document, at.Column - 1);
+    return Value(q.Document, at.Column - 1, r);
   }
   void Store() {
     if (!typed.empty()) Cell() = typed;

@@ -1,5 +1,7 @@
 #include "quorva/forms/multiple_entry_form.h"
 
+#include "quorva/document/chart_cells.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -29,7 +31,7 @@ bool Printable(uint8_t ch) { return ch >= ' '; }
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
 rtl::ShortString<9>& SetLabel(FormContext& q, int firstCell) {
-  return q.Document.Cell9[421 + firstCell / 60];
+  return SetLabel(q.Document, 1 + firstCell / kValuesPerSet);
 }
 
 // One open form: its arguments, the cursor line, the scroll offset of a

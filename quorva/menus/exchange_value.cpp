@@ -1,3 +1,4 @@
+#include "quorva/document/chart_cells.h"
 #include "quorva/menus/exchange_value.h"
 
 #include <optional>
@@ -49,7 +50,7 @@ constexpr std::string_view kSideBottom = "sSbB";
 std::optional<Binding> BindingFor(const MenuContext& q, int item) {
   const MenuEngine& e = q.Engine;
   const auto& mm = q.Menus.MainMenus;
-  const bool pie = q.Document.Cell1[170] == std::string_view("I");
+  const bool pie = ChartType(q.Document) == std::string_view("I");
   if (e.CurrentSubMenu == 0) {
     if (e.CurrentMainMenu != kEnhancementsMenu) return std::nullopt;
     if (item == 1) return WholeBinding(Cell2Line(200), 2, 15, 1);

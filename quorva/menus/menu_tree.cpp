@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "quorva/document/chart_cells.h"
 #include "platform/rtl/number_text.h"
 #include "quorva/menus/help.h"
 #include "quorva/menus/status_lines.h"
@@ -68,7 +69,7 @@ void BuildMainMenus(MenuContext& q, bool pie) {
            {"L. Stacked Line"},
            {"M. Stacked 3D Line"}},
           kMainStatus, 3);
-  const std::string_view type = q.Document.Cell1[170].view();
+  const std::string_view type = ChartType(q.Document).view();
   SetChoice(mm[kChartTypeMenu], type.size() == 1 ? type[0] - 'A' + 1 : 0);
 
   SetMenu(mm[kDataMenu], "Data", {{"Values", sub, kValuesMenu}, {"Names", sub, kNamesMenu}},
@@ -175,7 +176,7 @@ void BuildSubMenus(MenuContext& q, bool pie) {
   for (int k = 1; k <= 4; ++k) {
     MenuRecord& choice = sm[kAnnotationValuesMenu + k - 1];
     SetMenu(choice, "", {{"Do Not Display"}, {"Internal"}, {"External"}, {"Both"}}, kSubStatus, 3);
-    SetChoice(choice, rtl::ValInt(q.Document.Cell1[134 + k].view()));
+    SetChoice(choice, rtl::ValInt(Annotation(q.Document, k).view()));
   }
   if (pie) {
     // Outside names of the pie ask where they go.
@@ -261,7 +262,7 @@ void BuildMenuTree(MenuContext& q) {
   SetScreenConfiguration(q);
   q.Engine.ReplayActive = true;
   q.Engine.CurrentMainMenu = 1;
-  const bool pie = q.Document.Cell1[170] == std::string_view("I");
+  const bool pie = ChartType(q.Document) == std::string_view("I");
   BuildMainMenus(q, pie);
   BuildSubMenus(q, pie);
   BuildInputDescriptors(q);

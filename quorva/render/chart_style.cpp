@@ -1,3 +1,4 @@
+#include "quorva/document/chart_cells.h"
 #include "quorva/render/chart_style.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ bool IsNo(const rtl::ShortString<1>& cell) { return cell == "N" || cell == "n"; 
 int PixelInt(Real x) { return std::clamp(NearestInt(x), -kPixelLimit, kPixelLimit); }
 
 bool LineGroupExists(const ChartDocument& doc, LineGroup g) {
-  const auto& exist = doc.Cell1[155 + 3 * (static_cast<int>(g) - 1)];
+  const auto& exist = LineGroupExist(doc, static_cast<int>(g));
   switch (g) {
     case LineGroup::XAxis:
     case LineGroup::YAxis: return !IsNo(exist);
@@ -34,12 +35,12 @@ void SetLineGroup(pc::Graphics& g, const WorkingValues& wv, LineGroup group) {
 }
 
 bool AnnotationInternal(const ChartDocument& doc, int k) {
-  const auto& c = doc.Cell1[134 + k];
+  const auto& c = Annotation(doc, k);
   return c == "2" || c == "4";
 }
 
 bool AnnotationExternal(const ChartDocument& doc, int k) {
-  const auto& c = doc.Cell1[134 + k];
+  const auto& c = Annotation(doc, k);
   return c == "3" || c == "4";
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "quorva/document/chart_cells.h"
 #include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_style.h"
 #include "quorva/render/graphics_setup.h"
@@ -54,9 +55,6 @@ class HorizontalChart {
   bool ValuesInternal() const { return AnnotationInternal(doc_, kValuesAnnotation); }
   bool ValuesExternal() const { return AnnotationExternal(doc_, kValuesAnnotation); }
   bool LabelsInternal() const { return AnnotationInternal(doc_, kLabelsAnnotation); }
-  std::string_view SetLabel(int k) const { return doc_.Cell9[420 + k]; }
-  std::string_view Name(int i) const { return doc_.Cell9[360 + i]; }
-  std::string_view ValueCell(int i) const { return doc_.Cell9[dv_.SetOffset + i]; }
   int RightEdge() const { return dv_.ScreenMaxX - dv_.RightRoom; }
 
   void ComputeScales() {
@@ -100,12 +98,12 @@ class HorizontalChart {
   void MeasureNames() {
     g_.settextstyle(DefaultFont, HorizDir, 1);
     int32_t widest = 0;
-    for (int i = 1; i <= wv_.NumValues; ++i) widest = std::max(widest, int32_t{g_.textwidth(Name(i))});
+    for (int i = 1; i <= wv_.NumValues; ++i) widest = std::max(widest, int32_t{g_.textwidth(ValueName(doc_, i))});
     dv_.AxisLabelWidth = widest;
   }
 
   void DrawSlots() {
-    const bool nameInValueColour = doc_.Cell2[196] == "16";
+    const bool nameInValueColour = LineGroupColor(doc_, 2) == "16";
     int slotBottom = axisY_;
     int firstCentre = 0;
     for (int i = 1; i <= wv_.NumValues; ++i) {
@@ -125,7 +123,7 @@ class HorizontalChart {
       if (nameInValueColour) g_.setcolor(wv_.ValueColor[i]);
       g_.settextstyle(wv_.NameFont[i], HorizDir, wv_.NameSize[i]);
       g_.settextjustify(RightText, 1);
-      g_.outtextxy(dv_.LeftRoom - 7, slotMid_, Name(i));
+      g_.outtextxy(dv_.LeftRoom - 7, slotMid_, ValueName(doc_, i));
       g_.setcolor(wv_.XAxisColor);
       g_.settextstyle(DefaultFont, HorizDir, 1);
 
@@ -218,12 +216,12 @@ class HorizontalChart {
     std::string text;
     if (ValuesInternal()) {
       if (LabelsInternal()) {
-        text = SetLabel(k);
+        text = SetLabel(doc_, k);
         text += "/";
       }
-      text += ValueCell(i);
+      text += Value(doc_, k, i);
     } else if (LabelsInternal() && wv_.NumSets > 1) {
-      text = SetLabel(k);
+      text = SetLabel(doc_, k);
       colour = wv_.ValueColor[k];
     } else {
       return;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "quorva/document/chart_cells.h"
 #include "quorva/render/chart_style.h"
 
 namespace quorva {
@@ -55,10 +56,10 @@ void SetUpPage(DrawContext& q) {
   dv.Is3D = Is3DType(ChartTypeOf(doc));
   dv.ZeroFound = false;
 
-  dv.TopRoom = rtl::ValInt(doc.Cell3[31]);
-  dv.BottomRoom = rtl::ValInt(doc.Cell3[32]);
-  dv.LeftRoom = rtl::ValInt(doc.Cell3[33]);
-  dv.RightRoom = rtl::ValInt(doc.Cell3[34]);
+  dv.TopRoom = rtl::ValInt(TopRoom(doc));
+  dv.BottomRoom = rtl::ValInt(BottomRoom(doc));
+  dv.LeftRoom = rtl::ValInt(LeftRoom(doc));
+  dv.RightRoom = rtl::ValInt(RightRoom(doc));
 
   // The fallback rooms hold for this chart only; the document keeps the
   // user's rooms.
@@ -195,7 +196,7 @@ void NextStackValue(DrawContext& q, int s, int i) {
   DrawingValues& dv = q.Drawing;
   const Real value = wv.SetValue[s][i];
   dv.CurrentValue = wv.ScaleHasDecimals ? value * wv.ScaleFactor : value;
-  dv.SetOffset = 60 * (s - 1);
+  dv.SetOffset = SetOffset(s);
   // Summed in scaled units and divided back.
   dv.StackTotal = (dv.StackTotal * wv.ScaleFactor + dv.CurrentValue) / wv.ScaleFactor;
 

@@ -1,3 +1,4 @@
+#include "quorva/document/chart_cells.h"
 #include "quorva/values/working_values.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ bool Is3DType(char type) { return OneOf(type, "CDGHKM"); }
 bool IsVerticalType(char type) { return OneOf(type, "ABCDJKLM"); }
 bool IsHorizontalType(char type) { return OneOf(type, "EFGH"); }
 char ChartTypeOf(const ChartDocument& doc) {
-  return doc.Cell1[170].empty() ? '\0' : doc.Cell1[170].at1(1);
+  return ChartType(doc).empty() ? '\0' : ChartType(doc).at1(1);
 }
 
 LineGroupValues WorkingValues::Group(LineGroup g) const {
@@ -64,20 +65,20 @@ void PrepareWorkingValues(ChartDocument& doc, WorkingValues& wv) {
   // A set counts only when every set before it counts.
   wv.NumSets = 1;
   for (int s = 2; s <= kSets && wv.NumSets == s - 1; ++s)
-    if (!doc.Cell9[kValues * (s - 1) + 1].empty()) wv.NumSets = static_cast<int16_t>(s);
+    if (!Value(doc, s, 1).empty()) wv.NumSets = static_cast<int16_t>(s);
 
-  if (doc.Cell9[1].empty()) doc.Cell9[1] = "1";
+  if (Value(doc, 1, 1).empty()) Value(doc, 1, 1) = "1";
 
   const bool stacked = IsStackedType(ChartTypeOf(doc));
   wv.MaxValue = 0;
   wv.MinValue = 0;
   for (auto& set : wv.SetValue) set.fill(0);
   int count = 0;
-  while (count < kValues && !doc.Cell9[count + 1].empty()) {
+  while (count < kValues && !Value(doc, 1, count + 1).empty()) {
     ++count;
     Real sum = 0;
     for (int s = 1; s <= kSets; ++s) {
-      const Real v = s <= wv.NumSets ? rtl::ValReal(doc.Cell9[kValues * (s - 1) + count]) : 0;
+      const Real v = s <= wv.NumSets ? rtl::ValReal(Value(doc, s, count)) : 0;
       wv.SetValue[s][count] = v;
       Widen(wv, v);
       sum += v;
@@ -87,45 +88,45 @@ void PrepareWorkingValues(ChartDocument& doc, WorkingValues& wv) {
   wv.NumValues = static_cast<int16_t>(count > 0 ? count : 1);
 
   for (int i = 1; i <= kValues; ++i) {
-    wv.ValueColor[i] = CellInt(doc.Cell2[i]);
-    wv.ValuePattern[i] = CellInt(doc.Cell2[60 + i]);
-    wv.NameColor[i] = doc.Cell2[120 + i] == "16" ? wv.ValueColor[i] : CellInt(doc.Cell2[120 + i]);
-    wv.NameFont[i] = CellInt(doc.Cell1[i]);
-    wv.NameSize[i] = CellInt(doc.Cell1[60 + i]);
+    wv.ValueColor[i] = CellInt(ValueColor(doc, i));
+    wv.ValuePattern[i] = CellInt(ValuePattern(doc, i));
+    wv.NameColor[i] = NameColor(doc, i) == "16" ? wv.ValueColor[i] : CellInt(NameColor(doc, i));
+    wv.NameFont[i] = CellInt(NameFont(doc, i));
+    wv.NameSize[i] = CellInt(NameSize(doc, i));
   }
 
-  wv.OutlineColor = CellInt(doc.Cell2[195]);
-  wv.OutlineThick = CellInt(doc.Cell1[156]);
-  wv.OutlineStyle = CellInt(doc.Cell1[157]);
-  wv.XAxisColor = doc.Cell2[196] == "16" ? int16_t{15} : CellInt(doc.Cell2[196]);
-  wv.XAxisThick = CellInt(doc.Cell1[159]);
-  wv.XAxisStyle = CellInt(doc.Cell1[160]);
-  wv.YAxisColor = CellInt(doc.Cell2[197]);
-  wv.YAxisThick = CellInt(doc.Cell1[162]);
-  wv.YAxisStyle = CellInt(doc.Cell1[163]);
-  wv.HGridColor = CellInt(doc.Cell2[198]);
-  wv.HGridThick = CellInt(doc.Cell1[165]);
-  wv.HGridStyle = CellInt(doc.Cell1[166]);
-  wv.VGridColor = CellInt(doc.Cell2[199]);
-  wv.VGridThick = CellInt(doc.Cell1[168]);
-  wv.VGridStyle = CellInt(doc.Cell1[169]);
-  wv.BackgroundColor = CellInt(doc.Cell2[200]);
+  wv.OutlineColor = CellInt(LineGroupColor(doc, 1));
+  wv.OutlineThick = CellInt(LineGroupThick(doc, 1));
+  wv.OutlineStyle = CellInt(LineGroupStyle(doc, 1));
+  wv.XAxisColor = LineGroupColor(doc, 2) == "16" ? int16_t{15} : CellInt(LineGroupColor(doc, 2));
+  wv.XAxisThick = CellInt(LineGroupThick(doc, 2));
+  wv.XAxisStyle = CellInt(LineGroupStyle(doc, 2));
+  wv.YAxisColor = CellInt(LineGroupColor(doc, 3));
+  wv.YAxisThick = CellInt(LineGroupThick(doc, 3));
+  wv.YAxisStyle = CellInt(LineGroupStyle(doc, 3));
+  wv.HGridColor = CellInt(LineGroupColor(doc, 4));
+  wv.HGridThick = CellInt(LineGroupThick(doc, 4));
+  wv.HGridStyle = CellInt(LineGroupStyle(doc, 4));
+  wv.VGridColor = CellInt(LineGroupColor(doc, 5));
+  wv.VGridThick = CellInt(LineGroupThick(doc, 5));
+  wv.VGridStyle = CellInt(LineGroupStyle(doc, 5));
+  wv.BackgroundColor = CellInt(BackgroundColor(doc));
   for (int t = 1; t <= 5; ++t) {
-    wv.TitleColor[t] = CellInt(doc.Cell2[180 + t]);
-    wv.TitleFont[t] = CellInt(doc.Cell1[120 + t]);
-    wv.TitleSize[t] = CellInt(doc.Cell1[140 + t]);
+    wv.TitleColor[t] = CellInt(TitleColor(doc, t));
+    wv.TitleFont[t] = CellInt(TitleFont(doc, t));
+    wv.TitleSize[t] = CellInt(TitleSize(doc, t));
   }
   for (int n = 1; n <= 9; ++n) {
-    wv.NoteColor[n] = CellInt(doc.Cell2[185 + n]);
-    wv.NoteFont[n] = CellInt(doc.Cell1[125 + n]);
-    wv.NoteSize[n] = CellInt(doc.Cell1[145 + n]);
+    wv.NoteColor[n] = CellInt(NoteColor(doc, n));
+    wv.NoteFont[n] = CellInt(NoteFont(doc, n));
+    wv.NoteSize[n] = CellInt(NoteSize(doc, n));
   }
 
   ComputeValueAxis(doc, wv);
 }
 
 void ComputeValueAxis(const ChartDocument& doc, WorkingValues& wv) {
-  const std::string_view stepText = doc.Cell9[427];
+  const std::string_view stepText = AxisStep(doc);
   const auto point = stepText.find('.');
   const int p = point == std::string_view::npos ? 0 : static_cast<int>(point) + 1;
   wv.ScaleDecimals = static_cast<int16_t>(static_cast<int>(stepText.size()) - p);
@@ -162,8 +163,8 @@ void ComputeValueAxis(const ChartDocument& doc, WorkingValues& wv) {
   wv.AxisSpan = Clamp32(span);
   wv.AxisTop = Clamp32(axisTop);
 
-  Real low = rtl::ValReal(doc.Cell9[428]);
-  Real high = rtl::ValReal(doc.Cell9[429]);
+  Real low = rtl::ValReal(AxisLow(doc));
+  Real high = rtl::ValReal(AxisHigh(doc));
   if (wv.ScaleHasDecimals) {
     low *= wv.ScaleFactor;
     high *= wv.ScaleFactor;
