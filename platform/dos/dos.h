@@ -118,6 +118,9 @@ class TextFile {
   // other byte stay characters. At most `max` characters are kept, the rest
   // of a longer line is skipped. At the end of the file the text is empty.
   int ReadLine(std::string& line, std::size_t max);
+  // Reads the next bytes as they are, at most `max` of them, byte 26 too; at
+  // the end of the data the bytes are empty.
+  int Read(std::string& bytes, std::size_t max);
 
   // Writes bytes as they are (to a device at once, to a file buffered);
   // after the first failure nothing more is written and every call gives

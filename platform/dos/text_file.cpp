@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -146,6 +147,18 @@ int TextFile::ReadLine(std::string& line, std::size_t max) {
     }
     if (line.size() < max) line.push_back(c);
   }
+  return error_ != before ? error_ : io::kOk;
+}
+
+int TextFile::Read(std::string& bytes, std::size_t max) {
+  bytes.clear();
+  if (mode_ == Mode::Closed) return io::kFileNotOpen;
+  if (mode_ != Mode::Read) return io::kNotOpenForInput;
+  const int before = error_;
+  if (pos_ == len_) FillBuffer();
+  const std::size_t n = std::min(max, len_ - pos_);
+  bytes.assign(buffer_.data() + pos_, n);
+  pos_ += n;
   return error_ != before ? error_ : io::kOk;
 }
 

@@ -83,6 +83,26 @@ TEST_F(TextFileTest, ALongLineIsCutAndTheNextLineFollows) {
   EXPECT_EQ(ReadAll(std::string(4095, 'z') + "\r\n", 4), (Lines{"zzzz"}));
 }
 
+TEST_F(TextFileTest, BytesAreReadAsTheyAreInPiecesAcrossTheBuffer) {
+  std::string bytes = "one\r\n\x1a" + std::string(9000, 'x') + std::string("\0\r", 2);
+  dir.Write("in.bin", bytes);
+  TextFile f(dos);
+  std::string piece;
+  EXPECT_EQ(f.Read(piece, 10), io::kFileNotOpen);
+  f.Assign("in.bin");
+  ASSERT_EQ(f.Reset(), io::kOk);
+  std::string read;
+  for (int guard = 0; guard < 100000; ++guard) {
+    ASSERT_EQ(f.Read(piece, 1000), io::kOk);
+    if (piece.empty()) break;
+    EXPECT_LE(piece.size(), 1000u);
+    read += piece;
+  }
+  EXPECT_EQ(read, bytes);
+  EXPECT_EQ(f.Read(piece, 1000), io::kOk);  // past the end: empty, no failure
+  EXPECT_EQ(piece, "");
+}
+
 TEST_F(TextFileTest, OpenForReadingGivesResultsInsteadOfStopping) {
   TextFile f(dos);
   f.Assign("missing.txt");

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "platform/dos/dos.h"
+#include "quorva/document/chart_format.h"
 
 namespace quorva {
 
@@ -14,12 +15,6 @@ bool EndsWithExtension(std::string_view name) {
   return name.size() >= kChartExtension.size() &&
          ::strncasecmp(name.data() + name.size() - kChartExtension.size(), kChartExtension.data(),
                        kChartExtension.size()) == 0;
-}
-
-int WriteCells(const ChartDocument& doc, pc::TextFile& file) {
-  for (int line = 1; line <= kChartLines; ++line)
-    if (const int rc = file.WriteLine(CellOfLine(doc, line)); rc != pc::io::kOk) return rc;
-  return pc::io::kOk;
 }
 
 void ShowRefusal(FileContext& q) {
@@ -79,11 +74,14 @@ bool OpenIfExists(FileContext& q, std::string_view name) {
 }
 
 void ReadChartFile(FileContext& q) {
-  std::string line;
-  for (int n = 1; n <= kChartLines; ++n) {
-    q.ChartFile.ReadLine(line, CellWidthOfLine(n));
-    SetCellOfLine(q.Document, n, line);
-  }
+  // Piece by piece, so that a file of any size takes no more memory than a
+  // piece and the cells.
+  constexpr std::size_t kPiece = 4096;
+  ChartReader reader;
+  std::string piece;
+  while (!reader.Done() && q.ChartFile.Read(piece, kPiece) == pc::io::kOk && !piece.empty())
+    reader.Feed(piece);
+  q.Document = reader.Finish();
   q.ChartFile.Close();
 }
 
@@ -101,7 +99,7 @@ void WriteChartFile(FileContext& q) {
   q.ChartFile.Assign(name);
   int rc = q.ChartFile.RewriteReplacing();
   if (rc == pc::io::kOk) {
-    rc = WriteCells(q.Document, q.ChartFile);
+    rc = q.ChartFile.Write(FormatChart(q.Document));
     const int closed = rc == pc::io::kOk ? q.ChartFile.Close() : rc;
     if (rc != pc::io::kOk) q.ChartFile.Discard();
     rc = closed;
