@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/console/key.h"
 #include "tapecalc/face.h"
 #include "tapecalc/memory_registers.h"
 #include "tapecalc/tape.h"
@@ -15,7 +16,6 @@ namespace g = pc::gfx;
 constexpr int kBlack = 0, kBlue = 1, kRed = 4, kWhite = 15;
 constexpr Real kTotalLimit = 1e12L;
 constexpr Real kShowLimit = 1e14L;
-constexpr char kBackspace = 8, kEnter = 13;
 
 // What the processing of one key leads to.
 enum class Next { Key, Over, Quit };
@@ -194,7 +194,7 @@ void EntryKey(Tapecalc& t) {
   ClearDisplay(t);
   ++c.EntryKeys;
   ++c.DigitCount;
-  const bool backspace = c.LastKey == kBackspace;
+  const bool backspace = c.LastKey == pc::ascii::Backspace;
   if (c.Mode == Float && !backspace) {
     c.EntryText = c.EntryText.str() + c.LastKey;
   } else if (c.Mode == Float) {
@@ -320,7 +320,7 @@ void OperatorKey(Tapecalc& t) {
 }
 
 bool IsEntryOrOperatorKey(char k) {
-  return k == kBackspace || k == '*' || k == '+' || k == '-' || k == '.' || k == '/' ||
+  return k == pc::ascii::Backspace || k == '*' || k == '+' || k == '-' || k == '.' || k == '/' ||
          (k >= '0' && k <= '9') || k == '=' || k == 'S';
 }
 
@@ -329,7 +329,7 @@ Next ProcessKey(Tapecalc& t) {
   CalcState& c = t.Calc;
   pc::Graphics& gr = t.machine.graphics;
   c.LastKey = t.machine.readkey();
-  if (c.LastKey == kBackspace && c.EntryKeys < 2) {
+  if (c.LastKey == pc::ascii::Backspace && c.EntryKeys < 2) {
     WarningTone(t);
     c.EntryEcho = 1;
     ShowTotal(t);
@@ -357,7 +357,7 @@ Next ProcessKey(Tapecalc& t) {
     ClearEntry(c);
     return Next::Key;
   }
-  if (c.LastKey == kEnter) c.LastKey = '=';
+  if (c.LastKey == pc::ascii::Enter) c.LastKey = '=';
   if (c.Mode == Dollar) c.PointState = 2;
   if (c.LastKey == '.' && c.PointState == 2) {
     WarningTone(t);
@@ -380,7 +380,7 @@ Next ProcessKey(Tapecalc& t) {
   }
   const bool leadingMinus = c.LastKey == '-' && c.EntryKeys == 0;
   if (leadingMinus) c.SignState = 2;
-  const bool entry = leadingMinus || c.LastKey == kBackspace || c.LastKey == '.' ||
+  const bool entry = leadingMinus || c.LastKey == pc::ascii::Backspace || c.LastKey == '.' ||
                      (c.LastKey >= '0' && c.LastKey <= '9');
   if (entry) EntryKey(t);
   else OperatorKey(t);

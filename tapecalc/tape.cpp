@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/console/key.h"
 #include "tapecalc/calc_engine.h"
 #include "tapecalc/face.h"
 
@@ -17,8 +18,7 @@ namespace {
 namespace g = pc::gfx;
 constexpr int kBlack = 0, kBlue = 1, kRed = 4, kGrey = 7, kDarkGrey = 8, kWhite = 15;
 constexpr int kBoxX = 200, kBoxW = 250, kTextX = 440;
-constexpr char kUp = '8', kDown = '2', kPgUp = '9', kPgDn = '3', kHome = '7', kEnd = '1',
-               kEsc = 27;
+constexpr char kUp = '8', kDown = '2', kPgUp = '9', kPgDn = '3', kHome = '7', kEnd = '1';
 
 // Readiness of the printer: a backspace sent at once. A printer that could
 // not be opened, or failed, is opened afresh by the next probe.
@@ -103,7 +103,7 @@ void Scroller(Tapecalc& t) {
   for (;;) {
     gr.setcolor(kBlack);
     const char key = t.machine.readkey();
-    if (key == kEsc) break;
+    if (key == pc::ascii::Esc) break;
     switch (key) {
       case kUp: pos = std::max(top, pos - 1); break;
       case kDown: pos = std::min(bottom, pos + 1); break;

@@ -21,6 +21,11 @@ constexpr uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65,
                   CtrlRight = 116;
 }  // namespace scan
 
+// Characters of the plain keys the programs name.
+namespace ascii {
+constexpr uint8_t Backspace = 8, Tab = 9, Enter = 13, Esc = 27;
+}  // namespace ascii
+
 }  // namespace pc
 
 #include <optional>

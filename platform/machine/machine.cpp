@@ -45,6 +45,12 @@ char Machine::readkey() {
   return static_cast<char>(key.ch);
 }
 
+Key Machine::ReadKey() {
+  const auto ch = static_cast<uint8_t>(readkey());
+  if (ch != 0) return {ch, 0};
+  return {0, static_cast<uint8_t>(readkey())};
+}
+
 bool Machine::keypressed() { return pendingScan_ || frontend.KeyWaiting(*this); }
 
 uint16_t Machine::BiosWaitKey() {

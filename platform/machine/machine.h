@@ -33,6 +33,8 @@ class Machine {
   // followed by its scan code.
   char readkey();
   bool keypressed();
+  // One whole key: readkey, and for an extended key its scan code too.
+  Key ReadKey();
   // BIOS int 16h fn 00h: waits for a keystroke; scan code high, character low.
   uint16_t BiosWaitKey();
   // Line input at the cursor with echo; Enter ends it, Backspace takes back.

@@ -38,6 +38,16 @@ TEST_F(MachineTest, ReadkeyDeliversExtendedKeysAsTwoCharacters) {
   EXPECT_THROW(machine.readkey(), RunEnded);
 }
 
+TEST_F(MachineTest, ReadKeyGivesOneWholeKeyAsTheProgramsTakeIt) {
+  Type({{'a', 30}, {0, scan::F1}, {13, 28}, {0, 0}});
+  EXPECT_EQ(machine.ReadKey(), (Key{'a', 0}));  // a character key without its scan code
+  EXPECT_EQ(machine.ReadKey(), (Key{0, scan::F1}));
+  EXPECT_EQ(machine.ReadKey(), (Key{13, 0}));
+  EXPECT_EQ(machine.ReadKey(), (Key{0, 0}));
+  EXPECT_FALSE(machine.keypressed());  // nothing of an extended key is left behind
+  EXPECT_THROW(machine.ReadKey(), RunEnded);
+}
+
 TEST_F(MachineTest, BiosWaitKeyGivesTheKeyWord) {
   Type({{'x', 0}, {0, scan::Down}, {0, scan::PgUp}});
   EXPECT_EQ(machine.BiosWaitKey(), 'x');

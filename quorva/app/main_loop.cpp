@@ -16,7 +16,6 @@ namespace quorva {
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
 constexpr int kLastRowOffset = 45;
 constexpr int kPage = 15;
 
@@ -25,7 +24,7 @@ constexpr int kPage = 15;
 void DataScreenKey(Quorva& q) {
   auto& s = q.Shared;
   if (q.Engine.ReplayActive) {
-    s.LastKey = kEsc;
+    s.LastKey = pc::ascii::Esc;
     s.LastKeyExtended = false;
   } else {
     ReadKeyPair(q);
@@ -36,13 +35,13 @@ void DataScreenKey(Quorva& q) {
         ShowHelp(q, 1, 1, "Data Screen");
         break;
       case pc::scan::F2:
-        s.LastKey = kEsc;
-        PullMenus(q, kEsc);
+        s.LastKey = pc::ascii::Esc;
+        PullMenus(q, pc::ascii::Esc);
         break;
       case pc::scan::F3:
         InputDataForm(q);
         DrawDataGrid(q);
-        if (s.LastKey == kEsc || s.LastKey == '/') PullMenus(q, s.LastKey);
+        if (s.LastKey == pc::ascii::Esc || s.LastKey == '/') PullMenus(q, s.LastKey);
         break;
       case pc::scan::F6:
         ShowSaveFormat(q);
@@ -62,7 +61,7 @@ void DataScreenKey(Quorva& q) {
       default:
         break;
     }
-  } else if (s.LastKey == kEsc || s.LastKey == '/') {
+  } else if (s.LastKey == pc::ascii::Esc || s.LastKey == '/') {
     PullMenus(q, s.LastKey);
   }
   if (!q.Engine.ReplayActive) ShowStatusLine(q, 1);

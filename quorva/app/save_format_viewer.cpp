@@ -29,9 +29,10 @@ void ShowSaveFormat(Quorva& q) {
       q.Screen.PutText(std::string(40, ' '), 15, r + 4, kTextAttr);
       q.Screen.PutText(". " + std::string(CellOfLine(q.Document, n)), 13, r + 4, kTextAttr);
     }
-    key = static_cast<uint8_t>(q.machine.readkey());
-    if (key == 0) {
-      switch (static_cast<uint8_t>(q.machine.readkey())) {
+    const pc::Key pressed = q.machine.ReadKey();
+    key = pressed.ch;
+    if (pressed.Extended()) {
+      switch (pressed.scan) {
         case pc::scan::Down: top += 1; break;
         case pc::scan::Up: top -= 1; break;
         case pc::scan::PgDn: top += kLines; break;

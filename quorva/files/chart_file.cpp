@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "platform/console/key.h"
 #include "platform/dos/dos.h"
 #include "quorva/document/chart_format.h"
 
@@ -9,7 +10,6 @@ namespace quorva {
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
 
 bool EndsWithExtension(std::string_view name) {
   return name.size() >= kChartExtension.size() &&
@@ -90,7 +90,7 @@ void WriteChartFile(FileContext& q) {
   const std::string name = s.FileNameEntry.str();
   if (name.empty() || name.find(' ') != std::string::npos || !CanBeWritten(q.ChartFile, name)) {
     ShowRefusal(q);
-    s.LastKey = kEsc;
+    s.LastKey = pc::ascii::Esc;
     return;
   }
   s.LastKey = 'Y';
@@ -106,7 +106,7 @@ void WriteChartFile(FileContext& q) {
   }
   if (rc != pc::io::kOk) {
     ShowSaveFailure(q);
-    s.LastKey = kEsc;
+    s.LastKey = pc::ascii::Esc;
     return;
   }
   s.CurrentFileName = s.FileNameEntry;

@@ -15,7 +15,6 @@ namespace {
 constexpr std::string_view kMask = "*.qvx";
 constexpr uint8_t kSearchAttribute = pc::attr::kReadOnly;
 constexpr uint8_t kListAttr = 0x50, kHiliteAttr = 0x0E;
-constexpr uint8_t kEnter = 13, kEsc = 27;
 constexpr int kDoubleFrame = 2;
 constexpr int kRows = 9, kColumns = 3;
 constexpr std::size_t kEntryLength = 12;
@@ -286,7 +285,7 @@ BrowseResult BrowseDirectory(FileContext& q) {
     con.WriteLn();
     con.WriteLn();
     con.Write("         Press ESC ...");
-    while (ReadAnswerKey(q) != kEsc) {
+    while (ReadAnswerKey(q) != pc::ascii::Esc) {
     }
     return {};
   }
@@ -299,8 +298,8 @@ BrowseResult BrowseDirectory(FileContext& q) {
   dos.SetDta(noted);
 
   for (;;) {
-    const uint8_t key = static_cast<uint8_t>(q.machine.readkey());
-    const uint8_t code = key == 0 ? static_cast<uint8_t>(q.machine.readkey()) : 0;
+    const pc::Key pressed = q.machine.ReadKey();
+    const uint8_t key = pressed.ch, code = pressed.scan;
     q.Screen.CursorOff();
     if (key == 0) {
       switch (code) {
@@ -345,9 +344,9 @@ BrowseResult BrowseDirectory(FileContext& q) {
         break;
       case 'G':
       case 'g':
-      case kEnter:
+      case pc::ascii::Enter:
         return {kPicked, b.CurrentName()};
-      case kEsc:
+      case pc::ascii::Esc:
         return {};
       default:
         break;

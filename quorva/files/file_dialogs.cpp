@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/console/key.h"
 #include "quorva/files/chart_file.h"
 #include "quorva/files/directory_browser.h"
 
@@ -9,7 +10,6 @@ namespace quorva {
 
 namespace {
 
-constexpr uint8_t kEnter = 13, kEsc = 27, kBackspace = 8;
 constexpr int kDoubleFrame = 2;
 constexpr std::size_t kNameLength = 8;
 constexpr int kNameCol = 32, kNameRow = 5;  // the field of the prompt line
@@ -55,9 +55,9 @@ void AskFileName(FileContext& q) {
   con.gotoxy(kNameCol, kNameRow);
   do {
     s.LastKey = ReadAnswerKey(q);
-    if (s.LastKey == kBackspace) {
+    if (s.LastKey == pc::ascii::Backspace) {
       if (!name.empty()) name.pop_back();
-    } else if (s.LastKey != kEnter && s.LastKey != kEsc) {
+    } else if (s.LastKey != pc::ascii::Enter && s.LastKey != pc::ascii::Esc) {
       // An extended key is no character of a name, and a "/" would reach
       // outside the current directory.
       if (s.LastKey != 0 && s.LastKey != '/' && name.size() < kNameLength)
@@ -69,7 +69,7 @@ void AskFileName(FileContext& q) {
     con.Write(std::string(kNameLength, ' '));
     con.gotoxy(kNameCol, kNameRow);
     con.Write(name);
-  } while (s.LastKey != kEnter && s.LastKey != kEsc);
+  } while (s.LastKey != pc::ascii::Enter && s.LastKey != pc::ascii::Esc);
   s.FileNameEntry = name + std::string(kExtension);
   if (s.FileNameEntry == kExtension) s.FileNameEntry = s.CurrentFileName;
 }
@@ -83,7 +83,7 @@ void SaveDialog(FileContext& q) {
   con.gotoxy(1, 5);
   con.Write(" Enter file name to save to : \xAF        \xAE.QVX");
   AskFileName(q);
-  if (s.LastKey != kEsc) {
+  if (s.LastKey != pc::ascii::Esc) {
     con.clrscr();
     con.gotoxy(16, 1);
     con.Write("Save of: " + s.FileNameEntry.str());
@@ -117,7 +117,7 @@ void GetDialog(FileContext& q, bool askName) {
     con.Write(" Enter file name to retrieve: \xAF        \xAE.QVX");
     AskFileName(q);
   }
-  if (s.LastKey != kEsc) {
+  if (s.LastKey != pc::ascii::Esc) {
     con.clrscr();
     con.gotoxy(6, 1);
     con.Write("  Get: " + s.FileNameEntry.str());
@@ -140,7 +140,7 @@ void GetDialog(FileContext& q, bool askName) {
       con.WriteLn();
       con.Write("                  Press any key....");
       q.Screen.WaitKey();
-      s.LastKey = kEsc;
+      s.LastKey = pc::ascii::Esc;
     }
     if (s.LastKey == 'Y') {
       ReadChartFile(q);
@@ -160,7 +160,7 @@ void DirectoryDialog(FileContext& q) {
   const BrowseResult picked = BrowseDirectory(q);
   q.Windows.PopWindow();
   if (picked.Result != kPicked) {
-    q.Shared.LastKey = kEsc;
+    q.Shared.LastKey = pc::ascii::Esc;
     return;
   }
   q.Shared.FileNameEntry = picked.PickedName;

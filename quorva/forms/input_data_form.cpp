@@ -171,7 +171,7 @@ After ExtendedKey(Grid& g) {
   }
   if (scan == pc::scan::F2) {
     q.Engine.PopRequested = true;
-    q.Shared.LastKey = kEsc;
+    q.Shared.LastKey = pc::ascii::Esc;
     q.Shared.LastKeyExtended = false;
     return After::Leave;
   }
@@ -192,13 +192,13 @@ After PlainKey(Grid& g) {
   const uint8_t key = q.Shared.LastKey;
   switch (key) {
     case '/': q.Engine.MainRequested = true; return After::Leave;
-    case kEsc: return After::Leave;
-    case kEnter:
+    case pc::ascii::Esc: return After::Leave;
+    case pc::ascii::Enter:
       g.previous = g.at;
       g.Store();
       Move(g, Down);
       return After::NextField;
-    case kBackspace:
+    case pc::ascii::Backspace:
       if (!g.typed.empty()) g.typed.pop_back();
       if (g.typed.empty()) {
         g.Cell() = "";

@@ -158,9 +158,9 @@ bool PlainKey(Form& f) {
   }
   switch (key) {
     case '/': q.Engine.MainRequested = true; return false;
-    case kEsc: return false;
-    case kEnter: Move(f, 1); return true;
-    case kBackspace:
+    case pc::ascii::Esc: return false;
+    case pc::ascii::Enter: Move(f, 1); return true;
+    case pc::ascii::Backspace:
       if (!f.typed.empty()) f.typed.pop_back();
       if (f.typed.empty()) {
         SetCell(q.Document, f.a.Width, f.Cell(), "");
@@ -230,12 +230,12 @@ void EditSetLabel(FormContext& q, int width, int firstCell, int left, int top) {
     const uint8_t key = q.Shared.LastKey;
     if (q.Shared.LastKeyExtended) {
       s.Beep();
-    } else if (key == kEnter) {
+    } else if (key == pc::ascii::Enter) {
       if (!typed.empty()) label = typed;
       break;
-    } else if (key == kEsc) {
+    } else if (key == pc::ascii::Esc) {
       break;
-    } else if (key == kBackspace) {
+    } else if (key == pc::ascii::Backspace) {
       if (typed.empty())
         s.Beep();
       else

@@ -41,7 +41,7 @@ struct Area {
 };
 
 bool Accepted(uint8_t type, uint8_t ch) {
-  if (ch == kBackspace) return true;
+  if (ch == pc::ascii::Backspace) return true;
   const bool digit = ch >= '0' && ch <= '9';
   switch (type) {
     case kIntegerValue: return digit || ch == '-';
@@ -122,7 +122,7 @@ void RedrawField(Area& a, bool afterBackspace) {
 
 void TypeKey(Area& a, uint8_t ch) {
   a.cleared = false;
-  const bool backspace = ch == kBackspace;
+  const bool backspace = ch == pc::ascii::Backspace;
   if (backspace) {
     if (!a.typed.empty()) a.typed.pop_back();
   } else if (a.typed.size() < a.d.FieldLength) {
@@ -192,13 +192,13 @@ bool KeyLoop(Area& a) {
       TypeKey(a, key);
     } else if (key == '/') {
       e.MainRequested = true;
-    } else if (key == kEnter && (!a.typed.empty() || a.cleared)) {
+    } else if (key == pc::ascii::Enter && (!a.typed.empty() || a.cleared)) {
       StoreTyped(a);
     }
-  } while (!(IsPlainKey(sv, kEnter) || IsPlainKey(sv, kEsc) || e.PopRequested || e.MainRequested));
+  } while (!(IsPlainKey(sv, pc::ascii::Enter) || IsPlainKey(sv, pc::ascii::Esc) || e.PopRequested || e.MainRequested));
   if (!e.PopRequested) DropLastPathLetter(q);
   if (a.IsNumber()) NumLockRestore(q, a.savedFlags);
-  return IsPlainKey(sv, kEnter);
+  return IsPlainKey(sv, pc::ascii::Enter);
 }
 
 }  // namespace
@@ -226,7 +226,7 @@ void ShowError(MenuContext& q, int message, int statusAfter) {
     q.machine.delay(kErrorToneMs);
     q.machine.nosound();
     ReadKeyPair(q);
-  } while (!IsPlainKey(q.Shared, kEsc));
+  } while (!IsPlainKey(q.Shared, pc::ascii::Esc));
   q.Shared.LastKey = kBlank;
   ShowStatusLine(q, statusAfter);
 }

@@ -120,7 +120,7 @@ void MainMenuLoop(MenuContext& q) {
           ShowStatusLine(q, q.Menus.MainMenus[next].StatusLine);
         }
     }
-  } while (!(IsPlainKey(sv, kEsc) || e.PopRequested || e.MainRequested));
+  } while (!(IsPlainKey(sv, pc::ascii::Esc) || e.PopRequested || e.MainRequested));
   sv.LastKey = kBlank;
   q.Windows.CloseWindow();
   if (!e.PopRequested) {
@@ -153,7 +153,7 @@ void TopBarLoop(MenuContext& q) {
       }
       continue;
     }
-    bool enter = sv.LastKey == kEnter;
+    bool enter = sv.LastKey == pc::ascii::Enter;
     const auto at = e.MainHotLetters.view().find(UpperKey(sv.LastKey));
     if (at != std::string_view::npos) {
       e.CurrentMainMenu = static_cast<uint8_t>(at + 1);
@@ -163,7 +163,7 @@ void TopBarLoop(MenuContext& q) {
     if (e.CurrentMainMenu != before) RedrawTopBar(q);
     e.MainRequested = false;
     MainMenuLoop(q);
-  } while (!(IsPlainKey(sv, kEsc) || e.PopRequested));
+  } while (!(IsPlainKey(sv, pc::ascii::Esc) || e.PopRequested));
 }
 
 void SubMenuLoop(MenuContext& q, MenuRecord& parent, int index) {
@@ -196,7 +196,7 @@ void SubMenuLoop(MenuContext& q, MenuRecord& parent, int index) {
       case pc::scan::PgDn: MoveHilite(q, s, HiliteMove::Last); break;
       case pc::scan::Down: MoveHilite(q, s, HiliteMove::Down); break;
     }
-  } while (!(IsPlainKey(sv, kEsc) || e.PopRequested || e.MainRequested));
+  } while (!(IsPlainKey(sv, pc::ascii::Esc) || e.PopRequested || e.MainRequested));
   sv.LastKey = kBlank;
   q.Windows.CloseWindow();
   if (!e.PopRequested) DropLastPathLetter(q);
@@ -273,7 +273,7 @@ void ChooseByKey(MenuContext& q, MenuRecord& m) {
     e.MainRequested = true;
     return;
   }
-  bool enter = key == kEnter;
+  bool enter = key == pc::ascii::Enter;
   const auto at = m.HotLetters.view().find(UpperKey(key));
   if (key != 0 && at != std::string_view::npos) {
     ClearBar(q, m);
@@ -324,7 +324,7 @@ void PullMenus(MenuContext& q, uint8_t key) {
   q.Screen.CursorOff();
   q.Shared.LastKey = key;
   q.Shared.LastKeyExtended = false;
-  if (key == kEsc) {
+  if (key == pc::ascii::Esc) {
     e.ReplayKeys = e.MenuPath;
     e.ReplayActive = true;
   } else if (key == '/') {

@@ -6,9 +6,6 @@
 
 namespace quorva {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kBackspace = 8;
 constexpr uint8_t kBlank = ' ';
 constexpr uint8_t kNoKey = 1;  // as LastKey to the menu engine: no key is waiting
 constexpr int kWindowAttr = -1;     // WriteAt: the current TextAttr

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/console/key.h"
 #include "quorva/screen/console_utils.h"
 #include "quorva/files/chart_file.h"
 #include "quorva/screen/key_pair.h"
@@ -138,8 +139,8 @@ class PrintWindow {
           Echo(key);
           return true;
         }
-        if (key == kEnter) return true;
-        if (key == kEsc) return false;
+        if (key == pc::ascii::Enter) return true;
+        if (key == pc::ascii::Esc) return false;
       }
       q_.Screen.Beep();
     }
@@ -204,10 +205,10 @@ class PrintWindow {
         typed = (typed + static_cast<char>(key)).substr(0, 2);
         con_.gotoxy(kMarginColumn, row);
         con_.Write(typed);
-      } else if (key == kEnter) {
+      } else if (key == pc::ascii::Enter) {
         if (!typed.empty()) margin = static_cast<int16_t>(std::stoi(typed));
         return true;
-      } else if (key == kEsc) {
+      } else if (key == pc::ascii::Esc) {
         return false;
       }
     }
@@ -267,7 +268,7 @@ class PrintWindow {
     uint8_t key = 0;
     const bool plain = ReadPlainKey(key);
     q_.Windows.PopWindow();
-    if (plain && key == kEsc) return;
+    if (plain && key == pc::ascii::Esc) return;
     q_.Shared.LeaveDataScreen = true;
     q_.Engine.PopRequested = true;
     q_.Shared.PrintRequested = true;

@@ -14,7 +14,6 @@ namespace {
 constexpr char kEsc = 27, kCr = 13, kLf = 10, kFf = 12, kNul = 0, kStx = 2, kEot = 4;
 constexpr char kCtrlZ = 26;  // the end-of-file byte, never sent to an Epson or a LaserJet
 constexpr uint8_t kNoKey = 1;
-constexpr char kEnter = 13;
 
 char Chr(int n) { return static_cast<char>(n & 0xFF); }
 
@@ -256,10 +255,8 @@ int SendPrintStream(PrintContext& q, pc::TextFile& out) {
 
 void PrintScreen(PrintContext& q) {
   pc::Machine& m = q.machine;
-  const char key = m.readkey();
   // An extended key takes its scan code with it.
-  if (key == 0 && m.keypressed()) m.readkey();
-  if (key != kEnter) {
+  if (m.ReadKey() != pc::Key{pc::ascii::Enter, 0}) {
     q.Shared.LastKey = kNoKey;
     return;
   }
