@@ -7,10 +7,6 @@
 
 namespace quorva {
 
-// Whether a screen pixel prints: neither colour 0 nor the chart's background.
-// Pixels off the screen never print.
-bool Inked(const PrintContext& q, int x, int y);
-
 // Sends the stream of PrintMode for the screen as it is now to an open
 // output, each band or row as soon as it is complete. The first failed write
 // ends the stream; the result is the I/O result of the writes.
