@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/console/key.h"
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
 #include "quorva/app/main_loop.h"
 #include "quorva/app/quorva.h"

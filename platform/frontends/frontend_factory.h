@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 
 namespace pc {
 

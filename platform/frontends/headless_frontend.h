@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 
 namespace pc {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 #include "platform/frontends/key_script.h"
 
 namespace pc {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 
 namespace pc {
 

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
 
 namespace pc::testing {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 #include "platform/frontends/key_script.h"
 #include "platform/machine/machine.h"
 #include "quorva/app/main_loop.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 #include "quorva/render/draw_context.h"
 
 namespace quorva {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
 #include "quorva/document/chart_document.h"
 #include "quorva/app/quorva.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
 #include "quorva/app/main_loop.h"
 #include "quorva/app/quorva.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
 #include "tapecalc/main_routine.h"
 #include "tapecalc/tapecalc.h"
