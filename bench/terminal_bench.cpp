@@ -14,13 +14,17 @@
 
 #include "platform/frontends/terminal_frontend.h"
 #include "platform/frontends/terminal_pty_harness.h"
+#include "platform/graphics/graphics.h"
 #include "platform/machine/machine.h"
 
 namespace {
 
 constexpr int kRounds = 200;
 
-enum Event { kStart, kNothing, kOpen, kHilite, kText, kClose, kRedrawn, kWholeScreen, kEvents };
+enum Event {
+  kStart, kNothing, kOpen, kHilite, kText, kClose, kRedrawn, kWholeScreen,
+  kPicture, kPictureText, kBackToText, kEvents
+};
 
 struct EventInfo {
   const char* name;
@@ -35,6 +39,9 @@ constexpr std::array<EventInfo, kEvents> kInfo = {{
     {"window closed", "< 1 KB"},
     {"data screen redrawn", ""},
     {"whole screen new", "< 6 KB"},
+    {"chart, half blocks", ""},
+    {"chart and its text", ""},
+    {"back to text", "< 6 KB"},
 }};
 
 // The marker after each event: an OSC string the frontend never sends.
@@ -82,6 +89,49 @@ void DrawWindow(pc::TextScreen& screen, int left, int top, int width, int height
 
 void Hilite(pc::TextScreen& screen, int left, int row, int width, uint8_t attr) {
   for (int col = left; col < left + width; ++col) screen.SetAttr(col, row, attr);
+}
+
+// A bar chart with a line over it: axes, ticks, gridlines, bars, a legend;
+// with `text` also its title, axis labels, legend names and notes.
+void DrawChart(pc::Graphics& g, bool text) {
+  g.registerbgidriver(pc::LinkedDriver::EgaVga);
+  g.registerbgifont(pc::LinkedFont::Triplex);
+  int driver = pc::gfx::EGA, mode = pc::gfx::EGAHi;
+  g.initgraph(driver, mode, "");
+  g.setcolor(8);
+  for (int y = 60; y <= 300; y += 24) g.line(70, y, 600, y);
+  g.setcolor(15);
+  g.line(70, 40, 70, 300);
+  g.line(70, 300, 600, 300);
+  for (int x = 70; x <= 600; x += 44) g.line(x, 300, x, 304);
+  for (int i = 0; i < 12; ++i) {
+    const int top = 300 - (i * 37 % 200 + 30);
+    g.setfillstyle(i % 3 + 1, i % 3 + 2);
+    g.bar3d(80 + i * 44, top, 100 + i * 44, 300, 5, true);
+  }
+  g.setcolor(14);
+  g.moveto(90, 200);
+  for (int i = 1; i < 12; ++i) g.lineto(90 + i * 44, 200 - (i * 53 % 120));
+  for (int i = 0; i < 3; ++i) {
+    g.setfillstyle(pc::gfx::SolidFill, i + 2);
+    g.bar(150 + i * 140, 326, 162 + i * 140, 336);
+  }
+  if (!text) return;
+  g.setcolor(15);
+  g.settextjustify(pc::gfx::CenterText, pc::gfx::TopText);
+  g.settextstyle(pc::gfx::TriplexFont, pc::gfx::HorizDir, 3);
+  g.outtextxy(320, 2, "Quarterly Sales");
+  g.settextstyle(pc::gfx::DefaultFont, pc::gfx::HorizDir, 1);
+  g.outtextxy(320, 312, "Quarter");
+  for (int i = 0; i < 12; ++i) g.outtextxy(90 + i * 44, 306, "M" + std::to_string(i + 1));
+  g.settextjustify(pc::gfx::RightText, pc::gfx::CenterText);
+  for (int y = 60, v = 200; y <= 300; y += 24, v -= 20) g.outtextxy(64, y, std::to_string(v));
+  g.settextjustify(pc::gfx::LeftText, pc::gfx::TopText);
+  const char* names[] = {"North", "South", "East"};
+  for (int i = 0; i < 3; ++i) g.outtextxy(168 + i * 140, 327, names[i]);
+  g.outtextxy(420, 50, "Note: estimates");
+  g.settextstyle(pc::gfx::DefaultFont, pc::gfx::VertDir, 1);
+  g.outtextxy(20, 170, "k$");
 }
 
 // The run on the pseudo-terminal: each event, its present timed, then its
@@ -132,6 +182,13 @@ int RunSession(int report) {
       }
     }
     present(kWholeScreen);
+    // A chart shown from the data screen, alone and with its text, and back.
+    for (const bool text : {false, true}) {
+      DrawChart(machine.graphics, text);
+      present(text ? kPictureText : kPicture);
+      machine.graphics.closegraph();
+      present(kBackToText);
+    }
   }
   ::close(tty);
   std::string lines;

@@ -7,7 +7,7 @@ packages="g++ cmake ninja-build pkgconf ccache clang libclang-rt-14-dev \
   googletest libgtest-dev libgmock-dev libbenchmark-dev \
   libpng-dev libfreetype-dev libsdl2-dev libsixel-dev libncurses-dev \
   fonts-pc hershey-fonts-data \
-  xvfb xdotool x11-apps"
+  xvfb xdotool x11-apps tmux"
 
 missing=""
 for p in $packages; do

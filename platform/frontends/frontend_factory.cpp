@@ -11,6 +11,10 @@
 namespace pc {
 namespace {
 
+constexpr const char* kNoDisplay =
+    "cannot open a window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+constexpr const char* kOtherFrontends =
+    "; use --ui=terminal, or --ui=headless --keys=SCRIPT to run without a screen";
 constexpr const char* kNoScreen =
     "there is no display and no terminal to show the screen on; "
     "to run without one, use --ui=headless --keys=SCRIPT";
@@ -34,12 +38,18 @@ Surroundings CurrentSurroundings() {
   return {Set("DISPLAY") || Set("WAYLAND_DISPLAY"), isatty(0) == 1 && isatty(1) == 1};
 }
 
-std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::string& error) {
+std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::string& error,
+                                       ScaleMode scale) {
   switch (ui) {
     case Ui::Headless:
       return std::make_unique<HeadlessFrontend>();
-    case Ui::Window:
-      return WindowFrontend::Open(error);
+    case Ui::Window: {
+      std::unique_ptr<Frontend> window;
+      if (!around.display) error = kNoDisplay;
+      else window = WindowFrontend::Open(scale, error);
+      if (!window) error += kOtherFrontends;
+      return window;
+    }
     case Ui::Terminal:
       return TerminalFrontend::Open(error);
     case Ui::Auto:
@@ -47,7 +57,7 @@ std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::s
   }
   std::string windowError;
   if (around.display) {
-    if (auto window = WindowFrontend::Open(windowError)) return window;
+    if (auto window = WindowFrontend::Open(scale, windowError)) return window;
   }
   if (around.terminal) return TerminalFrontend::Open(error);
   error = kNoScreen;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/frontends/screen_scaling.h"
 #include "platform/machine/frontend.h"
 
 namespace pc {
@@ -22,7 +23,10 @@ Surroundings CurrentSurroundings();
 
 // Opens the frontend for `ui`. Auto takes the window when there is a display
 // and one opens, else the terminal when there is one. Headless ends the run
-// when a key is wanted. Null with a message in `error` when none can be had.
-std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::string& error);
+// when a key is wanted. A window scales the screen by `scale`. Null with a
+// message in `error` when none can be had; a window that cannot be had is
+// refused in one line that names the other frontends.
+std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::string& error,
+                                       ScaleMode scale = ScaleMode::Sharp);
 
 }  // namespace pc

@@ -128,7 +128,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   if (batch && batch(options->program)) {
     keyboard = std::make_unique<HeadlessFrontend>(HeadlessFrontend::KeyWaits::AnswerEsc);
   } else {
-    keyboard = OpenFrontend(options->ui, CurrentSurroundings(), error);
+    keyboard = OpenFrontend(options->ui, CurrentSurroundings(), error, options->scale);
     if (!keyboard) {
       Complain(info, error);
       return kBadCommandLine;

@@ -6,10 +6,28 @@ namespace pc {
 namespace {
 
 const char* const kValued[] = {"ui",   "keys", "keys-file", "shot", "trace",
-                               "lpt1", "lpt2", "com1",      "com2"};
+                               "lpt1", "lpt2", "com1",      "com2", "scale"};
 
 bool IsValued(const std::string& name) {
   return std::find(std::begin(kValued), std::end(kValued), name) != std::end(kValued);
+}
+
+// --scale=sharp|pixel|smooth for the window, --scale=N for an enlarged
+// picture; a later --scale of the same kind replaces an earlier one.
+bool SetScale(RunOptions& options, const std::string& value, std::string& error) {
+  if (value == "sharp" || value == "pixel" || value == "smooth") {
+    options.scale = value == "sharp"   ? ScaleMode::Sharp
+                    : value == "pixel" ? ScaleMode::Pixel
+                                       : ScaleMode::Smooth;
+    return true;
+  }
+  if (value.size() == 1 && value[0] >= '1' && value[0] <= '0' + kPictureScaleMax) {
+    options.pictureScale = value[0] - '0';
+    return true;
+  }
+  error = "--scale=" + value + ": the choices are sharp, pixel, smooth, or a whole number 1 to " +
+          std::to_string(kPictureScaleMax);
+  return false;
 }
 
 // Stores the value of one of kValued; false when it is not a value it takes.
@@ -26,6 +44,8 @@ bool SetValued(RunOptions& options, const std::string& name, const std::string& 
       return false;
     }
     options.ui = *ui;
+  } else if (name == "scale") {
+    return SetScale(options, value, error);
   } else if (name == "keys") {
     options.keys = value;
   } else if (name == "keys-file") {
@@ -118,6 +138,10 @@ std::string UsageText(const ProgramInfo& info) {
       "                     the end of the run\n"
       "  --trace=FILE       writes one line per key, tone, delay, snapshot and text\n"
       "                     drawn in graphics\n"
+      "  --scale=sharp|pixel|smooth\n"
+      "                     how the window scales the screen: whole multiples then a\n"
+      "                     one-pixel blend to the window's size (sharp, the default),\n"
+      "                     whole multiples only (pixel), or a smooth stretch\n"
       "  --lpt1=T --lpt2=T --com1=T --com2=T\n"
       "                     where a device's output goes: a file, a device, or\n"
       "                     |command\n"

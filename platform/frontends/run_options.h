@@ -9,8 +9,12 @@
 #include "platform/dos/dos.h"
 #include "platform/frontends/frontend_factory.h"
 #include "platform/frontends/program_info.h"
+#include "platform/frontends/screen_scaling.h"
 
 namespace pc {
+
+// The whole-number enlargements --scale=N takes.
+inline constexpr int kPictureScaleMax = 8;
 
 struct RunOptions {
   Ui ui = Ui::Auto;
@@ -19,6 +23,8 @@ struct RunOptions {
   std::string shot;                     // --shot=NAME, empty for none
   std::string trace;                    // --trace=FILE, empty for none
   DeviceTargets devices;                // --lpt1= --lpt2= --com1= --com2=
+  ScaleMode scale = ScaleMode::Sharp;   // --scale=sharp|pixel|smooth
+  int pictureScale = 0;                 // --scale=N, 1..kPictureScaleMax; 0 when not given
   bool help = false;
   bool version = false;
   ProgramArgs program;

@@ -63,10 +63,42 @@ TEST(RunOptions, BadCommandLines) {
            {{"--frob=1"}, "unknown option --frob"},
            {{"--help=me"}, "--help takes no value"},
            {{"--keys=a", "--keys-file=f"}, "--keys and --keys-file cannot both be given"},
+           {{"--scale"}, "--scale needs a value"},
+           {{"--scale="}, "--scale= needs a value"},
+           {{"--scale=0"}, "--scale=0: the choices are sharp, pixel, smooth, or a whole number 1 to 8"},
+           {{"--scale=9"}, "--scale=9: the choices"},
+           {{"--scale=10"}, "--scale=10: the choices"},
+           {{"--scale=+2"}, "--scale=+2: the choices"},
+           {{"--scale=2x"}, "--scale=2x: the choices"},
+           {{"--scale=Sharp"}, "--scale=Sharp: the choices"},
        }) {
     std::string error;
     EXPECT_FALSE(Parse(c.args, &error)) << c.args[0];
     EXPECT_THAT(error, HasSubstr(c.message)) << c.args[0];
+  }
+}
+
+TEST(RunOptions, ScaleIsAWindowModeOrAWholeEnlargement) {
+  struct Case {
+    std::vector<std::string> args;
+    ScaleMode mode;
+    int picture;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, ScaleMode::Sharp, 0},
+           {{"--scale=sharp"}, ScaleMode::Sharp, 0},
+           {{"--scale=pixel"}, ScaleMode::Pixel, 0},
+           {{"--scale=smooth"}, ScaleMode::Smooth, 0},
+           {{"--scale=1"}, ScaleMode::Sharp, 1},
+           {{"--scale=8"}, ScaleMode::Sharp, 8},
+           {{"--scale=3", "--scale=pixel"}, ScaleMode::Pixel, 3},  // one of each kind
+           {{"--scale=smooth", "--scale=pixel"}, ScaleMode::Pixel, 0},
+           {{"--scale=2", "--scale=5"}, ScaleMode::Sharp, 5},
+       }) {
+    const auto options = Parse(c.args);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->scale, c.mode) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(options->pictureScale, c.picture) << ::testing::PrintToString(c.args);
   }
 }
 
@@ -75,6 +107,7 @@ TEST(RunOptions, UsageNamesTheProgramAndItsOwnOptions) {
   EXPECT_THAT(usage, HasSubstr("Usage: prog [options] [name]\n"));
   EXPECT_THAT(usage, HasSubstr("--ui=auto|window|terminal|headless"));
   EXPECT_THAT(usage, HasSubstr("<shot:NAME>"));
+  EXPECT_THAT(usage, HasSubstr("--scale=sharp|pixel|smooth"));
   EXPECT_THAT(usage, HasSubstr("  --render=FILE  draws to FILE\n"));
 }
 
@@ -88,6 +121,12 @@ TEST(FrontendFactory, UiNamesAndRefusalWithoutAScreen) {
   EXPECT_TRUE(OpenFrontend(Ui::Headless, {}, error));
   EXPECT_FALSE(OpenFrontend(Ui::Auto, {}, error));
   EXPECT_THAT(error, HasSubstr("--ui=headless --keys"));
+  // A window without a display is refused at once, in one line that names
+  // the other frontends.
+  EXPECT_FALSE(OpenFrontend(Ui::Window, {false, true}, error));
+  EXPECT_EQ(error,
+            "cannot open a window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set); use --ui=terminal, or --ui=headless --keys=SCRIPT to run without a screen");
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #pragma once
 // What the terminal shows of the machine, as cell grids for the writer: the
-// text screen, a half-block picture of the graphics surface, the notice for
-// a terminal too small for the screen.
+// text screen and the notice for a terminal too small for the screen (the
+// picture of the graphics surface is terminal_picture.h's).
 #include "platform/frontends/terminal_writer.h"
 
 namespace pc {
 
-class Graphics;
 class TextScreen;
 struct BiosData;
 class Console;
@@ -17,11 +16,6 @@ TermFrame TextScreenFrame(const TextScreen& screen);
 
 // The console's cursor where the BIOS shape lets it show.
 TermCursor TextCursor(const Console& console, const BiosData& bios);
-
-// The surface at cols x rows cells, two pixels a cell (upper half block in
-// the foreground colour over the lower in the background colour), each the
-// colour that covers most of its part of the surface.
-TermFrame HalfBlockFrame(const Graphics& graphics, int cols, int rows);
 
 // A cols x rows terminal that cannot hold the needCols x needRows screen.
 TermFrame TooSmallFrame(int cols, int rows, int needCols, int needRows);

@@ -5,7 +5,6 @@
 #include "platform/console/bios_data.h"
 #include "platform/console/console.h"
 #include "platform/console/text_screen.h"
-#include "platform/graphics/graphics.h"
 
 namespace pc {
 namespace {
@@ -48,45 +47,6 @@ TEST(TextCursor, FollowsTheConsoleAndTheBiosShape) {
   EXPECT_EQ(TextCursor(console, bios).shape, CursorShape::Block);
   bios.CursorStart = 0x20;  // bit 5 hides it
   EXPECT_FALSE(TextCursor(console, bios).visible);
-}
-
-TEST(HalfBlockFrame, TwoPixelsACellInTheNearestTextColours) {
-  Graphics graphics;
-  graphics.registerbgidriver(LinkedDriver::EgaVga);
-  int driver = gfx::EGA, mode = gfx::EGAHi;
-  graphics.initgraph(driver, mode, "");
-  // Upper half red, lower half blue, a green band on the left.
-  graphics.setfillstyle(gfx::SolidFill, 4);
-  graphics.bar(0, 0, 639, 174);
-  graphics.setfillstyle(gfx::SolidFill, 1);
-  graphics.bar(0, 175, 639, 349);
-  graphics.setfillstyle(gfx::SolidFill, 2);
-  graphics.bar(0, 0, 63, 349);
-  const TermFrame frame = HalfBlockFrame(graphics, 10, 5);
-  ASSERT_EQ(frame.cols, 10);
-  ASSERT_EQ(frame.rows, 5);
-  EXPECT_EQ(frame.At(5, 1), (TermCell{U' ', 7, 4, false}));
-  EXPECT_EQ(frame.At(5, 3), (TermCell{U'\u2580', 4, 1, false}));  // the border row
-  EXPECT_EQ(frame.At(5, 5), (TermCell{U' ', 7, 1, false}));
-  EXPECT_EQ(frame.At(1, 1).bg, 2);
-  // A palette change shows in the nearest text colour.
-  graphics.setpalette(4, 62);  // light yellow
-  EXPECT_EQ(HalfBlockFrame(graphics, 10, 5).At(5, 1).bg, 14);
-}
-
-TEST(HalfBlockFrame, ThinLinesOnTheBackgroundStillShow) {
-  Graphics graphics;
-  graphics.registerbgidriver(LinkedDriver::EgaVga);
-  int driver = gfx::EGA, mode = gfx::EGAHi;
-  graphics.initgraph(driver, mode, "");
-  graphics.setcolor(15);
-  graphics.line(0, 100, 639, 100);
-  graphics.line(0, 101, 639, 101);
-  // 80 x 25: each half cell is 8 x 7 pixels, two of its rows white.
-  const TermFrame frame = HalfBlockFrame(graphics, 80, 25);
-  const TermCell& cell = frame.At(40, 8);  // pixel rows 98..104 are its upper half
-  EXPECT_EQ(cell.glyph, U'\u2580');
-  EXPECT_EQ(cell.fg, 15);
 }
 
 TEST(TooSmallFrame, SaysWhatIsNeededWithinTheTerminal) {

@@ -10,6 +10,7 @@
 #include "platform/frontends/terminal_frames.h"
 #include "platform/frontends/terminal_graphics.h"
 #include "platform/frontends/terminal_input.h"
+#include "platform/frontends/terminal_picture.h"
 #include "platform/frontends/terminal_tty.h"
 #include "platform/frontends/terminal_writer.h"
 #include "platform/graphics/png_writer.h"
@@ -171,7 +172,7 @@ struct TerminalFrontend::State {
       if (image.empty()) graphics = GraphicsMode::HalfBlock;  // the encoder failed: show what we can
     }
     if (graphics == GraphicsMode::HalfBlock) {
-      writer.Render(HalfBlockFrame(surface, geometry.cols, geometry.rows), TermCursor{}, out);
+      writer.Render(GraphicsPictureFrame(surface, geometry.cols, geometry.rows), TermCursor{}, out);
     } else {
       if (!showingGraphics || !pictureValid) out += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
       out += image;

@@ -4,11 +4,14 @@
 #include <cerrno>
 #include <cmath>
 #include <deque>
+#include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "platform/frontends/cp437.h"
+#include "platform/frontends/screen_scaling.h"
 #include "platform/frontends/window_keys.h"
-#include "platform/frontends/window_layout.h"
+#include "platform/frontends/window_cursor.h"
 #include "platform/frontends/window_screen.h"
 #include "platform/frontends/window_sdl_api.h"
 #include "platform/frontends/window_speaker.h"
@@ -22,6 +25,13 @@ constexpr uint64_t kFrameMs = 16;      // at most 60 presents a second
 constexpr std::size_t kKeyBuffer = 15;  // what the BIOS keyboard buffer holds
 constexpr int kTextLines = 350;
 
+// The video drivers SDL falls back to when no display answers: they show
+// nothing and take no keys.
+bool ShowsNothing(const char* driver) {
+  const std::string_view name = driver != nullptr ? driver : "";
+  return name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 // Owned SDL objects, destroyed through the loaded library.
 template <typename T>
 using SdlPtr = std::unique_ptr<T, void (*)(T*)>;
@@ -29,12 +39,11 @@ using SdlPtr = std::unique_ptr<T, void (*)(T*)>;
 }  // namespace
 
 struct WindowFrontend::State {
-  explicit State(std::unique_ptr<SdlLibrary> loaded)
-      : library(std::move(loaded)), sdl(library->Api()) {}
+  State(std::unique_ptr<SdlLibrary> loaded, ScaleMode mode)
+      : library(std::move(loaded)), sdl(library->Api()), scaleMode(mode) {}
   ~State() {
     speaker.reset();
-    scaled.reset();
-    source.reset();
+    texture.reset();
     renderer.reset();
     window.reset();
   }
@@ -43,9 +52,11 @@ struct WindowFrontend::State {
   const SdlApi& sdl;
   SdlPtr<SDL_Window> window{nullptr, sdl.DestroyWindow};
   SdlPtr<SDL_Renderer> renderer{nullptr, sdl.DestroyRenderer};
-  SdlPtr<SDL_Texture> source{nullptr, sdl.DestroyTexture};  // the picture at its own size
-  SdlPtr<SDL_Texture> scaled{nullptr, sdl.DestroyTexture};  // blown up by whole numbers
-  int sourceW = 0, sourceH = 0, scaledW = 0, scaledH = 0;
+  SdlPtr<SDL_Texture> texture{nullptr, sdl.DestroyTexture};  // the picture scaled to the window
+  int textureW = 0, textureH = 0;
+  ScaleMode scaleMode;
+  std::vector<uint32_t> scaled;
+  bool sized = false;  // the window has its opening size for the first screen shown
   std::unique_ptr<Speaker> speaker;
 
   std::deque<Key> keys;
@@ -185,68 +196,73 @@ struct WindowFrontend::State {
     lastPresentMs = ms;
   }
 
+  // The window opens hidden: it is shown at the size of the first screen it
+  // shows (a 480-line screen fills it as well as a 350-line one).
+  void SizeForFirstScreen() {
+    if (sized) return;
+    sized = true;
+    SDL_Window* w = window.get();
+    SDL_Rect desk{0, 0, 0, 0};
+    const int display = sdl.GetWindowDisplayIndex(w);
+    if (display < 0 || sdl.GetDisplayUsableBounds(display, &desk) != 0) desk = {0, 0, 0, 0};
+    const ScreenRect size = OpeningWindow(picture.height, desk.w, desk.h);
+    sdl.SetWindowSize(w, size.w, size.h);
+    sdl.SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    sdl.ShowWindow(w);
+  }
+
   void Render() {
+    SizeForFirstScreen();
     SDL_Renderer* r = renderer.get();
-    if (!source || sourceW != picture.width || sourceH != picture.height) {
-      source.reset(sdl.CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     picture.width, picture.height));
-      sourceW = picture.width;
-      sourceH = picture.height;
-      if (source) sdl.SetTextureScaleMode(source.get(), SDL_ScaleModeNearest);
-    }
-    sdl.SetRenderTarget(r, nullptr);
     sdl.SetRenderDrawColor(r, 0, 0, 0, 255);
     sdl.RenderClear(r);
-    if (source) {
-      sdl.UpdateTexture(source.get(), nullptr, picture.pixels.data(), picture.width * 4);
-      int outW = 0, outH = 0;
-      sdl.GetRendererOutputSize(r, &outW, &outH);
-      const ScreenRect fit = FitScreen(outW, outH, picture.height);
-      const SDL_Rect dest{fit.x, fit.y, fit.w, fit.h};
-      SDL_Texture* shownTexture = Scaled(fit);
-      sdl.RenderCopy(r, shownTexture ? shownTexture : source.get(), nullptr, &dest);
+    int outW = 0, outH = 0;
+    sdl.GetRendererOutputSize(r, &outW, &outH);
+    const ScreenScaling scaling = ScaleScreen(outW, outH, picture.width, picture.height, scaleMode);
+    ScalePicture(picture.pixels, picture.width, picture.height, scaling, scaled);
+    const ScreenRect& dest = scaling.dest;
+    if (!scaled.empty() && (!texture || textureW != dest.w || textureH != dest.h)) {
+      texture.reset(sdl.CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, dest.w, dest.h));
+      textureW = dest.w;
+      textureH = dest.h;
+      if (texture) sdl.SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    }
+    if (!scaled.empty() && texture) {
+      sdl.UpdateTexture(texture.get(), nullptr, scaled.data(), dest.w * 4);
+      const SDL_Rect to{dest.x, dest.y, dest.w, dest.h};
+      sdl.RenderCopy(r, texture.get(), nullptr, &to);
     }
     sdl.RenderPresent(r);
   }
-
-  // The 4:3 stretch is not a whole number across: the picture is first
-  // blown up by whole numbers (sharp), then smoothed down to the window, so
-  // that columns of pixels keep even widths. Null when the renderer cannot.
-  SDL_Texture* Scaled(const ScreenRect& fit) {
-    SDL_Renderer* r = renderer.get();
-    if (!sdl.RenderTargetSupported(r)) return nullptr;
-    const int kx = std::max(1, (fit.w + sourceW - 1) / sourceW);
-    const int ky = std::max(1, (fit.h + sourceH - 1) / sourceH);
-    const int w = kx * sourceW, h = ky * sourceH;
-    if (!scaled || scaledW != w || scaledH != h) {
-      scaled.reset(sdl.CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h));
-      scaledW = w;
-      scaledH = h;
-      if (!scaled) return nullptr;
-      sdl.SetTextureScaleMode(scaled.get(), SDL_ScaleModeLinear);
-    }
-    if (sdl.SetRenderTarget(r, scaled.get()) != 0) return nullptr;
-    sdl.RenderCopy(r, source.get(), nullptr, nullptr);
-    sdl.SetRenderTarget(r, nullptr);
-    return scaled.get();
-  }
 };
 
-std::unique_ptr<WindowFrontend> WindowFrontend::Open(std::string& error) {
+std::unique_ptr<WindowFrontend> WindowFrontend::Open(ScaleMode scale, std::string& error) {
   std::unique_ptr<SdlLibrary> library = SdlLibrary::Load(kSdlLibrary, error);
   if (!library) return nullptr;
-  auto state = std::make_unique<State>(std::move(library));
+  auto state = std::make_unique<State>(std::move(library), scale);
   const SdlApi& sdl = state->sdl;
   sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   sdl.SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Only the display the environment names: without one SDL would try the
+  // others and settle on a driver that shows nothing. SDL_VIDEODRIVER, when
+  // set, still decides.
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool onWayland = wayland != nullptr && *wayland != '\0';
+  const char* x11 = std::getenv("DISPLAY");
+  const std::string display = onWayland ? wayland : x11 != nullptr ? x11 : "";
+  sdl.SetHint(SDL_HINT_VIDEODRIVER, onWayland ? "wayland,x11" : "x11");
   if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot open a window: ") + sdl.GetError();
+    error = "cannot open a window: the display " + display + " does not answer (" + sdl.GetError() + ")";
     return nullptr;
   }
-  const ScreenRect size = InitialWindow(kTextLines);
+  if (ShowsNothing(sdl.GetCurrentVideoDriver())) {
+    error = "cannot open a window: the display " + display + " does not answer";
+    return nullptr;
+  }
+  const ScreenRect size = OpeningWindow(kTextLines, 0, 0);
   state->window.reset(sdl.CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!state->window) {
     error = std::string("cannot open a window: ") + sdl.GetError();
     return nullptr;

@@ -5,17 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "platform/frontends/screen_scaling.h"
 #include "platform/machine/frontend.h"
 
 namespace pc {
 
 class WindowFrontend : public Frontend {
  public:
-  // Loads SDL and opens the window (titled after the program). Null, with a
-  // message in `error`, when SDL cannot be loaded ("cannot load
-  // libSDL2-2.0.so.0: ..."), there is no display, or SDL cannot open one. A
-  // missing sound device only leaves the speaker silent.
-  static std::unique_ptr<WindowFrontend> Open(std::string& error);
+  // Loads SDL and opens the window (titled after the program), which scales
+  // the screen by `scale`. Null, with a message in `error`, when SDL cannot
+  // be loaded ("cannot load libSDL2-2.0.so.0: ..."), no display answers, or
+  // SDL cannot open a window there. A missing sound device only leaves the
+  // speaker silent.
+  static std::unique_ptr<WindowFrontend> Open(ScaleMode scale, std::string& error);
   ~WindowFrontend() override;
 
   WindowFrontend(const WindowFrontend&) = delete;

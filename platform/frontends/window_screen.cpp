@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/frontends/window_layout.h"
+#include "platform/frontends/window_cursor.h"
 #include "platform/graphics/fonts/font_tables.h"
 #include "platform/graphics/png_writer.h"
 #include "platform/machine/machine.h"

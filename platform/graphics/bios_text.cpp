@@ -17,6 +17,7 @@ void Graphics::OverlayPutChar(int col, int row, uint8_t ch, uint8_t attr) {
   const uint8_t colour = attr & 15;
   const bool combine = attr & 0x80;
   const uint8_t* rows = font.glyphs + static_cast<std::size_t>(ch) * font.height;
+  std::vector<uint32_t> set;
   for (int r = 0; r < font.height; ++r) {
     const int64_t y = y0 + r;
     if (y < 0 || y >= height_) continue;
@@ -25,7 +26,13 @@ void Graphics::OverlayPutChar(int col, int row, uint8_t ch, uint8_t attr) {
       if (x < 0 || x >= width_ || !((rows[r] >> (7 - c)) & 1)) continue;
       uint8_t& pixel = pixels_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)];
       pixel = combine ? (pixel ^ colour) : colour;
+      set.push_back(static_cast<uint32_t>(y * width_ + x));
     }
+  }
+  // Characters combined with what is there have no one colour to read.
+  if (!combine) {
+    texts_.AddCharacter(ch, static_cast<int>(x0), static_cast<int>(y0), font.width, font.height, colour,
+                        std::move(set), pixels_, width_);
   }
   Changed();
 }

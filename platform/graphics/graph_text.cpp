@@ -89,25 +89,36 @@ int64_t BoxStart(int64_t at, int extent, int where) {
   return where == 1 ? at - extent / 2 : at - extent;
 }
 
+// The surface with the pixels a text sets noted as it goes.
+struct Ink {
+  raster::Canvas& canvas;
+  uint8_t colour;
+  std::vector<uint32_t>& set;
+  void Put(int64_t x, int64_t y) {
+    canvas.At(static_cast<int>(x), static_cast<int>(y)) = colour;
+    set.push_back(static_cast<uint32_t>(y * canvas.width + x));
+  }
+};
+
 // Pixels u1..u2 of the text's row v, clipped: a piece of a surface row for
 // horizontal text, of a surface column for vertical text.
-void PutRun(raster::Canvas& c, const Frame& frame, int64_t u1, int64_t u2, int64_t v, uint8_t colour) {
-  const raster::Rect& clip = c.clip;
+void PutRun(Ink& ink, const Frame& frame, int64_t u1, int64_t u2, int64_t v) {
+  const raster::Rect& clip = ink.canvas.clip;
   const raster::Point from = frame.At(u1, v), to = frame.At(u2, v);
   if (!frame.vertical) {
     if (from.y < clip.y1 || from.y > clip.y2) return;
     const int64_t x1 = std::max<int64_t>(from.x, clip.x1), x2 = std::min<int64_t>(to.x, clip.x2);
-    for (int64_t x = x1; x <= x2; ++x) c.At(static_cast<int>(x), static_cast<int>(from.y)) = colour;
+    for (int64_t x = x1; x <= x2; ++x) ink.Put(x, from.y);
     return;
   }
   if (from.x < clip.x1 || from.x > clip.x2) return;
   const int64_t y1 = std::max<int64_t>(to.y, clip.y1), y2 = std::min<int64_t>(from.y, clip.y2);
-  for (int64_t y = y1; y <= y2; ++y) c.At(static_cast<int>(from.x), static_cast<int>(y)) = colour;
+  for (int64_t y = y1; y <= y2; ++y) ink.Put(from.x, y);
 }
 
 // A glyph pixel is a square of cell x cell pixels, so each run of set bits
 // in a glyph row is one run of pixels in each of its cell rows.
-void DrawBitmap(raster::Canvas& c, const Frame& frame, int cell, std::string_view text, uint8_t colour) {
+void DrawBitmap(Ink& ink, const Frame& frame, int cell, std::string_view text) {
   const fonts::BitmapFont& font = fonts::Cga8x8();
   for (std::size_t k = 0; k < text.size(); ++k) {
     const uint8_t* rows = font.glyphs + static_cast<std::size_t>(static_cast<uint8_t>(text[k])) * 8;
@@ -118,22 +129,21 @@ void DrawBitmap(raster::Canvas& c, const Frame& frame, int cell, std::string_vie
         const int run = std::countl_one(static_cast<uint8_t>(bits << col));
         bits = static_cast<uint8_t>(bits & (0xFF >> (col + run)));
         for (int v = r * cell; v < (r + 1) * cell; ++v) {
-          PutRun(c, frame, left + col * cell, left + (col + run) * cell - 1, v, colour);
+          PutRun(ink, frame, left + col * cell, left + (col + run) * cell - 1, v);
         }
       }
     }
   }
 }
 
-void DrawStrokes(raster::Canvas& c, const Frame& frame, const Layout& l, std::string_view text,
-                 uint8_t colour) {
+void DrawStrokes(Ink& ink, const Frame& frame, const Layout& l, std::string_view text) {
   const fonts::StrokeFont& f = *l.strokes;
-  const raster::Rect bounds = frame.Bounds(c.clip);
+  const raster::Rect bounds = frame.Bounds(ink.canvas.clip);
   // Lines are stepped in the text frame, so vertical text is exactly
   // horizontal text turned.
   const auto plot = [&](int64_t u, int64_t v) {
     const raster::Point p = frame.At(u, v);
-    raster::Plot(c, p.x, p.y, colour);
+    if (ink.canvas.clip.Contains(p.x, p.y)) ink.Put(p.x, p.y);
   };
   int64_t penUnits = 0;
   for (const char ch : text) {
@@ -177,11 +187,16 @@ void Graphics::DrawText(int x, int y, std::string_view text) {
                     BoxStart(AbsY(y), yExtent, gfx::TopText - text_.vert), width, vertical};
   raster::Canvas canvas = DrawingCanvas();
   const uint8_t colour = static_cast<uint8_t>(colour_);
+  std::vector<uint32_t> set;
+  Ink ink{canvas, colour, set};
   if (layout.stroked) {
-    DrawStrokes(canvas, frame, layout, text, colour);
+    DrawStrokes(ink, frame, layout, text);
   } else {
-    DrawBitmap(canvas, frame, layout.cell, text, colour);
+    DrawBitmap(ink, frame, layout.cell, text);
   }
+  const auto near = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); };
+  texts_.Add({std::string(text), near(frame.x0), near(frame.y0), width, height, vertical, colour},
+             std::move(set), pixels_, width_);
   Changed();
 }
 

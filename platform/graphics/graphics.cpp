@@ -80,6 +80,7 @@ void Graphics::initgraph(int& driver, int& mode, std::string_view) {
   width_ = size.width;
   height_ = size.height;
   pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+  texts_.Clear();
   ResetState();
   started_ = shown_ = true;
   Changed();
@@ -126,6 +127,7 @@ std::string Graphics::grapherrormsg(int code) {
 
 void Graphics::closegraph() {
   started_ = shown_ = false;
+  texts_.Clear();
   Changed();
 }
 

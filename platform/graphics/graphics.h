@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "platform/console/console.h"
+#include "platform/graphics/drawn_texts.h"
 
 namespace pc {
 
@@ -175,6 +176,11 @@ class Graphics : public ConsoleOverlay {
   const std::array<uint8_t, 16>& Palette() const { return palette_; }
   uint64_t Generation() const { return generation_; }  // bumps on every change
 
+  // The texts on the screen now, oldest first: drawn with outtext and
+  // outtextxy, or by the BIOS console; what was drawn over or cleared is
+  // gone with its pixels.
+  std::vector<DrawnText> TextsShown() const { return texts_.Standing(pixels_, width_); }
+
   // Each text drawn, with the position it was drawn at (for traces).
   std::function<void(int x, int y, std::string_view text)> OnText;
 
@@ -219,6 +225,7 @@ class Graphics : public ConsoleOverlay {
   std::vector<uint8_t> pixels_;
   std::array<uint8_t, 16> palette_{};
   uint64_t generation_ = 0;
+  DrawnTexts texts_;
 };
 
 // RGB of the 64 EGA colour numbers.

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -21,7 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/frontends/window_layout.h"
+#include "platform/frontends/screen_scaling.h"
+#include "platform/graphics/graphics.h"
 #include "tests/e2e/e2e_support.h"
 
 extern char** environ;
@@ -35,6 +37,8 @@ using std::chrono::milliseconds;
 constexpr milliseconds kToolLimit{5000};
 constexpr milliseconds kScreenLimit{10000};
 constexpr milliseconds kPollStep{40};
+// The virtual screen: room for the largest window the tests make.
+constexpr int kServerW = 1600, kServerH = 1200;
 
 // A colour channel may be this far off where the window smooths the 4:3
 // stretch across neighbouring pixels, and this share of the screen may
@@ -200,7 +204,8 @@ bool Near(uint32_t a, uint32_t b) {
 // snapshot's: each screen pixel is read at the middle of the place the
 // window gives it, and the window outside the screen must be black.
 double Differing(const Image& window, const Image& screen) {
-  const pc::ScreenRect fit = pc::FitScreen(window.width, window.height, screen.height);
+  const pc::ScreenRect fit =
+      pc::ScaleScreen(window.width, window.height, screen.width, screen.height, pc::ScaleMode::Sharp).dest;
   if (fit.w <= 0 || screen.width <= 0) return 1.0;
   int wrong = 0;
   for (int y = 0; y < screen.height; ++y) {
@@ -217,6 +222,34 @@ double Differing(const Image& window, const Image& screen) {
       return 1.0;
   }
   return static_cast<double>(wrong) / (static_cast<double>(screen.width) * screen.height);
+}
+
+// The smallest rectangle holding every pixel that is not black.
+pc::ScreenRect DrawnExtent(const Image& image) {
+  int x1 = image.width, y1 = image.height, x2 = -1, y2 = -1;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.At(x, y) == 0) continue;
+      x1 = std::min(x1, x);
+      x2 = std::max(x2, x);
+      y1 = std::min(y1, y);
+      y2 = std::max(y2, y);
+    }
+  }
+  if (x2 < 0) return {};
+  return {x1, y1, x2 - x1 + 1, y2 - y1 + 1};
+}
+
+// Within `slack` pixels on every side.
+bool Around(const pc::ScreenRect& got, const pc::ScreenRect& want, int slack) {
+  return std::abs(got.x - want.x) <= slack && std::abs(got.y - want.y) <= slack &&
+         std::abs(got.x + got.w - want.x - want.w) <= slack &&
+         std::abs(got.y + got.h - want.y - want.h) <= slack;
+}
+
+std::string Shown(const pc::ScreenRect& r) {
+  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+         std::to_string(r.h);
 }
 
 class WindowUnderXvfb : public ::testing::Test {
@@ -240,7 +273,8 @@ class WindowUnderXvfb : public ::testing::Test {
     if (::pipe2(fds, O_CLOEXEC) != 0) return false;
     const std::string log = session.Path(".xvfb.log");
     const bool started = server_.Start({xvfb_, "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp",
-                                        "-noreset", "-screen", "0", "1600x1200x24"},
+                                        "-noreset", "-screen", "0",
+                                        std::to_string(kServerW) + "x" + std::to_string(kServerH) + "x24"},
                                        Environment(""), session.Dir(), log, log, fds[1]);
     ::close(fds[1]);
     std::string number;
@@ -302,10 +336,10 @@ class WindowUnderXvfb : public ::testing::Test {
   }
 
   // The id of the program's window once it is shown.
-  std::string AwaitWindow(Child& program) {
+  std::string AwaitWindow(Child& program, const std::string& title = "quorva") {
     const auto deadline = Clock::now() + kScreenLimit;
     while (Clock::now() < deadline && program.Running()) {
-      const auto out = Tool(xdotool_, {"search", "--onlyvisible", "--name", "^quorva$"});
+      const auto out = Tool(xdotool_, {"search", "--onlyvisible", "--name", "^" + title + "$"});
       if (out && !out->empty()) return out->substr(0, out->find('\n'));
       std::this_thread::sleep_for(kPollStep);
     }
@@ -334,6 +368,38 @@ class WindowUnderXvfb : public ::testing::Test {
       std::this_thread::sleep_for(kPollStep);
     }
     return differing;
+  }
+
+  // Resizes the window and grabs it until the grab has the new size and
+  // `done` holds for it; the last grab of that size.
+  template <typename Done>
+  std::optional<Image> ResizeAndGrab(const std::string& window, int width, int height, Done done) {
+    if (!Tool(xdotool_, {"windowsize", "--sync", window, std::to_string(width), std::to_string(height)}))
+      return std::nullopt;
+    std::optional<Image> last;
+    const auto deadline = Clock::now() + kScreenLimit;
+    while (Clock::now() < deadline) {
+      if (auto grab = GrabWindow(window); grab && grab->width == width && grab->height == height) {
+        last = std::move(grab);
+        if (done(*last)) break;
+      }
+      std::this_thread::sleep_for(kPollStep);
+    }
+    return last;
+  }
+
+  // Starts a program in a window with the arguments; its window's id.
+  std::string StartInWindow(Child& program, const std::string& exe, const std::string& title,
+                            const std::vector<std::string>& args) {
+    std::vector<std::string> argv{exe, "--ui=window"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    if (!program.Start(argv, Environment(display_), session.Dir(), session.Path(".program.out"),
+                       session.Path(".program.err")))
+      return {};
+    const std::string window = AwaitWindow(program, title);
+    // Grabs hold only what lies on the screen: the corner has room for all.
+    if (!window.empty()) Tool(xdotool_, {"windowmove", "--sync", window, "0", "0"});
+    return window;
   }
 
   // Waits for the picture of the snapshot the program writes at its key
@@ -374,7 +440,7 @@ TEST_F(WindowUnderXvfb, KeysTypedInTheWindowRunTheProgramAndTheWindowShowsItsScr
   ASSERT_EQ(start->height, 350);
   int width = 0, height = 0;
   EXPECT_LE(AwaitScreen(window, *start, &width, &height), kDifferingShare);
-  const pc::ScreenRect first = pc::InitialWindow(350);
+  const pc::ScreenRect first = pc::OpeningWindow(350, kServerW, kServerH);
   EXPECT_EQ(width, first.w);
   EXPECT_EQ(height, first.h);
 
@@ -382,20 +448,127 @@ TEST_F(WindowUnderXvfb, KeysTypedInTheWindowRunTheProgramAndTheWindowShowsItsScr
   ASSERT_TRUE(Tool(xdotool_, {"windowfocus", "--sync", window, "key", "Return"}));
   EXPECT_LE(AwaitScreen(window, *chart), kDifferingShare);
 
-  // Made larger, the window shows the screen three times as tall, centred
+  // Resized, the window shows the screen as large as it fits at 4:3, centred
   // (moved to the corner first: the grab holds only what is on the screen).
   ASSERT_TRUE(Tool(xdotool_, {"windowmove", "--sync", window, "0", "0"}));
   ASSERT_TRUE(Tool(xdotool_, {"windowsize", "--sync", window, "1500", "1100"}));
   EXPECT_LE(AwaitScreen(window, *chart, &width, &height), kDifferingShare);
   EXPECT_EQ(width, 1500);
   EXPECT_EQ(height, 1100);
-  EXPECT_EQ(pc::FitScreen(1500, 1100, 350), (pc::ScreenRect{50, 25, 1400, 1050}));
+  EXPECT_EQ(pc::FourThirdsIn(1500, 1100), (pc::ScreenRect{16, 0, 1467, 1100}));
 
   // Esc back to the menus, then the Quit menu's Quit ends the run.
   ASSERT_TRUE(Tool(xdotool_, {"key", "Escape", "slash", "q", "q"}));
   const std::optional<int> status = program.Wait(kScreenLimit);
   ASSERT_TRUE(status) << "the program did not end";
   EXPECT_EQ(*status, 0) << session.ReadFile(".quorva.err");
+}
+
+TEST_F(WindowUnderXvfb, AtAnySizeThePictureFillsTheWindowAtFourThirds) {
+  Child program;
+  const std::string window = StartInWindow(program, e2e::QuorvaExe(), "quorva", {"--keys=<Enter><shot:chart>", "SALES"});
+  ASSERT_FALSE(window.empty()) << "no window: " << session.ReadFile(".program.err");
+  const std::optional<Image> chart = AwaitShot(program, "chart");
+  ASSERT_TRUE(chart) << session.ReadFile(".program.err");
+  ASSERT_EQ(DrawnExtent(*chart), (pc::ScreenRect{0, 0, 640, 350}));  // the chart reaches every edge
+  for (const auto& [width, height] : {std::pair{1200, 500}, {500, 600}, {1400, 1050}}) {
+    const pc::ScreenRect want = pc::FourThirdsIn(width, height);
+    const std::optional<Image> grab = ResizeAndGrab(window, width, height, [&](const Image& image) {
+      return Around(DrawnExtent(image), want, 2);
+    });
+    ASSERT_TRUE(grab) << width << "x" << height << ": no grab of that size";
+    EXPECT_TRUE(Around(DrawnExtent(*grab), want, 2))
+        << width << "x" << height << ": the picture is " << Shown(DrawnExtent(*grab)) << ", not "
+        << Shown(want);
+  }
+  // Large enough to compare pixel by pixel, the window shows the chart.
+  EXPECT_LE(AwaitScreen(window, *chart), kDifferingShare);
+}
+
+TEST_F(WindowUnderXvfb, PixelScalingShowsEachScreenPixelAsASolidBlockOfItsColour) {
+  Child program;
+  const std::string window =
+      StartInWindow(program, e2e::QuorvaExe(), "quorva", {"--scale=pixel", "--keys=<Enter><shot:chart>", "SALES"});
+  ASSERT_FALSE(window.empty()) << "no window: " << session.ReadFile(".program.err");
+  const std::optional<Image> chart = AwaitShot(program, "chart");
+  ASSERT_TRUE(chart) << session.ReadFile(".program.err");
+  const pc::ScreenScaling scaling = pc::ScaleScreen(1400, 1050, 640, 350, pc::ScaleMode::Pixel);
+  ASSERT_EQ(scaling, (pc::ScreenScaling{{60, 0, 1280, 1050}, 2, 3}));
+  const pc::ScreenRect& r = scaling.dest;
+  // Exactly the snapshot, each of its pixels 2 x 3 window pixels.
+  const auto exact = [&](const Image& image) {
+    for (int y = 0; y < r.h; ++y) {
+      for (int x = 0; x < r.w; ++x) {
+        if (image.At(r.x + x, r.y + y) != chart->At(x / scaling.wholeX, y / scaling.wholeY)) return false;
+      }
+    }
+    return DrawnExtent(image) == r;
+  };
+  const std::optional<Image> grab = ResizeAndGrab(window, 1400, 1050, exact);
+  ASSERT_TRUE(grab);
+  EXPECT_TRUE(exact(*grab)) << "the picture is " << Shown(DrawnExtent(*grab));
+  // Every pixel of the picture is one of the palette's colours.
+  std::vector<uint32_t> palette;
+  for (uint8_t entry : pc::DefaultEgaPalette()) {
+    const pc::Rgb c = pc::EgaRgb(entry);
+    palette.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+  }
+  int offPalette = 0;
+  for (uint32_t pixel : grab->rgb) offPalette += std::find(palette.begin(), palette.end(), pixel) == palette.end();
+  EXPECT_EQ(offPalette, 0);
+}
+
+TEST_F(WindowUnderXvfb, TapecalcsFaceFillsItsWindow) {
+  Child program;
+  const std::string window = StartInWindow(program, TAPECALC_EXE, "tapecalc", {"--keys=<shot:face>"});
+  ASSERT_FALSE(window.empty()) << "no window: " << session.ReadFile(".program.err");
+  const std::optional<Image> face = AwaitShot(program, "face");
+  ASSERT_TRUE(face) << session.ReadFile(".program.err");
+  ASSERT_EQ(face->height, 480);
+  int width = 0, height = 0;
+  EXPECT_LE(AwaitScreen(window, *face, &width, &height), kDifferingShare);
+  // Twice the face across and down, the whole window.
+  EXPECT_EQ(pc::OpeningWindow(480, kServerW, kServerH), (pc::ScreenRect{0, 0, 1280, 960}));
+  EXPECT_EQ(width, 1280);
+  EXPECT_EQ(height, 960);
+  const std::optional<Image> grab = GrabWindow(window);
+  ASSERT_TRUE(grab);
+  EXPECT_EQ(DrawnExtent(*grab), (pc::ScreenRect{0, 0, 1280, 960}));
+}
+
+// Without a display to open a window on, the run ends at once with a line
+// that names the other frontends.
+TEST(WindowWithoutDisplay, EndsWithStatusTwoAndSaysWhatToUse) {
+  e2e::Session session;
+  std::vector<std::string> base;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view v(*e);
+    if (!v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=") && !v.starts_with("SDL_"))
+      base.emplace_back(v);
+  }
+  // A display number no X server listens on.
+  int number = 99;
+  while (::access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0) ++number;
+  std::vector<std::string> noServer = base;
+  noServer.push_back("DISPLAY=:" + std::to_string(number));
+  for (const auto& [label, env] : {std::pair{"unset", base}, {"no server", noServer}}) {
+    for (const std::string& exe : {e2e::QuorvaExe(), std::string(TAPECALC_EXE)}) {
+      Child program;
+      const auto start = Clock::now();
+      ASSERT_TRUE(program.Start({exe, "--ui=window"}, env, session.Dir(), session.Path(".out"), session.Path(".err")));
+      const std::optional<int> status = program.Wait(milliseconds(3000));
+      const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
+      ASSERT_TRUE(status) << label << ": still running after 3 s";
+      EXPECT_EQ(*status, 2) << label;
+      EXPECT_LT(took, 3000) << label;
+      const std::string err = session.ReadFile(".err");
+      EXPECT_NE(err.find("cannot open a window"), std::string::npos) << label << ": " << err;
+      EXPECT_NE(err.find("--ui=terminal"), std::string::npos) << label << ": " << err;
+      EXPECT_NE(err.find("--ui=headless"), std::string::npos) << label << ": " << err;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << label << ": " << err;
+      session.WriteFile(".err", "");
+    }
+  }
 }
 
 }  // namespace

@@ -1,24 +1,9 @@
 #pragma once
-// Where the PC screen goes in the window, and how the text cursor looks.
+// How the text cursor looks in the window.
 #include <cstdint>
 #include <optional>
 
 namespace pc {
-
-struct ScreenRect {
-  int x = 0, y = 0, w = 0, h = 0;
-  friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
-};
-
-// The screen of `lines` scan lines (350 or 480, always 640 wide) in a
-// drawable of `width` x `height`: shown at 4:3, as a monitor shows it,
-// scaled by the largest whole number that fits vertically and to the aspect
-// horizontally, centred. A drawable smaller than one screen gets the screen
-// shrunk to fit.
-ScreenRect FitScreen(int width, int height, int lines);
-
-// The window size that shows the screen twice as tall as its lines.
-ScreenRect InitialWindow(int lines);
 
 // The scan lines the text cursor covers in a cell of `cellHeight` lines,
 // from the BIOS cursor shape (int 10h fn 01h), nothing when it is hidden:
