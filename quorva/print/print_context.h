@@ -5,7 +5,7 @@
 // print closes the menus).
 #include "quorva/files/file_context.h"
 #include "quorva/menus/menu_tables.h"
-#include "quorva/render/drawing_values.h"
+#include "quorva/values/drawing_values.h"
 #include "quorva/values/print_settings.h"
 #include "quorva/values/working_values.h"
 

@@ -4,7 +4,7 @@
 #include "platform/graphics/graphics.h"
 #include "quorva/document/chart_document.h"
 #include "quorva/values/working_values.h"
-#include "quorva/render/drawing_values.h"
+#include "quorva/values/drawing_values.h"
 
 namespace quorva {
 

@@ -1,5 +1,6 @@
-#include "quorva/document/chart_cells.h"
 #include "quorva/render/chart_style.h"
+
+#include "quorva/document/chart_cells.h"
 
 #include <algorithm>
 #include <array>
@@ -7,14 +8,11 @@
 namespace quorva {
 
 namespace {
-constexpr int kPixelLimit = 32767;
 constexpr uint16_t kGroupPattern = 0xAAAA;
 
 bool IsYes(const rtl::ShortString<1>& cell) { return cell == "Y" || cell == "y"; }
 bool IsNo(const rtl::ShortString<1>& cell) { return cell == "N" || cell == "n"; }
 }  // namespace
-
-int PixelInt(Real x) { return std::clamp(NearestInt(x), -kPixelLimit, kPixelLimit); }
 
 bool LineGroupExists(const ChartDocument& doc, LineGroup g) {
   const auto& exist = LineGroupExist(doc, static_cast<int>(g));

@@ -10,9 +10,6 @@
 
 namespace quorva {
 
-// Pixel positions computed from values are held to what a 16-bit position
-// can hold, so no sum of them overflows; the surface clips the rest.
-int PixelInt(Real x);
 
 // Outline and grids exist when their Exist cell is Y or y; the axis lines
 // exist unless it is N or n.

@@ -65,7 +65,7 @@ class HorizontalChart {
     dv_.ValueScale = static_cast<Real>(plotWidth) / wv_.AxisSpan;
     slotScale_ = static_cast<Real>(plotHeight) / wv_.NumValues;
     axisY_ = dv_.ScreenMaxY - dv_.BottomRoom;
-    ComputeGridIndices(q_);
+    ComputeGridIndices(q_.Working, q_.Drawing);
   }
 
   void DrawValueAxis() {
@@ -83,13 +83,13 @@ class HorizontalChart {
         g_.setlinestyle(SolidLn, 0, NormWidth);
       }
       Group(LineGroup::YAxis);
-      const std::string label = AxisLabel(q_, L, false);
+      const std::string label = AxisLabel(q_.Working, q_.Drawing, L, false);
       if (Has(LineGroup::YAxis)) {
         g_.line(x, axisY_ + 5, x, axisY_);
         g_.settextjustify(CenterText, TopText);
         g_.outtextxy(x, axisY_ + 9, label);
       }
-      NoteZeroGridline(q_, L, x);
+      NoteZeroGridline(q_.Working, q_.Drawing, L, x);
       x = MoveX(x, wv_.AxisStep * dv_.ValueScale);
     }
   }

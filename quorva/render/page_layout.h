@@ -1,11 +1,12 @@
 #pragma once
 // The page of bar and line charts: rooms, background and outline, the
-// platform of vertical 3D charts, scales, the gridline walk, the zero
-// gridline, value-axis labels and the running stack total.
+// platform of vertical 3D charts and the running stack total; the scales
+// and labels of the value axis are in values/value_axis.h.
 #include <cstdint>
 #include <string>
 
 #include "quorva/render/draw_context.h"
+#include "quorva/values/value_axis.h"
 
 namespace quorva {
 
@@ -22,25 +23,6 @@ void TakeViewport(DrawContext& q);
 void ApplyPlatformRules(DrawContext& q);
 // The platform left no plot height: the message, a platform of 12, a key.
 void ShowPlatformMessage(DrawContext& q);
-
-// Raises the step tenfold while the axis would have more gridlines than
-// `pixels` (an axis cannot show more than one gridline per pixel).
-void LimitGridlines(WorkingValues& wv, int pixels);
-// BottomIdx and TopIdx from the axis.
-void ComputeGridIndices(DrawContext& q);
-// Vertical charts: YScale, XScale, the gridline indices, BaseY and the walk
-// to TopY.
-void ComputeVerticalScales(DrawContext& q);
-// One step of the vertical gridline walk.
-int NextGridY(const DrawContext& q, int y);
-
-// During the walk that draws labels: the lowest gridline at 0 or above.
-void NoteZeroGridline(DrawContext& q, int64_t gridline, int position);
-
-// The label of a gridline: the decimal text of gridline * AxisStep, padded
-// in front to the width of the top label when `padToTop`, with the point
-// inserted when the step has decimals. Sets AxisLabelText.
-std::string AxisLabel(DrawContext& q, int64_t gridline, bool padToTop);
 
 // Moves to value i of set s: CurrentValue, SetOffset, StackTotal, StackText.
 void NextStackValue(DrawContext& q, int s, int i);

@@ -69,7 +69,7 @@ TEST(AxisLabels, TextOfOneGridline) {
     PrepareWorkingValues(b.doc(), b.q->Working);
     b.q->Working.AxisStep = c.step;
     b.q->Drawing.TopIdx = c.topIdx;
-    EXPECT_EQ(AxisLabel(*b.q, c.gridline, c.pad), c.label) << c.stepText << " " << c.gridline;
+    EXPECT_EQ(AxisLabel(b.q->Working, b.q->Drawing, c.gridline, c.pad), c.label) << c.stepText << " " << c.gridline;
     EXPECT_EQ(b.q->Drawing.AxisLabelText, c.label);
   }
 }

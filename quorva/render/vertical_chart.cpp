@@ -68,7 +68,7 @@ class VerticalChart {
     ApplyPlatformRules(q_);
     bool retried = false;
     for (;;) {
-      ComputeVerticalScales(q_);
+      ComputeVerticalScales(q_.Working, q_.Drawing);
       panelColor_ = 0;
       ComputeLanes();
       if (!dv_.Is3D) return;
@@ -201,7 +201,7 @@ class VerticalChart {
         if (L > dv_.BottomIdx) g_.line(a, y - p, a + w, y - p);
         Group(LineGroup::YAxis);
       }
-      const std::string label = AxisLabel(q_, L, true);
+      const std::string label = AxisLabel(q_.Working, q_.Drawing, L, true);
       if (dv_.Is3D) {
         g_.settextjustify(LeftText, 1);
         g_.outtextxy(a + w + 13, y - p - 10, label);
@@ -210,9 +210,9 @@ class VerticalChart {
         dv_.AxisLabelWidth = g_.textwidth(topText);
         g_.outtextxy(originX_ - 12, y - p, label);
       }
-      NoteZeroGridline(q_, L, y);
+      NoteZeroGridline(q_.Working, q_.Drawing, L, y);
       prev = y;
-      y = NextGridY(q_, y);
+      y = NextGridY(q_.Working, q_.Drawing, y);
     }
   }
 

@@ -1,5 +1,7 @@
-#include "quorva/document/chart_cells.h"
 #include "quorva/values/working_values.h"
+
+#include "quorva/document/chart_cells.h"
+#include "quorva/values/value_axis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,28 +18,21 @@ bool OneOf(char type, std::string_view letters) {
   return type != '\0' && letters.find(type) != std::string_view::npos;
 }
 
-// Axis arithmetic is 32-bit; sums and products are formed wider and held at
-// the 32-bit edges, so an absurd value gives a wide axis instead of garbage.
-int32_t Clamp32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
 void Widen(WorkingValues& wv, Real v) {
   if (v > wv.MaxValue) wv.MaxValue = v;
   if (v < wv.MinValue) wv.MinValue = v;
 }
 
-int32_t PowerOfTen(int n) {
-  int32_t p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
-  return p;
-}
 
 }  // namespace
 
 int32_t NearestInt(Real x) { return rtl::RoundHalfAway(x); }
 int32_t TruncInt(Real x) { return rtl::TruncInt(x); }
+
+int PixelInt(Real x) {
+  constexpr int kPixelLimit = 32767;
+  return std::clamp(NearestInt(x), -kPixelLimit, kPixelLimit);
+}
 
 bool IsStackedType(char type) { return OneOf(type, "BDFHLM"); }
 bool IsLineType(char type) { return OneOf(type, "JKLM"); }
@@ -123,70 +118,6 @@ void PrepareWorkingValues(ChartDocument& doc, WorkingValues& wv) {
   }
 
   ComputeValueAxis(doc, wv);
-}
-
-void ComputeValueAxis(const ChartDocument& doc, WorkingValues& wv) {
-  const std::string_view stepText = AxisStep(doc);
-  const auto point = stepText.find('.');
-  const int p = point == std::string_view::npos ? 0 : static_cast<int>(point) + 1;
-  wv.ScaleDecimals = static_cast<int16_t>(static_cast<int>(stepText.size()) - p);
-  wv.ScaleHasDecimals = p != 0;
-  wv.ScaleFactor = wv.ScaleHasDecimals ? PowerOfTen(wv.ScaleDecimals) : 1;
-
-  if (wv.ScaleHasDecimals) {
-    wv.MaxValue *= wv.ScaleFactor;
-    wv.MinValue *= wv.ScaleFactor;
-  }
-
-  Real range = wv.MaxValue - wv.MinValue;
-  const int64_t top = NearestInt(wv.MaxValue);
-  const int64_t bottom = std::abs(int64_t{NearestInt(wv.MinValue)});
-  const int64_t rangeInt = NearestInt(range);
-
-  // The leading digit of the range, plus one (1..10).
-  const int n = static_cast<int>(std::to_string(rangeInt).size()) - 1;
-  for (int i = 0; i < n; ++i) range /= 10.0L;
-  const int64_t lead = int64_t{TruncInt(range)} + 1;
-
-  int64_t automatic = PowerOfTen(n);
-  if (lead < 6) automatic /= 2;
-  if (lead < 3) automatic /= 2;
-  if (automatic < 1) automatic = 1;
-
-  int64_t span = (rangeInt / automatic) * automatic + automatic;
-  int64_t axisTop = span;
-  if (wv.MinValue < 0) {
-    axisTop = (top / automatic) * automatic + automatic;
-    if (span - axisTop < (bottom / automatic) * automatic + automatic) span += automatic;
-  }
-  wv.AxisStep = Clamp32(automatic);
-  wv.AxisSpan = Clamp32(span);
-  wv.AxisTop = Clamp32(axisTop);
-
-  Real low = rtl::ValReal(AxisLow(doc));
-  Real high = rtl::ValReal(AxisHigh(doc));
-  if (wv.ScaleHasDecimals) {
-    low *= wv.ScaleFactor;
-    high *= wv.ScaleFactor;
-  }
-  if (low != 0 || high != 0) {
-    if (high == 0) high = wv.AxisTop;
-    if (low == 0) low = static_cast<Real>(wv.AxisTop) - wv.AxisSpan;
-    // A span that rounds to nothing (High equal to Low) would leave the axis
-    // without height: the automatic span stays, as it does for High below Low.
-    const int32_t limited = NearestInt(high - low);
-    if (high >= low && limited > 0) wv.AxisSpan = limited;
-    wv.AxisTop = NearestInt(high);
-  }
-
-  int32_t step = 0;
-  if (wv.ScaleHasDecimals)
-    step = NearestInt(rtl::ValReal(stepText) * wv.ScaleFactor);
-  else if (!stepText.empty())
-    step = rtl::ValInt(stepText);
-  // The step is at least 1; anything less (a hand-made negative step
-  // included) gives the automatic step.
-  wv.AxisStep = step >= 1 ? step : Clamp32(automatic);
 }
 
 }  // namespace quorva

@@ -16,6 +16,9 @@ using Real = rtl::Real;
 int32_t NearestInt(Real x);
 // Drops the fraction; saturates at the 32-bit edges.
 int32_t TruncInt(Real x);
+// Pixel positions computed from values are held to what a 16-bit position
+// can hold, so no sum of them overflows; the surface clips the rest.
+int PixelInt(Real x);
 
 // Chart-type letters of Cell1[170].
 bool IsStackedType(char type);  // B D F H L M
@@ -71,8 +74,5 @@ struct WorkingValues {
 // becomes "1" in the document itself.
 void PrepareWorkingValues(ChartDocument& doc, WorkingValues& wv);
 
-// Chooses the value axis from MaxValue, MinValue and the three limit cells;
-// the last step of PrepareWorkingValues.
-void ComputeValueAxis(const ChartDocument& doc, WorkingValues& wv);
 
 }  // namespace quorva
