@@ -2,7 +2,6 @@
 
 #include <strings.h>
 
-#include "platform/console/key.h"
 #include "platform/dos/dos.h"
 #include "quorva/document/chart_format.h"
 
@@ -10,41 +9,10 @@ namespace quorva {
 
 namespace {
 
-
 bool EndsWithExtension(std::string_view name) {
   return name.size() >= kChartExtension.size() &&
          ::strncasecmp(name.data() + name.size() - kChartExtension.size(), kChartExtension.data(),
                        kChartExtension.size()) == 0;
-}
-
-void ShowRefusal(FileContext& q) {
-  auto& con = q.machine.console;
-  con.gotoxy(4, 3);
-  q.Screen.Beep();
-  con.Write("          That is an invalid filename!");
-  con.WriteLn();
-  con.WriteLn();
-  con.Write("                    Press any key....");
-  q.Screen.WaitKey();
-}
-
-void ShowSaveFailure(FileContext& q) {
-  auto& con = q.machine.console;
-  // Rows 3..6 may still hold the overwrite question and "Save in progress.".
-  for (int row = 3; row <= 6; ++row) {
-    con.gotoxy(1, row);
-    con.clreol();
-  }
-  con.gotoxy(4, 3);
-  q.Screen.Beep();
-  con.Write("          The save has failed!");
-  con.WriteLn();
-  con.Write("   The disk is full or the file cannot be written;");
-  con.WriteLn();
-  con.Write("   the file on disk has been left as it was.");
-  con.WriteLn();
-  con.Write("                    Press any key....");
-  q.Screen.WaitKey();
 }
 
 }  // namespace
@@ -85,31 +53,20 @@ void ReadChartFile(FileContext& q) {
   q.ChartFile.Close();
 }
 
-void WriteChartFile(FileContext& q) {
-  auto& s = q.Shared;
-  const std::string name = s.FileNameEntry.str();
-  if (name.empty() || name.find(' ') != std::string::npos || !CanBeWritten(q.ChartFile, name)) {
-    ShowRefusal(q);
-    s.LastKey = pc::ascii::Esc;
-    return;
-  }
-  s.LastKey = 'Y';
-  q.machine.console.gotoxy(6, 6);
-  q.machine.console.Write("            Save in progress.");
-  q.ChartFile.Assign(name);
-  int rc = q.ChartFile.RewriteReplacing();
+bool SaveNameAccepted(pc::TextFile& file, std::string_view name) {
+  return !name.empty() && name.find(' ') == std::string_view::npos && CanBeWritten(file, name);
+}
+
+int WriteChartFile(pc::TextFile& file, const ChartDocument& doc, std::string_view name) {
+  file.Assign(name);
+  int rc = file.RewriteReplacing();
   if (rc == pc::io::kOk) {
-    rc = q.ChartFile.Write(FormatChart(q.Document));
-    const int closed = rc == pc::io::kOk ? q.ChartFile.Close() : rc;
-    if (rc != pc::io::kOk) q.ChartFile.Discard();
+    rc = file.Write(FormatChart(doc));
+    const int closed = rc == pc::io::kOk ? file.Close() : rc;
+    if (rc != pc::io::kOk) file.Discard();
     rc = closed;
   }
-  if (rc != pc::io::kOk) {
-    ShowSaveFailure(q);
-    s.LastKey = pc::ascii::Esc;
-    return;
-  }
-  s.CurrentFileName = s.FileNameEntry;
+  return rc;
 }
 
 }  // namespace quorva

@@ -29,9 +29,11 @@ bool CanBeWritten(pc::TextFile& file, std::string_view name);
 bool OpenIfExists(FileContext& q, std::string_view name);
 // Reads the open ChartFile into the document and closes it.
 void ReadChartFile(FileContext& q);
-// Writes the document to FileNameEntry, with its messages in the dialog
-// window; LastKey "Y" when it was written, Esc when it was not. A failed save
-// leaves the file on disk as it was.
-void WriteChartFile(FileContext& q);
+// A name a chart can be saved under: not empty, without blanks, and one
+// that can be written.
+bool SaveNameAccepted(pc::TextFile& file, std::string_view name);
+// Writes the document to `name` through a replacement: the I/O result, and
+// on a failure the file on disk as it was.
+int WriteChartFile(pc::TextFile& file, const ChartDocument& doc, std::string_view name);
 
 }  // namespace quorva

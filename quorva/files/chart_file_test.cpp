@@ -1,5 +1,6 @@
 #include "quorva/app/startup_file.h"
 #include "quorva/files/chart_file.h"
+#include "quorva/files/file_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ class ChartFileTest : public ::testing::Test {
   // Saves the document under `name` as the SAVE dialog does.
   void Save(std::string_view name) {
     q.Shared.FileNameEntry = name;
-    WriteChartFile(q);
+    SaveChart(q);
   }
   // Gets `name` into the document as the GET dialog does; false when missing.
   bool Get(std::string_view name) {

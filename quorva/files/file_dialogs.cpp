@@ -23,9 +23,58 @@ void Lines(pc::Console& con, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) con.WriteLn(line);
 }
 
+void ShowRefusal(FileContext& q) {
+  auto& con = q.machine.console;
+  con.gotoxy(4, 3);
+  q.Screen.Beep();
+  con.Write("          That is an invalid filename!");
+  con.WriteLn();
+  con.WriteLn();
+  con.Write("                    Press any key....");
+  q.Screen.WaitKey();
+}
+
+void ShowSaveFailure(FileContext& q) {
+  auto& con = q.machine.console;
+  // Rows 3..6 may still hold the overwrite question and "Save in progress.".
+  for (int row = 3; row <= 6; ++row) {
+    con.gotoxy(1, row);
+    con.clreol();
+  }
+  con.gotoxy(4, 3);
+  q.Screen.Beep();
+  con.Write("          The save has failed!");
+  con.WriteLn();
+  con.Write("   The disk is full or the file cannot be written;");
+  con.WriteLn();
+  con.Write("   the file on disk has been left as it was.");
+  con.WriteLn();
+  con.Write("                    Press any key....");
+  q.Screen.WaitKey();
+}
+
 }  // namespace
 
 uint8_t ReadAnswerKey(FileContext& q) { return static_cast<uint8_t>(q.Screen.WaitKey() & 0xFF); }
+
+void SaveChart(FileContext& q) {
+  auto& s = q.Shared;
+  const std::string name = s.FileNameEntry.str();
+  if (!SaveNameAccepted(q.ChartFile, name)) {
+    ShowRefusal(q);
+    s.LastKey = pc::ascii::Esc;
+    return;
+  }
+  s.LastKey = 'Y';
+  q.machine.console.gotoxy(6, 6);
+  q.machine.console.Write("            Save in progress.");
+  if (WriteChartFile(q.ChartFile, q.Document, name) != pc::io::kOk) {
+    ShowSaveFailure(q);
+    s.LastKey = pc::ascii::Esc;
+    return;
+  }
+  s.CurrentFileName = s.FileNameEntry;
+}
 
 void ResetDialog(FileContext& q) {
   auto& con = q.machine.console;
@@ -100,7 +149,7 @@ void SaveDialog(FileContext& q) {
       s.LastKey = answer == 'Y' || answer == 'y' ? 'Y' : 'N';
       q.ChartFile.Close();
     }
-    if (s.LastKey != 'N') WriteChartFile(q);
+    if (s.LastKey != 'N') SaveChart(q);
   }
   q.Windows.PopWindow();
   q.Screen.CursorOff();

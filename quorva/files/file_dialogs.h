@@ -13,6 +13,10 @@ void ResetDialog(FileContext& q);
 // Asks for a name and saves the document; LastKey "Y" when saved, "N" when
 // overwriting was declined, Esc otherwise.
 void SaveDialog(FileContext& q);
+// Saves the document under FileNameEntry, with the messages of a refused
+// name or a failed save in the dialog window; LastKey "Y" when it was
+// written, Esc when it was not.
+void SaveChart(FileContext& q);
 // Gets a chart into the document; askName false uses FileNameEntry as it is
 // (after the directory browser). LastKey "Y" when the file was read.
 void GetDialog(FileContext& q, bool askName);
