@@ -40,11 +40,12 @@ bool IsTestFile(const std::string& name) {
 const fs::path kQuorva = fs::path(QV_SOURCE_DIR) / "quorva";
 
 TEST(FolderStack, EveryFolderHasItsPlace) {
-  for (const auto& entry : fs::directory_iterator(kQuorva))
-    if (entry.is_directory())
-      EXPECT_NE(Level(entry.path().filename().string()), -1)
-          << "quorva/" << entry.path().filename().string()
-          << " has no place in the stack of tests/layers/folder_stack_test.cpp";
+  for (const auto& entry : fs::directory_iterator(kQuorva)) {
+    if (!entry.is_directory()) continue;
+    EXPECT_NE(Level(entry.path().filename().string()), -1)
+        << "quorva/" << entry.path().filename().string()
+        << " has no place in the stack of tests/layers/folder_stack_test.cpp";
+  }
 }
 
 TEST(FolderStack, AFolderIncludesOnlyFoldersBelowIt) {
