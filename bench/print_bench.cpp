@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "platform/dos/dos.h"
+#include "quorva/app/graph_pass.h"
 #include "quorva/print/print_setup.h"
 #include "quorva/print/printer_output.h"
-#include "quorva/app/graph_pass.h"
 #include "quorva/render/render_test_support.h"
 
 namespace {

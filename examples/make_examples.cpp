@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/frontends/headless_frontend.h"
-#include "quorva/files/chart_file.h"
 #include "quorva/app/quorva.h"
+#include "quorva/files/chart_file.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "platform/frontends/cp437.h"
 #include "platform/frontends/screen_scaling.h"
-#include "platform/frontends/window_keys.h"
 #include "platform/frontends/window_cursor.h"
+#include "platform/frontends/window_keys.h"
 #include "platform/frontends/window_screen.h"
 #include "platform/frontends/window_sdl_api.h"
 #include "platform/frontends/window_speaker.h"

@@ -9,8 +9,8 @@
 #include "platform/console/key.h"
 #include "platform/console/text_screen.h"
 #include "platform/dos/dos.h"
-#include "platform/machine/frontend.h"
 #include "platform/graphics/graphics.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/trace.h"
 
 namespace pc {

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "quorva/document/chart_cells.h"
 #include "quorva/app/save_format_viewer.h"
-#include "quorva/forms/menu_forms.h"
+#include "quorva/document/chart_cells.h"
 #include "quorva/files/file_dialogs.h"
+#include "quorva/forms/menu_forms.h"
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_keys.h"
 #include "quorva/print/print_setup.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/frontends/program_host.h"
-#include "quorva/app/main_loop.h"
-#include "quorva/app/quorva.h"
 #include "quorva/app/batch_print.h"
 #include "quorva/app/batch_render.h"
+#include "quorva/app/main_loop.h"
+#include "quorva/app/quorva.h"
 
 namespace {
 

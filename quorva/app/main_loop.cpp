@@ -1,16 +1,16 @@
 #include "quorva/app/main_loop.h"
 
 #include "platform/console/key.h"
-#include "quorva/screen/text_windows.h"
+#include "quorva/app/data_screen.h"
+#include "quorva/app/graph_pass.h"
+#include "quorva/app/save_format_viewer.h"
 #include "quorva/app/startup_file.h"
 #include "quorva/files/chart_file.h"
-#include "quorva/app/data_screen.h"
-#include "quorva/app/save_format_viewer.h"
 #include "quorva/forms/input_data_form.h"
 #include "quorva/menus/help.h"
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_tree.h"
-#include "quorva/app/graph_pass.h"
+#include "quorva/screen/text_windows.h"
 
 namespace quorva {
 
@@ -72,7 +72,7 @@ void DataScreenKey(Quorva& q) {
 
 void InitScreenAndMenus(Quorva& q) {
   q.Windows.InitWindows(MakeAttr(14, 0));
-  ClearMenuTables(q);
+  ClearMenuTables(q.Menus);
   q.Shared.LeaveDataScreen = false;
   q.Screen.CursorOff();
   q.Screen.CursorOn();
@@ -83,7 +83,7 @@ void InitScreenAndMenus(Quorva& q) {
 
 void RunMainLoop(Quorva& q, const std::string& chartName) {
   auto& s = q.Shared;
-  SetUpHelpTexts(q);
+  SetUpHelpTexts(q.Help);
   LoadStartupFile(q, chartName);
   InitScreenAndMenus(q);
   s.PrintRequested = false;

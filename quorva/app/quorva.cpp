@@ -15,7 +15,7 @@ void ResetDocument(Quorva& q) {
   ResetDocument(q.Document, q.Shared);
   q.Print.PrintMode = '1';  // EPSON PORTRAIT
   q.Print.PrintPort = '1';  // LPT1
-  ResetInputDataForm(q);
+  ResetInputDataForm(q.Forms);
 }
 
 }  // namespace quorva

@@ -12,7 +12,7 @@ bool LoadStartupFile(Quorva& q, std::string_view argument) {
   const bool inPlace = name.directory.empty() || q.machine.dos.ChangeDirectory(name.directory) == pc::io::kOk;
   // The name opened is the one kept: a longer one is cut to 12 characters,
   // so that the chart read is the chart a later save writes.
-  if (!inPlace || name.file.empty() || !OpenIfExists(q, s.StartupFileName)) {
+  if (!inPlace || name.file.empty() || !OpenIfExists(q.ChartFile, s.StartupFileName)) {
     q.Engine.MenuPath = "f";
     return false;
   }

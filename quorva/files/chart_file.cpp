@@ -36,9 +36,9 @@ ChartName SplitChartName(std::string_view argument) {
   return name;
 }
 
-bool OpenIfExists(FileContext& q, std::string_view name) {
-  q.ChartFile.Assign(name);
-  return q.ChartFile.Reset() == pc::io::kOk && !name.empty();
+bool OpenIfExists(pc::TextFile& file, std::string_view name) {
+  file.Assign(name);
+  return file.Reset() == pc::io::kOk && !name.empty();
 }
 
 void ReadChartFile(FileContext& q) {

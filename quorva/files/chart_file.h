@@ -26,7 +26,7 @@ bool CanBeWritten(pc::TextFile& file, std::string_view name);
 
 // Opens ChartFile for reading; true when that worked and name is not empty.
 // ChartFile then stays open for ReadChartFile or to be closed.
-bool OpenIfExists(FileContext& q, std::string_view name);
+bool OpenIfExists(pc::TextFile& file, std::string_view name);
 // Reads the open ChartFile into the document and closes it.
 void ReadChartFile(FileContext& q);
 // A name a chart can be saved under: not empty, without blanks, and one

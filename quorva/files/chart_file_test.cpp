@@ -1,6 +1,4 @@
-#include "quorva/app/startup_file.h"
 #include "quorva/files/chart_file.h"
-#include "quorva/files/file_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +11,8 @@
 
 #include "platform/dos/temp_dir_for_tests.h"
 #include "platform/machine/test_frontend.h"
+#include "quorva/app/startup_file.h"
+#include "quorva/files/file_dialogs.h"
 
 namespace quorva {
 namespace {
@@ -61,7 +61,7 @@ class ChartFileTest : public ::testing::Test {
   }
   // Gets `name` into the document as the GET dialog does; false when missing.
   bool Get(std::string_view name) {
-    if (!OpenIfExists(q, name)) return false;
+    if (!OpenIfExists(q.ChartFile, name)) return false;
     ReadChartFile(q);
     return true;
   }
@@ -158,13 +158,13 @@ TEST_F(ChartFileTest, ReadsWhatOtherProgramsMayHaveWritten) {
 
 TEST_F(ChartFileTest, OpenIfExistsOnlyForFilesThatCanBeRead) {
   dir.Write("sales.QVX", "I\r\n");
-  EXPECT_TRUE(OpenIfExists(q, "SALES.QVX"));
+  EXPECT_TRUE(OpenIfExists(q.ChartFile, "SALES.QVX"));
   q.ChartFile.Close();
-  EXPECT_FALSE(OpenIfExists(q, ""));
-  EXPECT_FALSE(OpenIfExists(q, "missing.QVX"));
-  EXPECT_FALSE(OpenIfExists(q, ".."));
+  EXPECT_FALSE(OpenIfExists(q.ChartFile, ""));
+  EXPECT_FALSE(OpenIfExists(q.ChartFile, "missing.QVX"));
+  EXPECT_FALSE(OpenIfExists(q.ChartFile, ".."));
   mkdir((dir / "dir.QVX").c_str(), 0755);
-  EXPECT_FALSE(OpenIfExists(q, "dir.QVX"));
+  EXPECT_FALSE(OpenIfExists(q.ChartFile, "dir.QVX"));
   EXPECT_FALSE(q.ChartFile.IsOpen());
 }
 

@@ -161,7 +161,7 @@ void Browser::SortDirectory(bool byExtension) {
 void Browser::DeleteHilited() {
   auto& con = q.machine.console;
   const std::string name = CurrentName();
-  if (!OpenIfExists(q, name)) return;
+  if (!OpenIfExists(q.ChartFile, name)) return;
   q.ChartFile.Close();
   q.Screen.CursorOn();
   q.Windows.PushWindow(14, 8, 61, 12, 0x4F, 0x70, kDoubleFrame, 1, 1, "FILE DELETE!");

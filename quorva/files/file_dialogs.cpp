@@ -138,7 +138,7 @@ void SaveDialog(FileContext& q) {
     con.Write("Save of: " + s.FileNameEntry.str());
     // No name and no current file: a name that never opens, refused below.
     if (s.FileNameEntry.empty()) s.FileNameEntry = "..";
-    if (OpenIfExists(q, s.FileNameEntry.view())) {
+    if (OpenIfExists(q.ChartFile, s.FileNameEntry.view())) {
       con.gotoxy(2, 3);
       q.Screen.Beep();
       con.Write("    That file already exists. Overwrite it?");
@@ -170,7 +170,7 @@ void GetDialog(FileContext& q, bool askName) {
     con.clrscr();
     con.gotoxy(6, 1);
     con.Write("  Get: " + s.FileNameEntry.str());
-    const bool opened = OpenIfExists(q, s.FileNameEntry.view());
+    const bool opened = OpenIfExists(q.ChartFile, s.FileNameEntry.view());
     if (opened) {
       con.gotoxy(3, 3);
       con.Write("     This GET will replace your current work.");

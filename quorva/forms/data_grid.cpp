@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "quorva/document/chart_cells.h"
 #include "platform/rtl/number_text.h"
+#include "quorva/document/chart_cells.h"
 
 namespace quorva {
 

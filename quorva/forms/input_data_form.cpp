@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "quorva/document/chart_cells.h"
 #include "platform/console/key.h"
+#include "quorva/document/chart_cells.h"
 #include "quorva/forms/data_grid.h"
-#include "quorva/screen/key_pair.h"
 #include "quorva/forms/multiple_entry_form.h"
-#include "quorva/menus/num_lock.h"
 #include "quorva/menus/help.h"
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_keys.h"
+#include "quorva/menus/num_lock.h"
+#include "quorva/screen/key_pair.h"
 
 namespace quorva {
 
@@ -227,10 +227,10 @@ bool Field(Grid& g, int& shownOffset) {
       DrawDataGrid(q);
       shownOffset = q.Shared.RowOffset;
     }
-    PaintRun(q, Grid::FirstColumn(g.previous), g.previous.ScreenRow, 8, kFieldAttr);
+    PaintRun(q.Screen, Grid::FirstColumn(g.previous), g.previous.ScreenRow, 8, kFieldAttr);
     if (!g.typed.empty()) g.ShowText(g.typed);
     q.Windows.CursorAt(g.at.ScreenRow, Grid::FirstColumn(g.at) + static_cast<int>(g.typed.size()));
-    PaintRun(q, Grid::FirstColumn(g.at), g.at.ScreenRow, 8, kCurrentAttr);
+    PaintRun(q.Screen, Grid::FirstColumn(g.at), g.at.ScreenRow, 8, kCurrentAttr);
     ReadKeyPair(q);
     after = q.Shared.LastKeyExtended ? ExtendedKey(g) : PlainKey(g);
   }
@@ -255,9 +255,9 @@ void InputDataForm(FormContext& q) {
   q.Screen.PutText(std::string(kModeLine.size(), ' '), kModeColumn, kModeRow, kGridAttr);
 }
 
-void ResetInputDataForm(FormContext& q) {
-  q.Forms.InputColumn = kInputFormFirstColumn;
-  q.Forms.InputScreenRow = kInputFormFirstScreenRow;
+void ResetInputDataForm(FormMemory& forms) {
+  forms.InputColumn = kInputFormFirstColumn;
+  forms.InputScreenRow = kInputFormFirstScreenRow;
 }
 
 }  // namespace quorva

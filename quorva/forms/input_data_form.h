@@ -10,6 +10,6 @@ namespace quorva {
 // MainRequested set).
 void InputDataForm(FormContext& q);
 // The form back on its first field: column 1, row 1, screen row 6.
-void ResetInputDataForm(FormContext& q);
+void ResetInputDataForm(FormMemory& forms);
 
 }  // namespace quorva

@@ -10,7 +10,7 @@ constexpr int kPositionItem = 5, kLineItem = 6;
 
 }  // namespace
 
-std::optional<FormArgs> MenuFormOf(const FormContext& q, int sub, int item) {
+std::optional<FormArgs> MenuFormOf(const MenuTables& menus, int sub, int item) {
   switch (sub) {
     case kCentersMenu:
       if (item < 1 || item > kPies) return std::nullopt;
@@ -29,7 +29,7 @@ std::optional<FormArgs> MenuFormOf(const FormContext& q, int sub, int item) {
         default: return std::nullopt;
       }
     case kNoteMenu: {
-      const int n = q.Menus.MainMenus[kNotesMenu].Hilite;
+      const int n = menus.MainMenus[kNotesMenu].Hilite;
       if (n < 1 || n > kNotes) return std::nullopt;
       if (item == kPositionItem) return FormArgs{3, 2, 59, n + 7, 2 * n - 1, n + 4, 'i'};
       if (item == kLineItem) return FormArgs{3, 4, 59, n + 8, 4 * n + 33, n + 5, 'i'};
@@ -40,7 +40,7 @@ std::optional<FormArgs> MenuFormOf(const FormContext& q, int sub, int item) {
 }
 
 void OpenMenuForm(FormContext& q, int sub, int item) {
-  if (const auto form = MenuFormOf(q, sub, item)) MultipleEntry(q, *form);
+  if (const auto form = MenuFormOf(q.Menus, sub, item)) MultipleEntry(q, *form);
 }
 
 }  // namespace quorva

@@ -1,16 +1,15 @@
 #include "quorva/forms/multiple_entry_form.h"
 
-#include "quorva/document/chart_cells.h"
-
 #include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "platform/console/key.h"
-#include "quorva/screen/key_pair.h"
-#include "quorva/menus/num_lock.h"
+#include "quorva/document/chart_cells.h"
 #include "quorva/menus/help.h"
 #include "quorva/menus/menu_keys.h"
+#include "quorva/menus/num_lock.h"
+#include "quorva/screen/key_pair.h"
 
 namespace quorva {
 
@@ -55,7 +54,7 @@ struct Form {
     q.Screen.PutText(text, FieldColumn(), row, kFormAttr);
   }
   void Highlight(bool on) const {
-    PaintRun(q, FieldColumn(), row, a.Width - 1, on ? kFieldAttr : kFormAttr);
+    PaintRun(q.Screen, FieldColumn(), row, a.Width - 1, on ? kFieldAttr : kFormAttr);
   }
 };
 
@@ -187,8 +186,8 @@ bool KindAccepts(char kind, uint8_t ch) {
   }
 }
 
-void PaintRun(FormContext& q, int column, int row, int count, uint8_t attr) {
-  for (int c = column; c <= column + count; ++c) q.Screen.PutAttr(c, row, attr);
+void PaintRun(ConsoleUtils& screen, int column, int row, int count, uint8_t attr) {
+  for (int c = column; c <= column + count; ++c) screen.PutAttr(c, row, attr);
 }
 
 void MultipleEntry(FormContext& q, const FormArgs& args) {

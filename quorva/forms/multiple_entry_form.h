@@ -29,6 +29,6 @@ void MultipleEntry(FormContext& q, const FormArgs& form);
 // edge of its form.
 void EditSetLabel(FormContext& q, int width, int firstCell, int left, int top);
 // The count + 1 cells from (column, row) rightwards get attr; characters kept.
-void PaintRun(FormContext& q, int column, int row, int count, uint8_t attr);
+void PaintRun(ConsoleUtils& screen, int column, int row, int count, uint8_t attr);
 
 }  // namespace quorva

@@ -64,7 +64,7 @@ TEST_F(MultipleEntryForm, TypingStoresOnlyTheAcceptedCharacters) {
     ResetDocument(q);
     q.Forms = {};
     frontend.tones.clear();
-    const auto form = MenuFormOf(q, c.sub, c.item);
+    const auto form = MenuFormOf(q.Menus, c.sub, c.item);
     ASSERT_TRUE(form);
     SetCell(form->Width, c.cell, c.before);
     Keys(c.keys);
@@ -188,11 +188,11 @@ TEST_F(MultipleEntryForm, TheLowestFormReachesTheLastScreenRow) {
 }
 
 TEST_F(MultipleEntryForm, ItemsWithoutAFormOpenNone) {
-  EXPECT_FALSE(MenuFormOf(q, kNoteMenu, 1));
-  EXPECT_FALSE(MenuFormOf(q, kValuesMenu, 9));
-  EXPECT_FALSE(MenuFormOf(q, kTitleMenu, 1));
+  EXPECT_FALSE(MenuFormOf(q.Menus, kNoteMenu, 1));
+  EXPECT_FALSE(MenuFormOf(q.Menus, kValuesMenu, 9));
+  EXPECT_FALSE(MenuFormOf(q.Menus, kTitleMenu, 1));
   Main(kNotesMenu).Hilite = 9;
-  const auto line = MenuFormOf(q, kNoteMenu, 6);
+  const auto line = MenuFormOf(q.Menus, kNoteMenu, 6);
   ASSERT_TRUE(line);
   EXPECT_EQ(line->FirstCell, 69);
   EXPECT_EQ(line->Slot, 14);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/console/key.h"
-#include "quorva/screen/key_pair.h"
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_keys.h"
+#include "quorva/screen/key_pair.h"
 
 namespace quorva {
 
@@ -25,8 +25,8 @@ constexpr PanelLines kPanels[kHelpPanelCount] = {{1, 4},   {5, 6},   {7, 9},   {
 
 }  // namespace
 
-void SetUpHelpTexts(MenuContext& q) {
-  auto& h = q.Help.HelpLines;
+void SetUpHelpTexts(HelpState& help) {
+  auto& h = help.HelpLines;
   h[1] = "This is the \"Data Screen\". It shows most of the";
   h[2] = "input data that will be used to construct your";
   h[3] = "graph. This underlying data is updated whenever";

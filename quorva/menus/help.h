@@ -6,7 +6,7 @@
 namespace quorva {
 
 // The 27 help lines, set once at start-up.
-void SetUpHelpTexts(MenuContext& q);
+void SetUpHelpTexts(HelpState& help);
 // The nine help descriptors: lines, size and colours (part of the menu tree).
 void BuildHelpDescriptors(MenuContext& q);
 // Where the panels go on the screen (part of the menu layout).

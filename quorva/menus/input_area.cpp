@@ -5,13 +5,13 @@
 
 #include "platform/console/key.h"
 #include "platform/rtl/number_text.h"
-#include "quorva/screen/key_pair.h"
-#include "quorva/menus/exchange_value.h"
 #include "quorva/menus/help.h"
+#include "quorva/menus/input_cells.h"
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_keys.h"
 #include "quorva/menus/num_lock.h"
 #include "quorva/menus/typed_number.h"
+#include "quorva/screen/key_pair.h"
 
 namespace quorva {
 
@@ -196,7 +196,7 @@ bool KeyLoop(Area& a) {
       StoreTyped(a);
     }
   } while (!(IsPlainKey(sv, pc::ascii::Enter) || IsPlainKey(sv, pc::ascii::Esc) || e.PopRequested || e.MainRequested));
-  if (!e.PopRequested) DropLastPathLetter(q);
+  if (!e.PopRequested) DropLastPathLetter(q.Engine);
   if (a.IsNumber()) NumLockRestore(q, a.savedFlags);
   return IsPlainKey(sv, pc::ascii::Enter);
 }

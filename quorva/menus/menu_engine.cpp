@@ -33,19 +33,19 @@ uint8_t BarHotAttr(uint8_t hiliteAttr, BarMove how) {
   return how == BarMove::Letter ? kSubHotByLetter : kSubHotByArrow;
 }
 
-void PaintBar(MenuContext& q, const MenuRecord& m, BarMove how) {
+void PaintBar(TextWindows& windows, const MenuRecord& m, BarMove how) {
   if (!ValidHilite(m)) return;
   const int row = Row(m, m.Hilite);
-  q.Windows.PaintBlock(row, m.Left + 1, 1, m.Width - 2, m.HiliteAttr);
-  q.Windows.PaintBlock(row, HotColumn(m), 1, 1, BarHotAttr(m.HiliteAttr, how));
+  windows.PaintBlock(row, m.Left + 1, 1, m.Width - 2, m.HiliteAttr);
+  windows.PaintBlock(row, HotColumn(m), 1, 1, BarHotAttr(m.HiliteAttr, how));
 }
 
 // The bar's row back in the menu's colours, its hot letter highlighted.
-void ClearBar(MenuContext& q, const MenuRecord& m) {
+void ClearBar(TextWindows& windows, const MenuRecord& m) {
   if (!ValidHilite(m)) return;
   const int row = Row(m, m.Hilite);
-  q.Windows.PaintBlock(row, m.Left + 1, 1, m.Width - 2, m.Attr);
-  q.Windows.WriteAt(row, HotColumn(m), kHighlightAttr, m.Items[m.Hilite].view().substr(0, 1));
+  windows.PaintBlock(row, m.Left + 1, 1, m.Width - 2, m.Attr);
+  windows.WriteAt(row, HotColumn(m), kHighlightAttr, m.Items[m.Hilite].view().substr(0, 1));
 }
 
 // --- top bar -----------------------------------------------------------
@@ -199,7 +199,7 @@ void SubMenuLoop(MenuContext& q, MenuRecord& parent, int index) {
   } while (!(IsPlainKey(sv, pc::ascii::Esc) || e.PopRequested || e.MainRequested));
   sv.LastKey = kBlank;
   q.Windows.CloseWindow();
-  if (!e.PopRequested) DropLastPathLetter(q);
+  if (!e.PopRequested) DropLastPathLetter(q.Engine);
   MarkOpenItem(q, parent, false);
 }
 
@@ -232,12 +232,12 @@ void DrawMenu(MenuContext& q, MenuRecord& m) {
       w.WriteAt(row, markColumn, kWindowAttr, std::string_view(&kInputMark, 1));
   }
   if (m.ResetHilite || !ValidHilite(m)) m.Hilite = m.DefaultHilite;
-  PaintBar(q, m, BarMove::Arrow);
+  PaintBar(q.Windows, m, BarMove::Arrow);
 }
 
 void MoveHilite(MenuContext& q, MenuRecord& m, HiliteMove how) {
   if (m.Count == 0) return;
-  ClearBar(q, m);
+  ClearBar(q.Windows, m);
   int h = ValidHilite(m) ? m.Hilite : 1;
   const auto up = [&] { h = h == 1 ? m.Count : h - 1; };
   const auto down = [&] { h = h == m.Count ? 1 : h + 1; };
@@ -251,7 +251,7 @@ void MoveHilite(MenuContext& q, MenuRecord& m, HiliteMove how) {
   // Note items are passed over; a menu of notes alone keeps its row.
   for (int guard = 0; m.Kind[h] == kNoteItem && guard < m.Count; ++guard) goingUp ? up() : down();
   m.Hilite = static_cast<uint8_t>(h);
-  PaintBar(q, m, BarMove::Arrow);
+  PaintBar(q.Windows, m, BarMove::Arrow);
 }
 
 void MarkOpenItem(MenuContext& q, MenuRecord& m, bool on) {
@@ -276,9 +276,9 @@ void ChooseByKey(MenuContext& q, MenuRecord& m) {
   bool enter = key == pc::ascii::Enter;
   const auto at = m.HotLetters.view().find(UpperKey(key));
   if (key != 0 && at != std::string_view::npos) {
-    ClearBar(q, m);
+    ClearBar(q.Windows, m);
     m.Hilite = static_cast<uint8_t>(at + 1);
-    PaintBar(q, m, BarMove::Letter);
+    PaintBar(q.Windows, m, BarMove::Letter);
     enter = true;
   }
   if (!enter || !ValidHilite(m)) return;

@@ -13,8 +13,8 @@ char UpperKey(uint8_t key) {
   return UpperCase(std::string_view(&c, 1))[0];
 }
 
-void DropLastPathLetter(MenuContext& q) {
-  auto& path = q.Engine.MenuPath;
+void DropLastPathLetter(MenuEngine& engine) {
+  auto& path = engine.MenuPath;
   if (!path.empty()) path = std::string(path.view().substr(0, path.size() - 1));
 }
 

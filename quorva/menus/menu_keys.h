@@ -21,7 +21,7 @@ inline bool IsExtendedKey(const SharedValues& s, uint8_t scan) {
 // The key as a hot letter: a-z upper-cased.
 char UpperKey(uint8_t key);
 // Esc closing one level takes its letter off MenuPath.
-void DropLastPathLetter(MenuContext& q);
+void DropLastPathLetter(MenuEngine& engine);
 
 // The keys of one menu loop. Constructed right after the loop's replay step:
 // the first key is the replayed one when a replay is on; a replay still on

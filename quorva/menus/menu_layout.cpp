@@ -70,9 +70,9 @@ void LayOutTopBar(MenuContext& q) {
 }
 
 // The width of what item k opens: its input area or its sub-menu.
-int TargetWidth(const MenuContext& q, const MenuRecord& m, int k) {
-  if (m.Kind[k] == kInputItem) return q.Menus.InputDescriptors[m.Target[k]].Width;
-  return q.Menus.SubMenus[m.Target[k]].Width;
+int TargetWidth(const MenuTables& menus, const MenuRecord& m, int k) {
+  if (m.Kind[k] == kInputItem) return menus.InputDescriptors[m.Target[k]].Width;
+  return menus.SubMenus[m.Target[k]].Width;
 }
 
 int FreeRight(const MenuScreen& s, const MenuRecord& m) {
@@ -87,7 +87,7 @@ void ChooseSide(const MenuContext& q, MenuRecord& m) {
   int onRight = 0, onLeft = 0;
   for (int k = 1; k <= m.Count; ++k) {
     if (m.Kind[k] != kInputItem && m.Kind[k] != kSubMenuItem) continue;
-    const int w = TargetWidth(q, m, k);
+    const int w = TargetWidth(q.Menus, m, k);
     if (w > most) continue;
     if (w <= r) ++onRight;
     if (w <= l) ++onLeft;

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "quorva/document/chart_cells.h"
 #include "platform/rtl/number_text.h"
+#include "quorva/document/chart_cells.h"
 #include "quorva/menus/help.h"
 #include "quorva/menus/status_lines.h"
 
@@ -212,8 +212,8 @@ void SetInput(InputDescriptor& d, std::string_view prompt, uint8_t type, uint8_t
   d.ConvertMessage = convertMessage;
 }
 
-void BuildInputDescriptors(MenuContext& q) {
-  auto& in = q.Menus.InputDescriptors;
+void BuildInputDescriptors(MenuTables& menus) {
+  auto& in = menus.InputDescriptors;
   SetInput(in[1], "Enter number:", kIntegerValue, 1, 5, 1);
   SetInput(in[2], "Color #  :", kIntegerValue, 2, 5, 1);
   SetInput(in[3], "Enter Y/N:", kTextValue, 1, 5, 0);
@@ -226,8 +226,8 @@ void BuildInputDescriptors(MenuContext& q) {
   SetInput(in[9], "Number:", kRealValue, 17, 5, 9, 7);
 }
 
-void SetErrorMessages(MenuContext& q) {
-  auto& msg = q.Menus.ErrorMessages;
+void SetErrorMessages(MenuTables& menus) {
+  auto& msg = menus.ErrorMessages;
   msg[1] = " 0 - 15 (or 16) only. ESC to return..";
   msg[2] = " 0 - 4 or 9 only.     ESC to return..";
   msg[3] = " Y or N only.         ESC to return..";
@@ -250,8 +250,8 @@ void SetScreenConfiguration(MenuContext& q) {
 
 }  // namespace
 
-void ClearMenuTables(MenuContext& q) {
-  MenuTables& t = q.Menus;
+void ClearMenuTables(MenuTables& menus) {
+  MenuTables& t = menus;
   t.MainMenus.fill(MenuRecord{});
   t.SubMenus.fill(MenuRecord{});
   t.InputDescriptors.fill(InputDescriptor{});
@@ -265,10 +265,10 @@ void BuildMenuTree(MenuContext& q) {
   const bool pie = ChartType(q.Document) == std::string_view("I");
   BuildMainMenus(q, pie);
   BuildSubMenus(q, pie);
-  BuildInputDescriptors(q);
+  BuildInputDescriptors(q.Menus);
   BuildHelpDescriptors(q);
-  SetStatusLines(q);
-  SetErrorMessages(q);
+  SetStatusLines(q.Engine);
+  SetErrorMessages(q.Menus);
 }
 
 }  // namespace quorva

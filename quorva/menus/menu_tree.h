@@ -4,7 +4,7 @@
 namespace quorva {
 
 // Clears every main menu, sub-menu, input descriptor and help descriptor.
-void ClearMenuTables(MenuContext& q);
+void ClearMenuTables(MenuTables& menus);
 // Builds the menu tree for the current chart type; sets ReplayActive.
 void BuildMenuTree(MenuContext& q);
 

@@ -19,8 +19,8 @@ std::string Padded(std::string_view text) {
 
 }  // namespace
 
-void SetStatusLines(MenuContext& q) {
-  auto& lines = q.Engine.StatusLines;
+void SetStatusLines(MenuEngine& engine) {
+  auto& lines = engine.StatusLines;
   lines[1] =
       " F1-help\xB3 F2-pull\xB3 ESC-pull  \xB3 /-main \xB3 "
       "\x18 \x19 PgUp PgDn - roll data \xB3 F3 -Input ";

@@ -4,6 +4,6 @@
 namespace quorva {
 
 // The nine fixed status lines, each 78 characters (ShowStatusLine shows one).
-void SetStatusLines(MenuContext& q);
+void SetStatusLines(MenuEngine& engine);
 
 }  // namespace quorva

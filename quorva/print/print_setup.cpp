@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "platform/console/key.h"
-#include "quorva/screen/console_utils.h"
 #include "quorva/files/chart_file.h"
-#include "quorva/screen/key_pair.h"
 #include "quorva/menus/menu_keys.h"
 #include "quorva/print/printer_output.h"
+#include "quorva/screen/console_utils.h"
+#include "quorva/screen/key_pair.h"
 
 namespace quorva {
 
@@ -155,7 +155,7 @@ class PrintWindow {
     const std::string typed = q_.machine.ReadLine();
     p_.PrintFileName = typed.empty() ? std::string("..") : typed;
     const std::string name = p_.PrintFileName.str();
-    if (OpenIfExists(q_, name)) {
+    if (OpenIfExists(q_.ChartFile, name)) {
       q_.Screen.Beep();
       con_.Write(" That file already exists.  Overwrite it? (Y/N) => ");
       uint8_t key = 0;

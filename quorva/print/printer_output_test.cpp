@@ -8,8 +8,8 @@
 
 #include "platform/dos/temp_dir_for_tests.h"
 #include "platform/machine/test_frontend.h"
-#include "quorva/print/print_setup.h"
 #include "quorva/app/graph_pass.h"
+#include "quorva/print/print_setup.h"
 #include "quorva/render/graphics_setup.h"
 
 namespace quorva {

@@ -3,8 +3,8 @@
 // screen, for every set a key in its colour and pattern and its label.
 #include "platform/graphics/graphics.h"
 #include "quorva/document/chart_document.h"
-#include "quorva/values/working_values.h"
 #include "quorva/values/drawing_values.h"
+#include "quorva/values/working_values.h"
 
 namespace quorva {
 

@@ -1,9 +1,9 @@
 #include "quorva/render/chart_style.h"
 
-#include "quorva/document/chart_cells.h"
-
 #include <algorithm>
 #include <array>
+
+#include "quorva/document/chart_cells.h"
 
 namespace quorva {
 

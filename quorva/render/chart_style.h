@@ -10,7 +10,6 @@
 
 namespace quorva {
 
-
 // Outline and grids exist when their Exist cell is Y or y; the axis lines
 // exist unless it is N or n.
 bool LineGroupExists(const ChartDocument& doc, LineGroup g);

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <string>
 
-#include "quorva/document/chart_cells.h"
 #include "platform/rtl/number_text.h"
+#include "quorva/document/chart_cells.h"
 #include "quorva/render/chart_style.h"
 #include "quorva/render/page_layout.h"
 #include "quorva/render/titles_notes.h"

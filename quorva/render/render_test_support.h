@@ -9,8 +9,8 @@
 
 #include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
-#include "quorva/document/chart_document.h"
 #include "quorva/app/quorva.h"
+#include "quorva/document/chart_document.h"
 
 namespace quorva::render_test {
 

@@ -1,12 +1,12 @@
 #include "quorva/values/working_values.h"
 
-#include "quorva/document/chart_cells.h"
-#include "quorva/values/value_axis.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
+
+#include "quorva/document/chart_cells.h"
+#include "quorva/values/value_axis.h"
 
 namespace quorva {
 
@@ -22,7 +22,6 @@ void Widen(WorkingValues& wv, Real v) {
   if (v > wv.MaxValue) wv.MaxValue = v;
   if (v < wv.MinValue) wv.MinValue = v;
 }
-
 
 }  // namespace
 

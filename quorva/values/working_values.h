@@ -74,5 +74,4 @@ struct WorkingValues {
 // becomes "1" in the document itself.
 void PrepareWorkingValues(ChartDocument& doc, WorkingValues& wv);
 
-
 }  // namespace quorva

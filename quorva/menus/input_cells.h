@@ -1,6 +1,7 @@
 #pragma once
-// Moves a value between a data-input area and the document cell its menu item
-// is bound to, with the item's range test.
+// The document cells behind the data-input areas: ExchangeValue moves a
+// value between an area and the cell its menu item is bound to, with the
+// item's range test.
 #include <cstdint>
 
 #include "platform/rtl/number_text.h"

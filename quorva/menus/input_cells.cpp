@@ -1,9 +1,10 @@
-#include "quorva/document/chart_cells.h"
-#include "quorva/menus/exchange_value.h"
+#include "quorva/menus/input_cells.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "quorva/document/chart_cells.h"
 
 namespace quorva {
 
@@ -127,8 +128,8 @@ std::optional<std::string> RealCellText(rtl::Real x) {
   return text;
 }
 
-void ExchangeWhole(MenuContext& q, const Binding& b, ExchangeRecord& r, int& error) {
-  ChartDocument& d = q.Document;
+void ExchangeWhole(ChartDocument& doc, const Binding& b, ExchangeRecord& r, int& error) {
+  ChartDocument& d = doc;
   int32_t scratch = rtl::ValInt(CellOfLine(d, b.Line));
   if (r.Direction == kFetch) {
     r.Integer = scratch;
@@ -142,8 +143,8 @@ void ExchangeWhole(MenuContext& q, const Binding& b, ExchangeRecord& r, int& err
   SetCellOfLine(d, b.Line, rtl::StrInt(scratch, b.Width));
 }
 
-void ExchangeReal(MenuContext& q, const Binding& b, ExchangeRecord& r, int& error) {
-  ChartDocument& d = q.Document;
+void ExchangeReal(ChartDocument& doc, const Binding& b, ExchangeRecord& r, int& error) {
+  ChartDocument& d = doc;
   rtl::Real scratch = rtl::ValReal(CellOfLine(d, b.Line));
   if (r.Direction == kFetch) {
     r.Number = scratch;
@@ -158,8 +159,8 @@ void ExchangeReal(MenuContext& q, const Binding& b, ExchangeRecord& r, int& erro
   if (auto text = RealCellText(scratch)) SetCellOfLine(d, b.Line, *text);
 }
 
-void ExchangeLetter(MenuContext& q, const Binding& b, ExchangeRecord& r, int& error) {
-  ChartDocument& d = q.Document;
+void ExchangeLetter(ChartDocument& doc, const Binding& b, ExchangeRecord& r, int& error) {
+  ChartDocument& d = doc;
   if (r.Direction == kFetch) {
     r.Text = CellOfLine(d, b.Line);
     return;
@@ -172,11 +173,11 @@ void ExchangeLetter(MenuContext& q, const Binding& b, ExchangeRecord& r, int& er
   SetCellOfLine(d, b.Line, typed);
 }
 
-void ExchangeText(MenuContext& q, const Binding& b, ExchangeRecord& r) {
+void ExchangeText(ChartDocument& doc, const Binding& b, ExchangeRecord& r) {
   if (r.Direction == kFetch)
-    r.Text = CellOfLine(q.Document, b.Line);
+    r.Text = CellOfLine(doc, b.Line);
   else
-    SetCellOfLine(q.Document, b.Line, r.Text.view());
+    SetCellOfLine(doc, b.Line, r.Text.view());
 }
 
 }  // namespace
@@ -185,10 +186,10 @@ void ExchangeValue(MenuContext& q, ExchangeRecord& record, int item, int& error)
   const std::optional<Binding> b = BindingFor(q, item);
   if (!b) return;
   switch (b->Kind) {
-    case Rule::Whole: ExchangeWhole(q, *b, record, error); break;
-    case Rule::Real: ExchangeReal(q, *b, record, error); break;
-    case Rule::Letter: ExchangeLetter(q, *b, record, error); break;
-    case Rule::Text: ExchangeText(q, *b, record); break;
+    case Rule::Whole: ExchangeWhole(q.Document, *b, record, error); break;
+    case Rule::Real: ExchangeReal(q.Document, *b, record, error); break;
+    case Rule::Letter: ExchangeLetter(q.Document, *b, record, error); break;
+    case Rule::Text: ExchangeText(q.Document, *b, record); break;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "quorva/menus/exchange_value.h"
+#include "quorva/menus/input_cells.h"
 
 #include <gtest/gtest.h>
 
