@@ -180,6 +180,21 @@ void GraphicsPng(benchmark::State& state) {
   state.counters["png_bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 
+// The surface enlarged in whole blocks (--render --scale), encoded in memory.
+void ScaledGraphicsPng(benchmark::State& state) {
+  pc::Graphics g;
+  Start(g);
+  pc::GraphImage image;
+  DrawMix(g, image);
+  const int across = static_cast<int>(state.range(0)), down = static_cast<int>(state.range(1));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = pc::EncodeGraphicsPng(g, across, down).size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["png_bytes"] = static_cast<double>(bytes);
+}
+
 void TextScreenPng(benchmark::State& state) {
   // Every cell in use: all 256 characters over all 256 attributes.
   pc::TextScreen screen;
@@ -197,6 +212,7 @@ BENCHMARK_CAPTURE(FullScreenMix, draw_only, false)->Name("Graphics/FullScreenMix
 BENCHMARK_CAPTURE(FloodWholeScreen, solid, gfx::SolidFill)->Name("Graphics/FloodFill/whole_screen_solid")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FloodWholeScreen, hatch, gfx::HatchFill)->Name("Graphics/FloodFill/whole_screen_hatch")->Unit(benchmark::kMicrosecond);
 BENCHMARK(GraphicsPng)->Name("Png/GraphicsSurface")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScaledGraphicsPng)->Name("Png/GraphicsSurface/scaled")->Args({1, 1})->Args({3, 4})->Args({8, 8})->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextScreenPng)->Name("Png/FullTextScreen")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The printer stream of a drawn chart per print mode 1..6: the time to send
-// it to a file and its size.
+// it to a file and its size; then the same stream to a file that replaces
+// the old one only when complete (as printing to a file does), and through
+// a "|command" printer target.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <system_error>
 
 #include "platform/dos/dos.h"
@@ -16,37 +19,46 @@ namespace {
 
 using quorva::render_test::Bench;
 
-void SendStream(benchmark::State& state, char mode) {
+enum class Target { File, ReplacedFile, Pipe };
+
+void SendStream(benchmark::State& state, char mode, Target target) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("print_bench_" + std::string(1, mode) + ".prn");
   Bench b;
+  pc::Machine piped(b.keys, pc::DeviceTargets{"|cat >/dev/null", "", "", ""});
+  pc::Dos& dos = target == Target::Pipe ? piped.dos : b.machine.dos;
   quorva::render_test::FillFullDocument(b.doc());
   b.doc().Cell1[170] = "A";
   b.machine.graphics.OnText = nullptr;
   quorva::SelectPrintMode(b.q->Print, mode);
   b.q->Shared.PrintRequested = true;
   quorva::DrawChart(*b.q);  // the chart's own wait for Enter is answered with Esc
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("print_bench_" + std::string(1, mode) + ".prn");
   for (auto _ : state) {
-    pc::TextFile out(b.machine.dos);
-    out.Assign(file.string());
-    int rc = out.Rewrite();
+    pc::TextFile out(dos);
+    out.Assign(target == Target::Pipe ? "LPT1" : file.string());
+    int rc = target == Target::ReplacedFile ? out.RewriteReplacing() : out.Rewrite();
     if (rc == pc::io::kOk) rc = quorva::SendPrintStream(*b.q, out);
-    out.Close();
-    if (rc != pc::io::kOk) {
+    const int closed = out.Close();
+    if (rc != pc::io::kOk || closed != pc::io::kOk) {
       state.SkipWithError("the stream cannot be written");
       break;
     }
   }
   b.machine.graphics.closegraph();
   std::error_code ec;
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file, ec));
+  if (target != Target::Pipe)
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file, ec));
   std::filesystem::remove(file, ec);
 }
 
 void RegisterAll() {
-  for (char mode : std::string("123456")) {
-    const std::string name = std::string("PrintStream/mode_") + mode + "/A_full_6x60";
-    benchmark::RegisterBenchmark(name.c_str(), SendStream, mode)->Unit(benchmark::kMicrosecond);
+  for (const auto& [target, what] : {std::pair{Target::File, ""}, {Target::ReplacedFile, "/replaced"},
+                                     {Target::Pipe, "/pipe_to_cat"}}) {
+    for (char mode : std::string("123456")) {
+      const std::string name = std::string("PrintStream/mode_") + mode + "/A_full_6x60" + what;
+      benchmark::RegisterBenchmark(name.c_str(), SendStream, mode, target)
+          ->Unit(benchmark::kMicrosecond);
+    }
   }
 }
 

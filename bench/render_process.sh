@@ -1,40 +1,140 @@
 #!/bin/sh
-# Times the whole `quorva --render` process, from start to the PNG on disk,
-# over repeated runs, and reports its peak memory. Measures, never judges.
+# Times whole processes that draw a chart into a PNG, from start to the file
+# on disk, in interleaved rounds: `quorva --render` of the full chart of
+# every type (six sets of sixty values, every title, note and legend), a bare
+# C program that fills the same bars and writes them with libpng's defaults
+# (bench/bare_png.c), and gnuplot's png and pngcairo terminals on the same
+# data when gnuplot is installed. Prints each median, the peak memory and
+# the medians of the per-round ratios; then the time of 1,000 charts in one
+# `quorva --render=DIR/` run. Measures, never judges.
 #
-#   bench/render_process.sh [QUORVA] [RUNS]
+#   bench/render_process.sh [QUORVA] [ROUNDS]
 #
-# QUORVA defaults to build/default/quorva/quorva; RUNS to 200. Uses
-# hyperfine when it is installed, else a shell loop.
+# QUORVA defaults to build/default/quorva/quorva; ROUNDS to 30. The charts
+# are written by build/default/bench/make_full_charts. Needs a C compiler
+# and libpng's headers (for the two small C programs).
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 quorva=${1:-$here/build/default/quorva/quorva}
-runs=${2:-200}
+rounds=${2:-30}
 [ -x "$quorva" ] || { echo "no quorva executable at $quorva" >&2; exit 1; }
 quorva=$(cd "$(dirname "$quorva")" && pwd)/$(basename "$quorva")
+charts=$here/build/default/bench/make_full_charts
+[ -x "$charts" ] || { echo "no make_full_charts at $charts (build the default preset)" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$here"/examples/*.QVX "$work"/
+cc=${CC:-cc}
+$cc -O2 -o "$work/spawn_time" "$here/bench/spawn_time.c"
+# shellcheck disable=SC2046
+$cc -O2 -o "$work/bare_png" "$here/bench/bare_png.c" $(pkg-config --cflags --libs libpng)
+"$charts" "$work"
 cd "$work"
 
-for chart in SALES TREND SHARE; do
-  echo "== $chart"
-  if command -v hyperfine >/dev/null 2>&1; then
-    hyperfine --warmup 10 --runs "$runs" --shell=none \
-      "$quorva --render=$work/$chart.png $chart"
-  else
-    start=$(date +%s%N)
-    i=0
-    while [ "$i" -lt "$runs" ]; do
-      "$quorva" --render="$work/$chart.png" "$chart"
-      i=$((i + 1))
+types="A B C D E F G H I J K L M"
+gnuplot=$(command -v gnuplot || true)
+
+# gnuplot's comparable chart of each type, on the same values: clustered or
+# stacked bars, upright or sideways, six pies of sixty slices, plain or
+# stacked lines, with three titles, axis titles, a legend and nine notes.
+if [ -n "$gnuplot" ]; then
+  awk 'BEGIN { for (i = 1; i <= 60; i++) { printf "Name%d", i;
+         for (s = 1; s <= 6; s++) printf " %d", (s * 37 + i * 11) % 97; print "" } }' > data.txt
+  awk 'BEGIN { for (s = 1; s <= 6; s++) { t = 0; for (i = 1; i <= 60; i++) t += (s * 37 + i * 11) % 97;
+         a = 0; for (i = 1; i <= 60; i++) { v = (s * 37 + i * 11) % 97; b = a + 360 * v / t;
+           printf "%d 0 0.45 %f %f %d\n", s, a, b, i % 15 + 1; a = b } } }' > pie.txt
+  head='set title "Title or note 1\nTitle or note 2\nTitle or note 3"
+set xlabel "Title or note 4"; set ylabel "Title or note 5"; set key outside right
+do for [n=6:14] { set label n sprintf("Title or note %d", n) at screen 0.02, screen 0.02 + 0.03 * (n - 6) }'
+  for t in $types; do
+    case $t in
+      A|C) body='set style data histograms; set style histogram clustered gap 1; set style fill solid
+plot for [s=2:7] "data.txt" using s:xtic(1) title sprintf("Set %d", s - 1)' ;;
+      B|D) body='set style data histograms; set style histogram rowstacked; set style fill solid
+plot for [s=2:7] "data.txt" using s:xtic(1) title sprintf("Set %d", s - 1)' ;;
+      E|G) body='set style fill solid
+plot for [s=2:7] "data.txt" using (0):($0 + (s - 4.5) / 7):(0):(column(s)):($0 + (s - 5) / 7):($0 + (s - 4) / 7):ytic(1) with boxxyerror title sprintf("Set %d", s - 1)' ;;
+      F|H) body='set style fill solid
+plot for [s=2:7] "data.txt" using (0):0:(sum [k=2:s-1] column(k)):(sum [k=2:s] column(k)):($0 - 0.4):($0 + 0.4):ytic(1) with boxxyerror title sprintf("Set %d", s - 1)' ;;
+      I) body='set style fill solid; set size ratio -1; unset xtics; unset ytics; set xrange [0.4:6.6]; set yrange [-0.6:0.6]
+plot "pie.txt" using 1:2:3:4:5:6 with circles lc variable notitle' ;;
+      J|K) body='plot for [s=2:7] "data.txt" using s:xtic(1) with lines title sprintf("Set %d", s - 1)' ;;
+      L|M) body='plot for [s=2:7] "data.txt" using (sum [k=2:s] column(k)):xtic(1) with lines title sprintf("Set %d", s - 1)' ;;
+    esac
+    for term in png pngcairo; do
+      printf 'set terminal %s size 640,350\nset output "gnu%s_%s.png"\n%s\n%s\n' \
+        "$term" "$t" "$term" "$head" "$body" > "gnu${t}_$term.gp"
     done
-    end=$(date +%s%N)
-    echo "mean: $(( (end - start) / runs / 1000 )) us per run over $runs runs"
-  fi
-  if [ -x /usr/bin/time ]; then
-    /usr/bin/time -f "peak memory: %M KiB" "$quorva" --render="$work/$chart.png" "$chart"
-  fi
+  done
+fi
+
+# One line per run: TOOL TYPE MICROSECONDS KIB, the tools interleaved.
+run() {  # TOOL TYPE COMMAND...
+  tool=$1 type=$2
+  shift 2
+  echo "$tool $type $("$work/spawn_time" "$@")" >> runs.txt
+}
+: > runs.txt
+round=0
+while [ "$round" -lt "$rounds" ]; do
+  for t in $types; do
+    run quorva "$t" "$quorva" --render="$work/FULL$t.png" "FULL$t"
+    run bare "$t" "$work/bare_png" "$work/bare.png"
+    if [ -n "$gnuplot" ]; then
+      run gnuplot_png "$t" "$gnuplot" "gnu${t}_png.gp"
+      run gnuplot_cairo "$t" "$gnuplot" "gnu${t}_pngcairo.gp"
+    fi
+  done
+  round=$((round + 1))
 done
+
+# Medians per tool and type, and the medians of the per-round ratios of
+# quorva's time to each other tool's.
+awk -v rounds="$rounds" '
+  function median(list, n,   i, j, v, a) {
+    n = split(list, a, " ")
+    for (i = 2; i <= n; i++) { v = a[i]; for (j = i - 1; j >= 1 && a[j] > v; j--) a[j + 1] = a[j]; a[j + 1] = v }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
+  { key = $1 " " $2; k = ++count[key]; us[key, k] = $3; times[key] = times[key] " " $3;
+    if ($4 > peak[key]) peak[key] = $4; tools[$1] = 1; if (!($2 in seen)) { seen[$2] = 1; order[++types] = $2 } }
+  END {
+    printf "%d interleaved rounds; medians in ms, peak memory in MiB, ratios are quorva / other\n", rounds
+    printf "%-4s %8s %6s %8s %8s %9s %9s %9s\n", "type", "quorva", "MiB", "bare C", "q/bare", "gp png", "q/gp png", "q/gp cairo"
+    for (i = 1; i <= types; i++) {
+      t = order[i]; q = "quorva " t
+      line = sprintf("%-4s %8.2f %6.2f", t, median(times[q]) / 1000, peak[q] / 1024)
+      n = 0; r = ""; for (k = 1; k <= count[q]; k++) r = r " " us[q, k] / us["bare " t, k]
+      line = line sprintf(" %8.2f %8.2f", median(times["bare " t]) / 1000, median(r))
+      if (("gnuplot_png " t) in times) {
+        r = ""; c = ""
+        for (k = 1; k <= count[q]; k++) { r = r " " us[q, k] / us["gnuplot_png " t, k]; c = c " " us[q, k] / us["gnuplot_cairo " t, k] }
+        line = line sprintf(" %9.2f %9.3f %9.3f", median(times["gnuplot_png " t]) / 1000, median(r), median(c))
+      }
+      print line
+    }
+    if ("bare A" in peak) printf "bare C peak memory %.2f MiB\n", peak["bare A"] / 1024
+    if ("gnuplot_png A" in peak) printf "gnuplot peak memory png %.2f MiB, pngcairo %.2f MiB\n", peak["gnuplot_png A"] / 1024, peak["gnuplot_cairo A"] / 1024
+  }' runs.txt
+
+# Throughput: 1,000 chart files rendered by one process, when quorva takes
+# a directory.
+mkdir -p many out
+i=0
+names=""
+while [ "$i" -lt 1000 ]; do
+  t=$(echo "$types" | cut -d' ' -f$((i % 13 + 1)))
+  name=$(printf 'C%04d' "$i")
+  cp "FULL$t.QVX" "many/$name.QVX"
+  names="$names $name"
+  i=$((i + 1))
+done
+cd many
+# shellcheck disable=SC2086
+if out=$("$work/spawn_time" "$quorva" --render="$work/out/" $names 2>&1); then
+  set -- $out
+  echo "1,000 full charts (all types) in one process: $(awk -v us="$1" 'BEGIN { printf "%.3f", us / 1e6 }') s, peak memory $(awk -v k="$2" 'BEGIN { printf "%.2f", k / 1024 }') MiB"
+else
+  echo "1,000 charts in one process: not available (quorva --render=DIR/ failed)"
+fi

@@ -3,6 +3,7 @@
 // moved, text written, the whole screen changed. The run goes on a
 // pseudo-terminal; this process plays the terminal and counts the bytes
 // between markers the run writes after each event. Measures and prints.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -199,6 +200,52 @@ int RunSession(int report) {
   return 0;
 }
 
+// From opening the frontend to the first screen sent, in microseconds, as
+// the run in the pseudo-terminal measures it.
+int FirstScreen(int report) {
+  const auto start = std::chrono::steady_clock::now();
+  std::string error;
+  auto frontend = pc::TerminalFrontend::Open(error);
+  if (!frontend) return 1;
+  pc::Machine machine(*frontend);
+  DrawDataScreen(machine.Screen, 0);
+  frontend->Present(machine);
+  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  pc::testing::Report(report, std::to_string(static_cast<long>(us)) + "\n");
+  return 0;
+}
+
+// The median of `runs` first screens of a terminal with the environment
+// `env` that answers the probe with `reply`, or never when it is empty.
+double MedianFirstScreenMs(const std::map<std::string, std::string>& env, std::string_view reply, int runs) {
+  std::vector<double> ms;
+  for (int i = 0; i < runs; ++i) {
+    pc::testing::PtyChild child(80, 25, env, FirstScreen);
+    if (!child.Started() || (!reply.empty() && !pc::testing::AnswerProbe(child, reply))) return -1;
+    if (!child.WaitReport(2)) return -1;
+    child.Finish();
+    ms.push_back(std::atof(child.report.c_str()) / 1000);
+  }
+  std::sort(ms.begin(), ms.end());
+  return ms[ms.size() / 2];
+}
+
+void PrintFirstScreens() {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> env;
+    const char* reply;
+  };
+  const Case cases[] = {
+      {"xterm, answers the probe", {{"TERM", "xterm-256color"}}, "\x1b[?62;22c"},
+      {"xterm, never answers", {{"TERM", "xterm-256color"}}, ""},
+      {"named terminal, never answers", {{"TERM", "xterm-256color"}, {"TERM_PROGRAM", "vscode"}}, ""},
+      {"Linux console (no probe)", {{"TERM", "linux"}}, ""},
+  };
+  std::printf("\nfrom start to the first screen, median of 21 runs (aim: at most 100 ms unanswered)\n");
+  for (const Case& c : cases) std::printf("%-32s %8.1f ms\n", c.name, MedianFirstScreenMs(c.env, c.reply, 21));
+}
+
 }  // namespace
 
 int main() {
@@ -242,5 +289,6 @@ int main() {
     if (n == 0) continue;
     std::printf("%-24s %7d %12.1f %10.1f   %s\n", kInfo[e].name, n, bytes[e] / n, us / n, kInfo[e].aim);
   }
+  PrintFirstScreens();
   return 0;
 }

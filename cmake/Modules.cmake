@@ -34,3 +34,12 @@ function(qv_folder_tests name dir lib)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()
 endfunction()
+
+# The programs carry the C++ runtime in themselves: the dynamic linker then
+# maps and relocates neither libstdc++ nor libgcc_s at every start (most of
+# its work for a batch render). Not with the sanitizers, which bring their own.
+function(qv_program_runtime target)
+  if(NOT QV_SANITIZE AND NOT QV_FUZZ)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()

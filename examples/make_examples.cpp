@@ -98,7 +98,7 @@ bool WriteAll(const std::string& dir) {
   Quorva q(machine);
   for (const Example& e : kExamples) {
     Fill(q, e);
-    if (quorva::WriteChartFile(q.ChartFile, q.Document, e.file) != pc::io::kOk) {
+    if (quorva::SaveChartFile(q.Document, q.ChartFile, e.file) != pc::io::kOk) {
       std::fprintf(stderr, "make_examples: cannot write %s/%s\n", dir.c_str(), e.file);
       return false;
     }

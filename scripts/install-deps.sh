@@ -5,9 +5,10 @@ set -eu
 
 packages="g++ cmake ninja-build pkgconf ccache clang libclang-rt-14-dev \
   googletest libgtest-dev libgmock-dev libbenchmark-dev \
-  libpng-dev libfreetype-dev libsdl2-dev libsixel-dev libncurses-dev \
+  libpng-dev libdeflate-dev libfreetype-dev libsdl2-dev libsixel-dev libncurses-dev \
   fonts-pc hershey-fonts-data \
-  xvfb xdotool x11-apps tmux"
+  xvfb xdotool x11-apps tmux \
+  dpkg-dev file lintian desktop-file-utils man-db groff-base shared-mime-info"
 
 missing=""
 for p in $packages; do

@@ -1,6 +1,7 @@
 #include "tapecalc/calc_engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/console/key.h"
@@ -290,7 +291,7 @@ void OperatorKey(Tapecalc& t) {
   }
   c.AppliedOp = c.PendingOp;
   c.PendingOp = c.LastKey;
-  if (c.Total > kTotalLimit || c.Total < -kTotalLimit) {
+  if (Beyond(c.Total, kTotalLimit)) {
     TotalOverflow(t);
     return;
   }
@@ -403,6 +404,8 @@ void WarningTone(Tapecalc& t) {
 
 void WaitKey(Tapecalc& t) { t.machine.BiosWaitKey(); }
 
+bool Beyond(Real x, Real limit) { return !(std::fabs(x) <= limit); }
+
 void IoFailure(int code) {
   throw pc::RunEnded(1, "Runtime error " + IntToText(code) + ": the printer lpt1 failed");
 }
@@ -411,7 +414,7 @@ void FormatNumber(Tapecalc& t) {
   CalcState& c = t.Calc;
   std::string text = c.FormatBuffer.str();
   const Real x = rtl::ValReal(text);
-  if (x > kShowLimit || x < -kShowLimit) {
+  if (Beyond(x, kShowLimit)) {
     c.FormatBuffer = "***,***,***,***.****";
     return;
   }

@@ -23,6 +23,9 @@ void WarningTone(Tapecalc& t);
 void WaitKey(Tapecalc& t);
 std::string IntToText(long n);
 bool HasMinus(std::string_view text);
+// Whether x lies beyond ±limit; a NaN lies beyond every limit, so that no
+// overflow test lets one through.
+bool Beyond(Real x, Real limit);
 
 // Ends the run the way the run-time library reports a failed I/O operation.
 [[noreturn]] void IoFailure(int code);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,10 @@ namespace tapecalc {
 namespace {
 
 namespace g = pc::gfx;
+// A register holds a finite number: a result beyond the largest one (or no
+// number at all) leaves the register as it was, with this message.
+constexpr Real kMemoryLimit = std::numeric_limits<Real>::max();
+constexpr std::string_view kMemoryOverflow = "  MEMORY OVERFLOW  ";
 constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kGrey = 7, kDarkGrey = 8,
               kWhite = 15;
 
@@ -82,21 +88,6 @@ bool DivisionRefused(const MemoryRegisters& m, char option) {
   return (option == 'D' && m.Memory[m.SelectedMemory] == 0) || (option == 'X' && m.MemoryTotal == 0);
 }
 
-void Apply(MemoryRegisters& m, char option) {
-  Real& r = m.Memory[m.SelectedMemory];
-  const Real total = m.MemoryTotal;
-  switch (option) {
-    case 'R': r = total; break;
-    case 'A': r = total + r; break;
-    case 'S': r = r - total; break;
-    case 'M': r = total * r; break;
-    case 'D': r = total / r; break;
-    case 'Z': r = total - r; break;
-    case 'X': r = r / total; break;
-    default: break;
-  }
-}
-
 std::string Report(char option, const std::string& n) {
   switch (option) {
     case 'R': return "Memory " + n + " has been REPLACED by Total:";
@@ -118,6 +109,23 @@ char ReadOption(Tapecalc& t) {
       if (o.key == key) return key;
     WarningTone(t);
   }
+}
+
+// The register stays as it was: why, in red, the 400 Hz tone and a key.
+void Refused(Tapecalc& t, std::string_view why, const std::string& n) {
+  pc::Graphics& gr = t.machine.graphics;
+  ShowMemories(t);
+  gr.bar(15, 10, 355, 130);
+  gr.settextjustify(g::LeftText, g::BottomText);
+  gr.setcolor(kRed);
+  gr.outtextxy(20, 60, why);
+  gr.setcolor(kBlack);
+  gr.outtextxy(20, 90, " MEMORY " + n + " HAS NOT BEEN CHANGED");
+  t.machine.sound(400);
+  t.machine.delay(150);
+  t.machine.nosound();
+  gr.outtextxy(20, 120, "Press any key to return to calculator...");
+  WaitKey(t);
 }
 
 void StorageOptions(Tapecalc& t) {
@@ -149,21 +157,16 @@ void StorageOptions(Tapecalc& t) {
     }
 
   if (DivisionRefused(m, m.MemoryOption)) {
-    ShowMemories(t);
-    gr.bar(15, 10, 355, 130);
-    gr.settextjustify(g::LeftText, g::BottomText);
-    gr.setcolor(kRed);
-    gr.outtextxy(20, 60, " NO DIVISION BY 0!!");
-    gr.setcolor(kBlack);
-    gr.outtextxy(20, 90, " MEMORY " + n + " HAS NOT BEEN CHANGED");
-    t.machine.sound(400);
-    t.machine.delay(150);
-    t.machine.nosound();
-    gr.outtextxy(20, 120, "Press any key to return to calculator...");
-    WaitKey(t);
+    Refused(t, " NO DIVISION BY 0!!", n);
     return;
   }
-  Apply(m, m.MemoryOption);
+  const std::optional<Real> result =
+      MemoryResult(m.Memory[m.SelectedMemory], m.MemoryTotal, m.MemoryOption);
+  if (!result) {
+    Refused(t, kMemoryOverflow, n);
+    return;
+  }
+  m.Memory[m.SelectedMemory] = *result;
   const std::string text = FormatValue(t, m.Memory[m.SelectedMemory], 20);
   m.OldMemoryText = m.MemoryText[m.SelectedMemory].view();
   m.MemoryText[m.SelectedMemory] = text;
@@ -200,6 +203,22 @@ void Storage(Tapecalc& t) {
 }
 
 }  // namespace
+
+std::optional<Real> MemoryResult(Real memory, Real total, char option) {
+  Real r = memory;
+  switch (option) {
+    case 'R': r = total; break;
+    case 'A': r = total + r; break;
+    case 'S': r = r - total; break;
+    case 'M': r = total * r; break;
+    case 'D': r = total / r; break;
+    case 'Z': r = total - r; break;
+    case 'X': r = r / total; break;
+    default: break;
+  }
+  if (Beyond(r, kMemoryLimit)) return std::nullopt;
+  return r;
+}
 
 void ClearMemories(Tapecalc& t) {
   t.Mem.Memory.fill(0);

@@ -1,6 +1,8 @@
 #pragma once
 // The nine memory registers: their list in the legend panel, the storage
 // dialog (M) and the recall dialog (R).
+#include <optional>
+
 #include "tapecalc/tapecalc.h"
 
 namespace tapecalc {
@@ -11,5 +13,11 @@ void ClearMemories(Tapecalc& t);
 void ShowMemories(Tapecalc& t);
 // The dialog of Calc.LastKey (M or R); leaves the register in SelectedMemory.
 void MemoryDialog(Tapecalc& t);
+
+// The register after storage option R, A, S, M, D, Z, X or L with the total;
+// nothing when the result is no finite number (the register then keeps its
+// value and the dialog reports the overflow). Division by 0 is refused
+// before this is asked.
+std::optional<Real> MemoryResult(Real memory, Real total, char option);
 
 }  // namespace tapecalc

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "platform/dos/temp_dir_for_tests.h"
 #include "tapecalc/calc_test_support.h"
 
 namespace tapecalc {
@@ -105,6 +111,60 @@ TEST(MemoryRegistersTest, DialogAreaIsBlueAgain) {
   CalcRun run;
   ASSERT_EQ(run.Run("M0"), 3);
   EXPECT_EQ(run.CountColour(0, 0, 370, 200, 1), 371 * 201);
+}
+
+// Whether a text shows an infinity or a NaN, in any case.
+bool ShowsNoNumber(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos;
+}
+
+struct OverflowCase {
+  const char* name;
+  char option;
+  Real memory, total;
+};
+
+TEST(MemoryOverflowTest, ResultsBeyondTheLargestNumberAreRefused) {
+  constexpr Real kMax = std::numeric_limits<Real>::max();
+  for (const OverflowCase& c : {
+           OverflowCase{"multiply", 'M', kMax, 2},
+           OverflowCase{"add", 'A', kMax, kMax},
+           OverflowCase{"subtract total", 'S', -kMax, kMax},
+           OverflowCase{"subtract memory", 'Z', -kMax, kMax},
+           OverflowCase{"divide total", 'D', std::numeric_limits<Real>::denorm_min(), 1e12L},
+           OverflowCase{"divide memory", 'X', kMax, 0.5L},
+       }) {
+    EXPECT_FALSE(MemoryResult(c.memory, c.total, c.option)) << c.name;
+  }
+  // Up to the largest number every result is taken.
+  EXPECT_EQ(MemoryResult(kMax / 2, 2, 'M'), kMax);
+  EXPECT_EQ(MemoryResult(kMax, 1e12L, 'A'), kMax);
+  EXPECT_EQ(MemoryResult(kMax, 4, 'L'), kMax);
+}
+
+TEST(MemoryOverflowTest, RegisterKeepsItsLastNumberOnScreenTapeAndPrinter) {
+  pc::testing::TempDir dir;
+  const std::string printer = dir / "lp.txt";
+  CalcRun run({}, pc::DeviceTargets{printer, "", "", ""});
+  // 999999999999 multiplied into register 1 until no number is left, then
+  // the huge register recalled into the total.
+  std::string keys = "P999999999999SM1R ";
+  for (int i = 0; i < 420; ++i) keys += "M1M ";
+  keys += "R1=Q";
+  ASSERT_EQ(run.Run(keys), 0);
+  const Real kept = run.calc.Mem.Memory[1];
+  EXPECT_TRUE(std::isfinite(kept));
+  EXPECT_GT(kept, std::numeric_limits<Real>::max() / 1e12L) << "the last product that was a number";
+  EXPECT_TRUE(run.Drew("  MEMORY OVERFLOW  "));
+  EXPECT_TRUE(run.Drew(" MEMORY 1 HAS NOT BEEN CHANGED"));
+  EXPECT_EQ(run.calc.Mem.MemoryText[1].str(), "***,***,***,***.***");
+  EXPECT_TRUE(run.Drew("  TOTAL OVERFLOW  ")) << "the recall overflows the total";
+  for (const auto& t : run.texts) EXPECT_FALSE(ShowsNoNumber(t.text)) << t.text;
+  for (const std::string& line : run.TapeLines()) EXPECT_FALSE(ShowsNoNumber(line)) << line;
+  const std::string printed = dir.Read("lp.txt");
+  EXPECT_NE(printed.find("TOTAL OVERFLOW"), std::string::npos);
+  EXPECT_FALSE(ShowsNoNumber(printed));
 }
 
 }  // namespace

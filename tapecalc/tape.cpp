@@ -137,6 +137,9 @@ void Scroller(Tapecalc& t) {
 }  // namespace
 
 void OpenPrinter(Tapecalc& t) {
+  // The tape never waits on its printer: a command that takes no data fails
+  // the probe, and quitting leaves it.
+  t.PrinterFile.WhileStalled([] { return false; });
   t.PrinterFile.Assign("lpt1");
   t.PrinterFile.Rewrite();
 }

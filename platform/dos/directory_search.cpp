@@ -33,11 +33,6 @@ void Put32(SearchRec& r, std::size_t at, uint32_t v) {
   Put16(r, at + 2, static_cast<uint16_t>(v >> 16));
 }
 
-bool AllowedInName(unsigned char c) {
-  static constexpr std::string_view kForbidden = "\"*+,./:;<=>?[\\]|";
-  return c >= 33 && c <= 126 && kForbidden.find(static_cast<char>(c)) == std::string_view::npos;
-}
-
 // The 11 characters of the 8.3 form: base padded to 8, extension to 3; in a
 // mask a "*" stands for "?" up to the end of its part.
 std::string ElevenChars(std::string_view name, bool isMask) {
@@ -88,6 +83,11 @@ std::string SearchRec::Name() const {
   for (std::size_t i = kNameOffset; i < kNameOffset + kNameBytes && Bytes[i] != 0; ++i)
     name.push_back(static_cast<char>(Bytes[i]));
   return name;
+}
+
+bool Dos::AllowedInName(unsigned char c) {
+  static constexpr std::string_view kForbidden = "\"*+,./:;<=>?[\\]|";
+  return c >= 33 && c <= 126 && kForbidden.find(static_cast<char>(c)) == std::string_view::npos;
 }
 
 bool Dos::Fits83(std::string_view name) {

@@ -30,6 +30,15 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 Dos::Dos(DeviceTargets targets) : targets_(std::move(targets)), currentDir_(ProcessDirectory()) {}
 
+Dos::~Dos() {
+  for (pid_t child : detached_) posix::Reaped(child);
+}
+
+void Dos::Detach(pid_t child) {
+  std::erase_if(detached_, [](pid_t c) { return posix::Reaped(c); });
+  detached_.push_back(child);
+}
+
 std::string Dos::FullPath(std::string_view name) const {
   if (!name.empty() && name.front() == '/') return std::string(name);
   std::string full = currentDir_;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ constexpr int kDiskWriteError = 101;
 constexpr int kFileNotOpen = 103;
 constexpr int kNotOpenForInput = 104;
 constexpr int kNotOpenForOutput = 105;
+constexpr int kDeviceWriteFault = 160;  // a device that took no data, or the wait was given up
 }  // namespace io
 
 // Printer status bytes of the BIOS printer service.
@@ -103,10 +105,11 @@ class TextFile {
   // the devices.
   int Rewrite();
   // Creates a replacement for the assigned file: the text goes to a new file
-  // in the same directory, which Close puts in place of the old one only when
-  // every write and the close succeeded; until then, and on any failure, the
-  // old file stays as it was. The new file keeps the old one's permission
-  // bits. Devices open as with Rewrite.
+  // in the same directory (NAME.saving-XXXXXX), which Close puts in place of
+  // the old one only when every write and the close succeeded; until then,
+  // and on any failure or ending signal, the old file stays as it was and the
+  // new one is removed. The new file keeps the old one's permission bits.
+  // Devices and other files that are not regular files open as with Rewrite.
   int RewriteReplacing();
 
   bool IsOpen() const { return fd_ >= 0; }
@@ -121,6 +124,10 @@ class TextFile {
   // Reads the next bytes as they are, at most `max` of them, byte 26 too; at
   // the end of the data the bytes are empty.
   int Read(std::string& bytes, std::size_t max);
+  // Reading stops after this many more bytes of the open file: what lies
+  // beyond counts as the end of the file. A reader that knows how long its
+  // files can be sets it, so that any file reads in bounded time.
+  void LimitReading(std::uint64_t bytes);
 
   // Writes bytes as they are (to a device at once, to a file buffered);
   // after the first failure nothing more is written and every call gives
@@ -129,12 +136,21 @@ class TextFile {
   // Writes the text and CR LF.
   int WriteLine(std::string_view text);
 
+  // A "|command" that takes no data never holds the program: its writes, and
+  // Close while it takes what is left, wait in short slices and ask this
+  // between them (false gives up the stream with io::kDeviceWriteFault); so
+  // does a command that takes nothing for a few seconds. Close then waits a
+  // second for the command to end; one that has every byte and still runs is
+  // left to finish on its own, one that has not is ended.
+  void WhileStalled(std::function<bool()> keepWaiting);
+
   // Closes the file; gives the first failure of the writes or of the close.
   // A replacement is put in place here. Closing a closed file gives
   // io::kFileNotOpen.
   int Close();
   // Closes a replacement without putting it in place (the old file stays),
-  // or any other file as Close does, ignoring failures.
+  // or any other file as Close does, ignoring failures; a "|command" is not
+  // waited on.
   void Discard();
 
  private:
@@ -142,18 +158,23 @@ class TextFile {
   int OpenForWriting(bool replacing);
   int Flush();
   bool FillBuffer();
-  int FinishChild();
+  int CloseWriting(bool patient);
+  int FinishChild(bool patient);
 
   Dos& dos_;
   std::string name_;
   Mode mode_ = Mode::Closed;
   int fd_ = -1;
   pid_t child_ = -1;          // the shell of a "|command" target
+  std::function<bool()> keepWaiting_;
   std::string finalPath_;     // a replacement's destination
   std::string tempPath_;      // a replacement's new file
+  int note_ = -1;             // its note for the signal handlers
   int error_ = io::kOk;       // the first failure while writing
   bool device_ = false;       // writes go out at once
   bool eof_ = false;
+  static constexpr std::uint64_t kNoReadLimit = ~std::uint64_t{0};
+  std::uint64_t readLeft_ = kNoReadLimit;  // bytes reading may still take
   std::array<char, 4096> buffer_{};
   std::size_t pos_ = 0, len_ = 0;
 };
@@ -161,6 +182,7 @@ class TextFile {
 class Dos {
  public:
   explicit Dos(DeviceTargets targets = {});
+  ~Dos();
   Dos(const Dos&) = delete;
   Dos& operator=(const Dos&) = delete;
 
@@ -195,6 +217,10 @@ class Dos {
   // first in byte order when several do). When none exists, FullPath(name).
   std::string ExistingPath(std::string_view name) const;
 
+  // A printer command left to finish on its own: reaped once it has ended
+  // (at the latest by the system once the program has).
+  void Detach(pid_t child);
+
   // Deletes a file (never a directory).
   int Erase(std::string_view name);
 
@@ -214,6 +240,9 @@ class Dos {
   // Whether a name fits 8.3: a base of 1..8 and an extension of 0..3
   // characters that DOS allows in file names.
   static bool Fits83(std::string_view name);
+  // Whether DOS allows the character in a base or an extension: printable
+  // ASCII but the blank and "*+,./:;<=>?[\]|.
+  static bool AllowedInName(unsigned char c);
   // Whether a name fits an 8.3 mask with "*" and "?", ignoring case.
   static bool MatchesMask(std::string_view name, std::string_view mask);
 
@@ -239,6 +268,7 @@ class Dos {
   SearchRec ownDta_{};
   SearchRec* dta_ = &ownDta_;
   std::deque<Search> searches_;  // the latest few, newest last
+  std::vector<pid_t> detached_;
   uint32_t nextSearchId_ = 1;
 };
 

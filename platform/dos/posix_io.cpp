@@ -4,6 +4,8 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -46,17 +48,18 @@ int OpenPath(const std::string& path, int flags, mode_t mode) {
 
 int WriteResult(int err) { return err == EACCES || err == EPERM ? io::kAccessDenied : io::kDiskWriteError; }
 
-int WriteAll(int fd, const char* data, std::size_t size) {
-  sigset_t held, old;
-  sigemptyset(&held);
-  sigaddset(&held, SIGPIPE);
-  sigaddset(&held, SIGXFSZ);
-  pthread_sigmask(SIG_BLOCK, &held, &old);
+int WriteAll(int fd, const char* data, std::size_t size, const std::function<bool()>& whenFull) {
+  sigset_t raised;
+  sigemptyset(&raised);
+  sigaddset(&raised, SIGPIPE);
+  sigaddset(&raised, SIGXFSZ);
+  const SignalsHeld held(raised);
   int err = 0;
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
     if (n < 0) {
       if (errno == EINTR) continue;
+      if ((errno == EAGAIN || errno == EWOULDBLOCK) && whenFull && whenFull()) continue;
       err = errno;
       break;
     }
@@ -71,7 +74,7 @@ int WriteAll(int fd, const char* data, std::size_t size) {
   sigset_t pending;
   sigpending(&pending);
   for (int sig : {SIGPIPE, SIGXFSZ}) {
-    if (sigismember(&pending, sig) && !sigismember(&old, sig)) {
+    if (sigismember(&pending, sig) && !held.HeldBefore(sig)) {
       sigset_t one;
       sigemptyset(&one);
       sigaddset(&one, sig);
@@ -79,7 +82,6 @@ int WriteAll(int fd, const char* data, std::size_t size) {
       sigtimedwait(&one, nullptr, &now);
     }
   }
-  pthread_sigmask(SIG_SETMASK, &old, nullptr);
   return err;
 }
 
@@ -94,19 +96,40 @@ int OpenPipe(const std::string& command, Output& out) {
   // The command's own output would land on the screen the program draws.
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  // The command starts with the signals it would have on its own, whatever
+  // this program ignores.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  // Its own session: no terminal to read or to be stopped by, and a
+  // process group of its own to be ended with.
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
   std::string shell = "/bin/sh", dashC = "-c", body = command;
   char* argv[] = {shell.data(), dashC.data(), body.data(), nullptr};
   pid_t pid = -1;
-  const int rc = posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, environ);
+  const int rc = posix_spawn(&pid, "/bin/sh", &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(ends[0]);
   if (rc != 0) {
     ::close(ends[1]);
     return OpenResult(rc);
   }
+  const int fl = ::fcntl(ends[1], F_GETFL);
+  if (fl >= 0) ::fcntl(ends[1], F_SETFL, fl | O_NONBLOCK);
   out.fd = ends[1];
   out.child = pid;
   return io::kOk;
+}
+
+long long NowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 }  // namespace
@@ -124,13 +147,73 @@ int OpenTarget(const std::string& target, bool mayCreate, Output& out) {
   return io::kOk;
 }
 
-int WaitChild(pid_t child) {
+PipeWait::PipeWait(int fd, const std::function<bool()>& keepWaiting)
+    : fd_(fd), keepWaiting_(keepWaiting), lastProgressMs_(NowMs()) {}
+
+bool PipeWait::Patient() {
+  if (NowMs() - lastProgressMs_ >= kStallMs) return false;
+  return !keepWaiting_ || keepWaiting_();
+}
+
+bool PipeWait::UntilRoom() {
+  for (;;) {
+    pollfd p{fd_, POLLOUT, 0};
+    const int n = ::poll(&p, 1, kSliceMs);
+    if (n > 0) {
+      // Room, or a reader gone: the write that follows tells which.
+      lastProgressMs_ = NowMs();
+      return true;
+    }
+    if (n < 0 && errno != EINTR) return false;
+    if (!Patient()) return false;
+  }
+}
+
+int Unread(int fd) {
+  int unread = 0;
+  // Where the system cannot tell, as if taken.
+  return ::ioctl(fd, FIONREAD, &unread) == 0 ? unread : 0;
+}
+
+bool PipeWait::UntilTaken() {
+  int left = -1;
+  for (;;) {
+    const int unread = Unread(fd_);
+    if (unread == 0) return true;
+    if (left >= 0 && unread < left) lastProgressMs_ = NowMs();
+    left = unread;
+    pollfd p{fd_, 0, 0};
+    // POLLERR: the command has gone without taking the rest.
+    if (::poll(&p, 1, kSliceMs) > 0 && (p.revents & POLLERR)) return false;
+    if (!Patient()) return false;
+  }
+}
+
+bool Reaped(pid_t child) {
+  int status = 0;
+  return ::waitpid(child, &status, WNOHANG) == child;
+}
+
+int WaitChild(pid_t child, int waitMs) {
+  const long long until = NowMs() + waitMs;
   int status = 0;
   for (;;) {
-    if (::waitpid(child, &status, 0) >= 0) break;
-    if (errno != EINTR) return io::kDiskWriteError;
+    const pid_t got = ::waitpid(child, &status, WNOHANG);
+    if (got == child) break;
+    if (got < 0 && errno != EINTR) return io::kDiskWriteError;
+    if (NowMs() >= until) return -1;
+    ::poll(nullptr, 0, 10);
   }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? io::kOk : io::kDiskWriteError;
+}
+
+void EndChild(pid_t child) {
+  ::kill(-child, SIGTERM);
+  if (WaitChild(child, 200) != -1) return;
+  ::kill(-child, SIGKILL);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
 }
 
 mode_t NewFileMode() {

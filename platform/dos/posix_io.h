@@ -1,11 +1,27 @@
 #pragma once
 // The few POSIX calls the DOS services are made of, with their failures
 // turned into DOS I/O result codes.
+#include <csignal>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
 namespace pc::posix {
+
+// Holds the signals of a set off for its lifetime.
+class SignalsHeld {
+ public:
+  explicit SignalsHeld(const sigset_t& set) { pthread_sigmask(SIG_BLOCK, &set, &before_); }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+  // Whether the signal was held off already before.
+  bool HeldBefore(int sig) const { return sigismember(&before_, sig) == 1; }
+
+ private:
+  sigset_t before_;
+};
 
 // The I/O result of a failed open or create with this errno.
 int OpenResult(int err);
@@ -20,8 +36,11 @@ int OpenPath(const std::string& path, int flags, mode_t mode = 0666);
 
 // Writes every byte, retrying after interruptions. A reader that went away
 // or a file-size limit shows as a failed write (the signals they raise are
-// held back and taken), never as the end of the program. Returns 0 or errno.
-int WriteAll(int fd, const char* data, std::size_t size);
+// held back and taken), never as the end of the program. On a descriptor
+// that does not block, `whenFull` is asked each time it can take nothing
+// now: it waits and gives true to try again, false to give up (EAGAIN).
+// Returns 0 or errno.
+int WriteAll(int fd, const char* data, std::size_t size, const std::function<bool()>& whenFull = {});
 
 // An output stream to a device target: a file or device path, or "|command"
 // piped to /bin/sh -c. `mayCreate` lets a path that does not exist be
@@ -30,9 +49,44 @@ struct Output {
   int fd = -1;
   pid_t child = -1;
 };
+// The pipe to a command does not block: its writes wait in PipeWait. The
+// command runs in a session of its own, away from the program's terminal.
 int OpenTarget(const std::string& target, bool mayCreate, Output& out);
-// Waits for the shell of a "|command" target; 0 when it ran and exited 0.
-int WaitChild(pid_t child);
+
+// Waiting on a printer command that takes no data, in slices of kSliceMs:
+// between them `keepWaiting` (when given) is asked, and false gives up; so
+// does kStallMs without the command taking a byte.
+class PipeWait {
+ public:
+  static constexpr int kSliceMs = 50;
+  static constexpr int kStallMs = 5000;
+  PipeWait(int fd, const std::function<bool()>& keepWaiting);
+  // The pipe is full: true once it has room, false to give up.
+  bool UntilRoom();
+  // True once the command has taken everything in the pipe, false when it
+  // gives up or the command went away without doing so.
+  bool UntilTaken();
+
+ private:
+  bool Patient();
+  int fd_;
+  const std::function<bool()>& keepWaiting_;
+  long long lastProgressMs_;
+};
+
+// The bytes written to a pipe that its reader has not taken yet.
+int Unread(int fd);
+
+// The shell of a "|command" once its pipe is closed: io::kOk when it exited
+// 0, io::kDiskWriteError when it failed, -1 when it still runs after
+// kExitWaitMs (it has every byte then, and is left to finish).
+constexpr int kExitWaitMs = 1000;
+int WaitChild(pid_t child, int waitMs = kExitWaitMs);
+// Ends a command that did not take its stream: SIGTERM to its process
+// group, then SIGKILL after a moment; reaps it.
+void EndChild(pid_t child);
+// Reaps a child that has ended, without waiting; true when it had.
+bool Reaped(pid_t child);
 
 // The permission bits a newly created file gets (0666 less the umask).
 mode_t NewFileMode();

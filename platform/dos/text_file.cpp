@@ -7,6 +7,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/posix_io.h"
+#include "platform/dos/unfinished_files.h"
 
 namespace pc {
 
@@ -44,6 +45,7 @@ int TextFile::Reset() {
   fd_ = fd;
   mode_ = Mode::Read;
   eof_ = false;
+  readLeft_ = kNoReadLimit;
   error_ = io::kOk;
   pos_ = len_ = 0;
   return io::kOk;
@@ -94,8 +96,8 @@ int TextFile::OpenForWriting(bool replacing) {
   } else if (::access(posix::DirectoryOf(path).c_str(), F_OK) != 0) {
     return io::kPathNotFound;
   }
-  std::string temp = posix::DirectoryOf(path) + "/.qvsave-XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  std::string temp;
+  const int fd = posix::CreateUnfinished(path, temp, note_);
   if (fd < 0) return posix::OpenResult(errno);
   // Keep the owner where we may (where we may not, the file becomes ours);
   // the bits after, since a change of owner clears set-id bits.
@@ -112,10 +114,12 @@ int TextFile::OpenForWriting(bool replacing) {
 bool TextFile::FillBuffer() {
   if (eof_) return false;
   for (;;) {
-    const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+    const std::size_t want = buffer_.size() < readLeft_ ? buffer_.size() : static_cast<std::size_t>(readLeft_);
+    const ssize_t n = want == 0 ? 0 : ::read(fd_, buffer_.data(), want);
     if (n > 0) {
       pos_ = 0;
       len_ = static_cast<std::size_t>(n);
+      readLeft_ -= len_;
       return true;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -124,6 +128,8 @@ bool TextFile::FillBuffer() {
     return false;
   }
 }
+
+void TextFile::LimitReading(std::uint64_t bytes) { readLeft_ = bytes; }
 
 bool TextFile::Eof() {
   if (mode_ != Mode::Read) return true;
@@ -138,14 +144,23 @@ int TextFile::ReadLine(std::string& line, std::size_t max) {
   if (mode_ != Mode::Read) return io::kNotOpenForInput;
   const int before = error_;
   while (!Eof()) {
-    const char c = buffer_[pos_++];
-    if (c == '\n') break;
+    // The buffered bytes up to the next line end or end-of-file byte are
+    // taken, or skipped past the cell's length, in one step.
+    const char* from = buffer_.data() + pos_;
+    const char* to = buffer_.data() + len_;
+    const char* stop = std::find_if(from, to, [](char c) { return c == '\n' || c == '\r' || c == kEofByte; });
+    const auto run = static_cast<std::size_t>(stop - from);
+    line.append(from, std::min(run, max - std::min(max, line.size())));
+    pos_ += run;
+    if (stop == to || *stop == kEofByte) continue;
+    ++pos_;
+    if (*stop == '\n') break;
     // CR LF ends the line; so does a CR at the end of the file.
-    if (c == '\r' && (Eof() || buffer_[pos_] == '\n')) {
+    if (Eof() || buffer_[pos_] == '\n') {
       if (!Eof()) ++pos_;
       break;
     }
-    if (line.size() < max) line.push_back(c);
+    if (line.size() < max) line.push_back('\r');
   }
   return error_ != before ? error_ : io::kOk;
 }
@@ -164,10 +179,17 @@ int TextFile::Read(std::string& bytes, std::size_t max) {
 
 int TextFile::Flush() {
   if (len_ == 0 || error_ != io::kOk) return error_;
-  if (const int err = posix::WriteAll(fd_, buffer_.data(), len_)) error_ = posix::WriteResult(err);
+  posix::PipeWait wait(fd_, keepWaiting_);
+  const auto untilRoom = [&wait] { return wait.UntilRoom(); };
+  const int err = child_ >= 0 ? posix::WriteAll(fd_, buffer_.data(), len_, untilRoom)
+                              : posix::WriteAll(fd_, buffer_.data(), len_);
+  if (err == EAGAIN) error_ = io::kDeviceWriteFault;
+  else if (err) error_ = posix::WriteResult(err);
   len_ = 0;
   return error_;
 }
+
+void TextFile::WhileStalled(std::function<bool()> keepWaiting) { keepWaiting_ = std::move(keepWaiting); }
 
 int TextFile::Write(std::string_view bytes) {
   if (mode_ == Mode::Closed) return io::kFileNotOpen;
@@ -190,13 +212,26 @@ int TextFile::WriteLine(std::string_view text) {
   return Write("\r\n");
 }
 
-int TextFile::FinishChild() {
-  const int rc = posix::WaitChild(child_);
+int TextFile::FinishChild(bool patient) {
+  if (error_ == io::kOk) {
+    const bool taken = patient ? posix::PipeWait(fd_, keepWaiting_).UntilTaken() : posix::Unread(fd_) == 0;
+    if (!taken) error_ = io::kDeviceWriteFault;
+  }
+  CloseFd(fd_);
+  fd_ = -1;
+  // A command that has every byte may take its time; one that has not is
+  // ended, never waited for.
+  const int rc = error_ == io::kOk ? posix::WaitChild(child_) : io::kDeviceWriteFault;
+  if (rc == -1) dos_.Detach(child_);
+  else if (error_ != io::kOk) posix::EndChild(child_);
+  else error_ = rc;
   child_ = -1;
-  return rc;
+  return error_;
 }
 
-int TextFile::Close() {
+int TextFile::Close() { return CloseWriting(true); }
+
+int TextFile::CloseWriting(bool patient) {
   if (mode_ == Mode::Closed) return io::kFileNotOpen;
   if (mode_ == Mode::Read) {
     ::close(fd_);
@@ -204,19 +239,22 @@ int TextFile::Close() {
     mode_ = Mode::Closed;
     return io::kOk;
   }
-  Flush();
-  if (!tempPath_.empty() && error_ == io::kOk && ::fsync(fd_) != 0) error_ = posix::WriteResult(errno);
-  if (const int err = CloseFd(fd_); err && error_ == io::kOk) error_ = posix::WriteResult(err);
-  fd_ = -1;
-  mode_ = Mode::Closed;
+  if (patient || child_ < 0) Flush();
   if (child_ >= 0) {
-    const int rc = FinishChild();
-    if (error_ == io::kOk) error_ = rc;
+    FinishChild(patient);
+    mode_ = Mode::Closed;
+  } else {
+    if (!tempPath_.empty() && error_ == io::kOk && ::fsync(fd_) != 0) error_ = posix::WriteResult(errno);
+    if (const int err = CloseFd(fd_); err && error_ == io::kOk) error_ = posix::WriteResult(err);
+    fd_ = -1;
+    mode_ = Mode::Closed;
   }
   if (!tempPath_.empty()) {
     if (error_ == io::kOk && ::rename(tempPath_.c_str(), finalPath_.c_str()) != 0)
       error_ = posix::OpenResult(errno);
     if (error_ != io::kOk) ::unlink(tempPath_.c_str());
+    posix::Finished(note_);
+    note_ = -1;
     tempPath_.clear();
     finalPath_.clear();
   }
@@ -229,11 +267,14 @@ int TextFile::Close() {
 void TextFile::Discard() {
   if (mode_ == Mode::Closed) return;
   if (tempPath_.empty()) {
-    Close();
+    // A command is not waited on: what it has not taken is dropped.
+    CloseWriting(false);
     return;
   }
   ::close(fd_);
   ::unlink(tempPath_.c_str());
+  posix::Finished(note_);
+  note_ = -1;
   fd_ = -1;
   mode_ = Mode::Closed;
   tempPath_.clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <poll.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/limited_disk_for_tests.h"
 #include "platform/dos/temp_dir_for_tests.h"
 
 namespace pc {
@@ -243,20 +245,7 @@ TEST_F(TextFileTest, AReadOnlyPlaceRefusesAndLeavesTheOldFile) {
   EXPECT_EQ(dir.Read("ro.qvx"), "old\r\n");
 }
 
-// Runs `body` in a child whose files may not grow beyond `limit` bytes and
-// gives its exit status.
-template <typename Body>
-int WithFileSizeLimit(rlim_t limit, Body body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const rlimit rl{limit, limit};
-    setrlimit(RLIMIT_FSIZE, &rl);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
+using testing::WithFileSizeLimit;
 
 TEST_F(TextFileTest, AFullDiskFailsTheWritesAndKeepsTheOldFile) {
   const std::string old = "the earlier file\r\n";
@@ -283,6 +272,66 @@ TEST_F(TextFileTest, AFullDiskFailsTheWritesAndKeepsTheOldFile) {
     return f.Close() == io::kDiskWriteError ? 0 : 2;
   });
   EXPECT_EQ(plain, 0);
+}
+
+// The end of a process that has a handler of its own for a signal: it notes
+// the signal on a pipe, then the signal ends the process.
+int handledPipe = -1;
+void NoteAndEnd(int sig) {
+  const char mark = 'h';
+  [[maybe_unused]] const ssize_t n = ::write(handledPipe, &mark, 1);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+TEST_F(TextFileTest, AReplacementEndedBySignalLeavesTheOldFileAndNoNewOne) {
+  const std::string old = "the earlier file\r\n";
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    for (bool ownHandler : {false, true}) {
+      dir.Write("doc.qvx", old);
+      int ready[2], handled[2];
+      ASSERT_EQ(::pipe(ready), 0);
+      ASSERT_EQ(::pipe(handled), 0);
+      const pid_t pid = fork();
+      if (pid == 0) {
+        handledPipe = handled[1];
+        if (ownHandler) std::signal(sig, NoteAndEnd);
+        TextFile f(dos);
+        f.Assign("doc.qvx");
+        if (f.RewriteReplacing() != io::kOk) _exit(1);
+        for (int i = 0; i < 885; ++i) f.WriteLine("a line of the new file");
+        [[maybe_unused]] const ssize_t n = ::write(ready[1], "r", 1);
+        pause();  // the disk stalls before the save is done
+        _exit(2);
+      }
+      ::close(ready[1]);
+      ::close(handled[1]);
+      char c = 0;
+      ASSERT_EQ(::read(ready[0], &c, 1), 1);
+      // The new file is there meanwhile, under a name that says what it is.
+      const std::string during = dir.List();
+      EXPECT_EQ(during.substr(0, 23), "doc.qvx doc.qvx.saving-") << during;
+      ::kill(pid, sig);
+      int status = 0;
+      waitpid(pid, &status, 0);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << " " << status;
+      EXPECT_EQ(::read(handled[0], &c, 1), ownHandler ? 1 : 0) << "the program's own handler ran";
+      ::close(ready[0]);
+      ::close(handled[0]);
+      EXPECT_EQ(dir.Read("doc.qvx"), old) << sig;
+      EXPECT_EQ(dir.List(), "doc.qvx") << sig << (ownHandler ? " with a handler" : "");
+    }
+  }
+  // A replacement put in place or dropped leaves the signals as they were.
+  struct sigaction before {}, after {};
+  sigaction(SIGTERM, nullptr, &before);
+  TextFile f(dos);
+  f.Assign("doc.qvx");
+  ASSERT_EQ(f.RewriteReplacing(), io::kOk);
+  f.Discard();
+  sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+  EXPECT_EQ(dir.List(), "doc.qvx");
 }
 
 class DeviceTest : public TextFileTest {
@@ -330,6 +379,56 @@ TEST_F(DeviceTest, AFailingTargetIsAResultNeverACrash) {
   EXPECT_NE(g.Rewrite(), io::kOk);
   g.Assign("COM1");
   EXPECT_NE(g.Rewrite(), io::kOk);
+}
+
+// The pid a command wrote to a file, 0 when there is none yet.
+pid_t PidIn(const testing::TempDir& dir, std::string_view name) {
+  const std::string text = dir.Read(name);
+  return text.empty() ? 0 : static_cast<pid_t>(std::stol(text));
+}
+
+bool Running(pid_t pid) { return pid > 0 && ::kill(pid, 0) == 0; }
+
+TEST_F(DeviceTest, ACommandThatTakesNoDataIsGivenUpAndEnded) {
+  // Streams that overflow the pipe, and one that fits in it.
+  for (const std::size_t size : {std::size_t{1} << 20, std::size_t{28522}}) {
+    Dos stuck({"|echo $$ > " + (dir / "pid") + "; exec sleep 100", "", "", ""});
+    TextFile f(stuck);
+    int asked = 0;
+    f.WhileStalled([&] { return ++asked < 3; });  // Esc on the third look
+    f.Assign("LPT1");
+    ASSERT_EQ(f.Rewrite(), io::kOk);
+    const int written = f.Write(std::string(size, 'x'));
+    const int closed = f.Close();
+    EXPECT_EQ(size > 28522 ? written : closed, io::kDeviceWriteFault) << size;
+    EXPECT_EQ(closed, io::kDeviceWriteFault) << size;
+    EXPECT_EQ(asked, 3) << size;
+    EXPECT_FALSE(Running(PidIn(dir, "pid"))) << size << ": the command was ended";
+  }
+  // A command that ends without reading is no print either.
+  Dos gone({"|true", "", "", ""});
+  TextFile g(gone);
+  g.Assign("LPT1");
+  ASSERT_EQ(g.Rewrite(), io::kOk);
+  g.Write("a small stream");
+  EXPECT_EQ(g.Close(), io::kDeviceWriteFault);
+}
+
+TEST_F(DeviceTest, ACommandWithEveryByteIsLeftToFinishAwayFromTheTerminal) {
+  Dos slow({"|echo $$ > " + (dir / "pid") + "; cat > " + (dir / "got") + "; exec sleep 100", "", "", ""});
+  TextFile f(slow);
+  f.WhileStalled([] { return false; });
+  f.Assign("LPT1");
+  ASSERT_EQ(f.Rewrite(), io::kOk);
+  f.Write("the whole stream");
+  // Wait until the command has started and taken the stream.
+  while (PidIn(dir, "pid") == 0 || dir.Read("got").empty()) ::poll(nullptr, 0, 10);
+  EXPECT_EQ(f.Close(), io::kOk);  // after the bounded wait for its end
+  const pid_t pid = PidIn(dir, "pid");
+  EXPECT_TRUE(Running(pid)) << "left to finish";
+  EXPECT_NE(::getsid(pid), ::getsid(0)) << "in a session of its own";
+  EXPECT_EQ(dir.Read("got"), "the whole stream");
+  ::kill(pid, SIGKILL);
 }
 
 TEST_F(DeviceTest, PrinterStatusTellsWhetherTheTargetCanBeWritten) {

@@ -1,6 +1,7 @@
 #include "platform/frontends/program_host.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kBadCommandLine = 2;
 constexpr int kInternalError = 1;
+constexpr int kKeysRanOut = 3;
 // A key file is typed text; anything bigger is not one.
 constexpr std::size_t kKeyFileMax = 16 << 20;
 
@@ -75,7 +77,9 @@ RunResult RunBody(Machine& machine, ScriptedFrontend& frontend, const RunOptions
                   const ProgramBody& body) {
   RunResult result;
   try {
-    result.status = body(machine, options.program);
+    ProgramArgs args = options.program;
+    args.pictureScale = options.pictureScale;
+    result.status = body(machine, args);
   } catch (const RunEnded& end) {
     result.status = end.status;
     result.lastLine = end.message;
@@ -96,6 +100,10 @@ RunResult RunBody(Machine& machine, ScriptedFrontend& frontend, const RunOptions
   }
   result.messages.insert(result.messages.begin(), frontend.Errors().begin(),
                          frontend.Errors().end());
+  if (!machine.trace.Error().empty()) result.messages.push_back(machine.trace.Error());
+  // An output of the run that was not written fails the run, whatever it did.
+  if (!result.messages.empty() && (result.status == 0 || result.status == kKeysRanOut))
+    result.status = kInternalError;
   return result;
 }
 
@@ -103,11 +111,15 @@ RunResult RunBody(Machine& machine, ScriptedFrontend& frontend, const RunOptions
 
 int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
                const std::function<bool(const ProgramArgs&)>& batch) {
+  // A file-size limit fails the write that reaches it, which is reported;
+  // it never ends the run.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::string error;
   const std::optional<RunOptions> options = ParseRunOptions(args, info, error);
   if (!options) {
     Complain(info, error + " (see " + info.name + " --help)");
+    std::fputs(UsageLine(info).c_str(), stderr);
     return kBadCommandLine;
   }
   if (options->help) {

@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/dos/temp_dir_for_tests.h"
 #include "platform/frontends/terminal_pty_harness.h"
 
@@ -69,6 +74,12 @@ TEST(ProgramHost, TheBodysStatusAndArguments) {
   EXPECT_EQ(o.status, 7);
   EXPECT_EQ(seen.positional, std::vector<std::string>{"chart"});
   EXPECT_EQ(seen.own.at("render"), "x.png");
+  EXPECT_EQ(seen.pictureScale, 0);
+  RunHost({"--ui=headless", "--scale=3"}, [&](Machine&, const ProgramArgs& args) {
+    seen = args;
+    return 0;
+  });
+  EXPECT_EQ(seen.pictureScale, 3);
 }
 
 TEST(ProgramHost, KeysFromAFile) {
@@ -111,6 +122,58 @@ TEST(ProgramHost, HelpAndVersion) {
   EXPECT_FALSE(reader.ran);
 }
 
+int EndsWithItsLine(Machine& machine, const ProgramArgs&);
+
+// The short options, the end of the options, and how each way a run ends
+// becomes its exit status.
+TEST(ProgramHost, ShortOptionsAndExitStatuses) {
+  const std::string kUsage = "Usage: prog [options] [name]\n";
+  const ProgramBody quits = [](Machine&, const ProgramArgs&) { return 0; };
+  const ProgramBody fails = EndsWithItsLine;
+  const ProgramBody readsKeys = [](Machine& machine, const ProgramArgs&) -> int {
+    for (;;) machine.readkey();
+  };
+  struct Case {
+    std::vector<std::string> args;
+    const ProgramBody* body;
+    int status;
+    std::string out, err;  // err empty: none expected; else its beginning
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"-h"}, &quits, 0, kUsage, ""},
+           {{"-V"}, &quits, 0, "prog 1.2.3\n", ""},
+           {{"-hV"}, &quits, 0, kUsage, ""},
+           {{"--version", "--help"}, &quits, 0, kUsage, ""},
+           {{"chart", "-V", "--ui=headless", "more"}, &quits, 0, "prog 1.2.3\n", ""},
+           {{"--help", "chart"}, &quits, 0, kUsage, ""},
+           {{"-x"}, &quits, 2, "", "prog: unknown option -x (see prog --help)\n" + kUsage},
+           {{"-h", "-x"}, &quits, 2, "", "prog: unknown option -x"},
+           {{"--help", "--bogus"}, &quits, 2, "", "prog: unknown option --bogus"},
+           {{"-Vq"}, &quits, 2, "", "prog: unknown option -q in -Vq (see prog --help)\n" + kUsage},
+           {{"--ui=headless"}, &fails, 1, "", "Graphics error"},
+           {{"--ui=headless", "--keys=ab"}, &readsKeys, 3, "", ""},
+       }) {
+    const std::string what = ::testing::PrintToString(c.args);
+    const Outcome o = RunHost(c.args, *c.body);
+    EXPECT_EQ(o.status, c.status) << what;
+    if (c.out.empty()) EXPECT_EQ(o.out, "") << what;
+    else EXPECT_EQ(o.out.substr(0, c.out.size()), c.out) << what;
+    if (c.err.empty()) EXPECT_EQ(o.err, "") << what;
+    else EXPECT_EQ(o.err.substr(0, c.err.size()), c.err) << what;
+  }
+}
+
+TEST(ProgramHost, WordsAfterTheEndOfOptionsReachTheBody) {
+  ProgramArgs seen;
+  const Outcome o = RunHost({"--ui=headless", "--", "-h", "--version", "-"},
+                            [&](Machine&, const ProgramArgs& args) {
+                              seen = args;
+                              return 0;
+                            });
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(seen.positional, (std::vector<std::string>{"-h", "--version", "-"}));
+}
+
 TEST(ProgramHost, BatchAnswersKeyWaitsWhateverTheUi) {
   const auto batch = [](const ProgramArgs& args) { return args.own.count("render") > 0; };
   const Outcome o = RunHost({"--ui=window", "--render=x.png"},
@@ -131,6 +194,38 @@ TEST(ProgramHost, FaultsAreReportedAfterTheRun) {
   EXPECT_EQ(o.status, 1);
   EXPECT_THAT(o.err, HasSubstr("prog: internal error: out of paper\n"));
   EXPECT_THAT(o.err, HasSubstr("prog: cannot write snapshot file " + dir / "gone/s.txt"));
+}
+
+TEST(ProgramHost, AnOutputThatCannotBeWrittenFailsTheRun) {
+  KeyReader reader;
+  const Outcome full = RunHost({"--ui=headless", "--keys=ab", "--trace=/dev/full"}, reader.Body());
+  EXPECT_EQ(full.status, 1);
+  EXPECT_THAT(full.err, HasSubstr("prog: cannot write the trace file /dev/full: No space left on device"));
+  EXPECT_EQ(reader.chars, "ab") << "the run itself went on";
+
+  // Snapshots under a file-size limit: reported, never the end of the process.
+  testing::TempDir dir;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(err, 2);
+    const rlimit limit{512, 512};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string prog = "prog", ui = "--ui=headless", keys = "--keys=<shot:" + dir / "s" + ">x",
+                shot = "--shot=" + dir / "end";
+    char* argv[] = {prog.data(), ui.data(), keys.data(), shot.data()};
+    _exit(RunProgram(4, argv, kInfo, [](Machine& machine, const ProgramArgs&) {
+      machine.readkey();
+      return 0;
+    }));
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string err = dir.Read("err");
+  EXPECT_THAT(err, HasSubstr("prog: cannot write snapshot file " + dir / "s.txt: File too large"));
+  EXPECT_THAT(err, HasSubstr("prog: cannot write snapshot file " + dir / "end.txt: File too large"));
 }
 
 // A program that cannot go on ends the run with the line it showed last.

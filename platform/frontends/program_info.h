@@ -16,11 +16,15 @@ struct ProgramInfo {
   // Options of the program's own that take a value (--render=FILE): given
   // without the dashes ("render"); their values reach the body.
   std::vector<std::string> ownOptions;
+  // Flags of the program's own (--aspect): given without the dashes; they
+  // reach the body with an empty value.
+  std::vector<std::string> ownFlags = {};
 };
 
 struct ProgramArgs {
   std::vector<std::string> positional;       // arguments that are not options
-  std::map<std::string, std::string> own;    // ownOptions given on the command line
+  std::map<std::string, std::string> own;    // ownOptions and ownFlags given on the command line
+  int pictureScale = 0;                      // --scale=N for pictures written; 0 when not given
 };
 
 }  // namespace pc

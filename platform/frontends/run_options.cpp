@@ -66,6 +66,22 @@ bool SetValued(RunOptions& options, const std::string& name, const std::string& 
   return true;
 }
 
+// -h and -V, alone or together as in -hV.
+bool SetShortOptions(RunOptions& options, const std::string& arg, std::string& error) {
+  for (std::size_t i = 1; i < arg.size(); ++i) {
+    if (arg[i] == 'h') {
+      options.help = true;
+    } else if (arg[i] == 'V') {
+      options.version = true;
+    } else {
+      error = "unknown option -" + arg.substr(i, 1);
+      if (arg.size() > 2) error += " in " + arg;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
@@ -73,7 +89,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
   RunOptions options;
   bool optionsEnded = false;
   for (const std::string& arg : args) {
-    if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+    // "-" alone is a word, standard input or output where a file is named.
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       options.program.positional.push_back(arg);
       continue;
     }
@@ -81,12 +98,20 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
       optionsEnded = true;
       continue;
     }
+    if (arg[1] != '-') {
+      if (!SetShortOptions(options, arg, error)) return std::nullopt;
+      continue;
+    }
     const std::size_t eq = arg.find('=');
     const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
     const bool own = std::find(info.ownOptions.begin(), info.ownOptions.end(), name) !=
                      info.ownOptions.end();
+    const bool ownFlag =
+        std::find(info.ownFlags.begin(), info.ownFlags.end(), name) != info.ownFlags.end();
     if (eq == std::string::npos) {
-      if (name == "help") {
+      if (ownFlag) {
+        options.program.own[name] = "";
+      } else if (name == "help") {
         options.help = true;
       } else if (name == "version") {
         options.version = true;
@@ -103,7 +128,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
     if (own) {
       options.program.own[name] = value;
     } else if (!IsValued(name)) {
-      error = name == "help" || name == "version" ? "--" + name + " takes no value"
+      error = name == "help" || name == "version" || ownFlag ? "--" + name + " takes no value"
                                                   : "unknown option --" + name;
       return std::nullopt;
     } else if (!SetValued(options, name, value, error)) {
@@ -118,11 +143,16 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
   return options;
 }
 
+std::string UsageLine(const ProgramInfo& info) {
+  std::string line = "Usage: " + info.name + " [options]";
+  if (!info.synopsis.empty()) line += " " + info.synopsis;
+  return line + "\n";
+}
+
 std::string UsageText(const ProgramInfo& info) {
-  std::string text = "Usage: " + info.name + " [options]";
-  if (!info.synopsis.empty()) text += " " + info.synopsis;
+  std::string text = UsageLine(info);
   text +=
-      "\n\nOptions:\n"
+      "\nOptions:\n"
       "  --ui=auto|window|terminal|headless\n"
       "                     where the screen is shown; auto takes a window when there\n"
       "                     is a display, else the terminal\n"
@@ -145,12 +175,21 @@ std::string UsageText(const ProgramInfo& info) {
       "  --lpt1=T --lpt2=T --com1=T --com2=T\n"
       "                     where a device's output goes: a file, a device, or\n"
       "                     |command\n"
-      "  --help             shows this text\n"
-      "  --version          shows the version\n";
+      "  -h, --help         shows this text\n"
+      "  -V, --version      shows the version\n"
+      "  --                 ends the options: every later argument is a word\n";
   if (!info.details.empty()) {
     text += "\n" + info.details;
     if (text.back() != '\n') text += '\n';
   }
+  text +=
+      "\nExit status:\n"
+      "  0  quit, or the batch command done\n"
+      "  1  a failure, with its message\n"
+      "  2  a bad command line, or no screen to show the program on\n"
+      "  3  the key script ran out (--ui=headless)\n"
+      "\nThe manual: man " +
+      info.name + "\n";
   return text;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The options every program of ours takes, and its own, from the command
-// line. Options are written --name=value (or --name for flags); "--" ends
-// them; every other argument is positional.
+// line. Options are written --name=value (or --name for flags); -h and -V
+// are --help and --version; "--" ends them; every other argument, "-" too,
+// is positional.
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ struct RunOptions {
 // a message in `error`, when it cannot be read.
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
                                           const ProgramInfo& info, std::string& error);
+
+// "Usage: NAME [options] SYNOPSIS", the first line of the --help text and
+// the reminder after a bad command line.
+std::string UsageLine(const ProgramInfo& info);
 
 // The --help text.
 std::string UsageText(const ProgramInfo& info);

@@ -8,7 +8,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-const ProgramInfo kInfo{"prog", "1.2.3", "[name]", "  --render=FILE  draws to FILE\n", {"render"}};
+const ProgramInfo kInfo{"prog", "1.2.3", "[name]", "  --render=FILE  draws to FILE\n", {"render"},
+                        {"aspect"}};
 
 std::optional<RunOptions> Parse(std::vector<std::string> args, std::string* error = nullptr) {
   std::string message;
@@ -37,16 +38,26 @@ TEST(RunOptions, EveryCommonOption) {
 }
 
 TEST(RunOptions, DefaultsPositionalsAndTheEndOfOptions) {
-  const auto options = Parse({"D", "-x", "e", "--", "--ui=window"});
+  // A word that starts with "-" is an option unless it is "-" alone or
+  // comes after "--".
+  const auto options = Parse({"D", "-", "e", "--", "-x", "--ui=window", "--"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->ui, Ui::Auto);
   EXPECT_FALSE(options->keys);
-  EXPECT_EQ(options->program.positional, (std::vector<std::string>{"D", "-x", "e", "--ui=window"}));
+  EXPECT_EQ(options->program.positional,
+            (std::vector<std::string>{"D", "-", "e", "-x", "--ui=window", "--"}));
   EXPECT_TRUE(Parse({"--help"})->help);
   EXPECT_TRUE(Parse({"--version"})->version);
+  EXPECT_TRUE(Parse({"-h"})->help);
+  EXPECT_TRUE(Parse({"-V"})->version);
+  const auto both = Parse({"-Vh"});
+  ASSERT_TRUE(both);
+  EXPECT_TRUE(both->help && both->version);
   EXPECT_EQ(Parse({"--keys="})->keys, "");
   EXPECT_EQ(Parse({"--keys-file=k.txt"})->keysFile, "k.txt");
   EXPECT_EQ(Parse({"--ui=terminal", "--ui=window"})->ui, Ui::Window);  // the last one counts
+  EXPECT_EQ(Parse({"--aspect", "-"})->program.own, (std::map<std::string, std::string>{{"aspect", ""}}));
+  EXPECT_EQ(Parse({"--aspect", "-"})->program.positional, std::vector<std::string>{"-"});
 }
 
 TEST(RunOptions, BadCommandLines) {
@@ -62,6 +73,11 @@ TEST(RunOptions, BadCommandLines) {
            {{"--frobnicate"}, "unknown option --frobnicate"},
            {{"--frob=1"}, "unknown option --frob"},
            {{"--help=me"}, "--help takes no value"},
+           {{"--aspect=yes"}, "--aspect takes no value"},
+           {{"-x"}, "unknown option -x"},
+           {{"-hx"}, "unknown option -x"},
+           {{"-help"}, "unknown option -e in -help"},
+           {{"chart", "-v"}, "unknown option -v"},
            {{"--keys=a", "--keys-file=f"}, "--keys and --keys-file cannot both be given"},
            {{"--scale"}, "--scale needs a value"},
            {{"--scale="}, "--scale= needs a value"},
@@ -109,6 +125,11 @@ TEST(RunOptions, UsageNamesTheProgramAndItsOwnOptions) {
   EXPECT_THAT(usage, HasSubstr("<shot:NAME>"));
   EXPECT_THAT(usage, HasSubstr("--scale=sharp|pixel|smooth"));
   EXPECT_THAT(usage, HasSubstr("  --render=FILE  draws to FILE\n"));
+  EXPECT_THAT(usage, HasSubstr("  -h, --help "));
+  EXPECT_THAT(usage, HasSubstr("  -V, --version "));
+  EXPECT_THAT(usage, HasSubstr("\nExit status:\n  0  quit"));
+  EXPECT_THAT(usage, HasSubstr("  3  the key script ran out"));
+  EXPECT_THAT(usage, HasSubstr("The manual: man prog\n"));
 }
 
 TEST(FrontendFactory, UiNamesAndRefusalWithoutAScreen) {

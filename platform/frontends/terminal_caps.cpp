@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
-// After the standard headers: terminfo defines macros of common words.
+#include "platform/frontends/shared_library.h"
+
+// After the other headers: terminfo defines macros of common words.
 #include <term.h>
 
 namespace pc {
@@ -23,6 +27,23 @@ std::string Env(const char* name) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
+// The terminfo library, loaded while the description is read: only the
+// terminal frontend needs it.
+constexpr const char* kTinfoLibrary = "libtinfo.so.6";
+
+#define QV_TINFO_FUNCTIONS(X) X(setupterm) X(tigetnum) X(tigetflag) X(tigetstr) X(set_curterm) X(del_curterm)
+
+struct TinfoApi {
+#define QV_TINFO_MEMBER(name) decltype(&::name) name = nullptr;
+  QV_TINFO_FUNCTIONS(QV_TINFO_MEMBER)
+#undef QV_TINFO_MEMBER
+  void Resolve(const SharedLibrary& library, std::string& missing) {
+#define QV_TINFO_RESOLVE(fn) library.Resolve(fn, #fn, missing);
+    QV_TINFO_FUNCTIONS(QV_TINFO_RESOLVE)
+#undef QV_TINFO_RESOLVE
+  }
+};
+
 }  // namespace
 
 TermEnvironment TermEnvironment::FromProcess() {
@@ -32,16 +53,22 @@ TermEnvironment TermEnvironment::FromProcess() {
   env.colourTerm = HasEnv("COLORTERM");
   env.kittyWindow = HasEnv("KITTY_WINDOW_ID");
   env.multiplexer = HasEnv("TMUX") || HasEnv("STY");
+  env.remote = HasEnv("SSH_CONNECTION") || HasEnv("SSH_TTY");
   return env;
 }
 
 TermDescription ReadTermDescription(int fd) {
   TermDescription description;
+  std::string error;  // without the library no terminal is known by its description
+  const std::optional<LoadedApi<TinfoApi>> loaded =
+      LoadApi<TinfoApi>(kTinfoLibrary, SharedLibrary::Unload::OnClose, "ncurses 6 is needed", error);
+  if (!loaded) return description;
+  const TinfoApi& tinfo = loaded->api;
   int status = 0;
-  if (setupterm(nullptr, fd, &status) != 0) return description;  // 0: found
+  if (tinfo.setupterm(nullptr, fd, &status) != 0) return description;  // 0: found
   description.known = true;
-  description.colours = std::max(0, tigetnum(const_cast<char*>("colors")));
-  description.backColourErase = tigetflag(const_cast<char*>("bce")) > 0;
+  description.colours = std::max(0, tinfo.tigetnum(const_cast<char*>("colors")));
+  description.backColourErase = tinfo.tigetflag(const_cast<char*>("bce")) > 0;
 
   struct Named {
     const char* cap;
@@ -58,12 +85,13 @@ TermDescription ReadTermDescription(int fd) {
       {"kRIT5", {0, scan::CtrlRight}}, {"kcbt", {0, 15}},   {"kent", {13, 28}},
   };
   for (const Named& named : kKeys) {
-    const char* sequence = tigetstr(const_cast<char*>(named.cap));
+    const char* sequence = tinfo.tigetstr(const_cast<char*>(named.cap));
     if (sequence != nullptr && sequence != reinterpret_cast<char*>(-1) && *sequence != 0) {
       description.keys.emplace_back(sequence, named.key);
     }
   }
-  del_curterm(cur_term);
+  // The library is unloaded next: it keeps no terminal of ours.
+  tinfo.del_curterm(tinfo.set_curterm(nullptr));
   return description;
 }
 
@@ -100,6 +128,18 @@ std::string ProbeQuery(const TermEnvironment& env) {
   if (!IsLinuxConsole(env)) query += "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
   query += "\x1b[c";
   return query;
+}
+
+int ProbeWaitMs(const TermEnvironment& env) {
+  constexpr int kUnknown = 100, kNamedHere = 40;
+  if (env.remote) return kUnknown;
+  if (IsLinuxConsole(env)) return 0;
+  static constexpr std::string_view kNamedTerms[] = {"xterm-kitty", "xterm-ghostty", "foot", "alacritty",
+                                                     "wezterm", "contour", "mlterm"};
+  const bool named = !env.termProgram.empty() || env.kittyWindow || env.multiplexer ||
+                     std::any_of(std::begin(kNamedTerms), std::end(kNamedTerms),
+                                 [&env](std::string_view t) { return StartsWith(env.term, t); });
+  return named ? kNamedHere : kUnknown;
 }
 
 GraphicsMode ChooseGraphics(const TermEnvironment& env, const ProbeResult& probe) {

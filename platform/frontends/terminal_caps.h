@@ -16,6 +16,7 @@ struct TermEnvironment {
   bool colourTerm = false;  // COLORTERM is set
   bool kittyWindow = false; // KITTY_WINDOW_ID is set
   bool multiplexer = false; // inside tmux or screen (TMUX, STY)
+  bool remote = false;      // logged in over ssh (SSH_CONNECTION, SSH_TTY)
 
   static TermEnvironment FromProcess();
 };
@@ -42,6 +43,13 @@ bool IsLinuxConsole(const TermEnvironment& env);
 // The probe: the kitty graphics query (where it cannot show as text) and the
 // primary device attributes request, whose reply ends the probe.
 std::string ProbeQuery(const TermEnvironment& env);
+
+// How long the probe waits for the device attributes, in milliseconds. A
+// terminal on this machine that the environment names answers within a few
+// milliseconds; one across a network may take a round trip; the Linux
+// console, which shows no images, is not asked at all (0). A reply that
+// comes later is dropped, never read as keys.
+int ProbeWaitMs(const TermEnvironment& env);
 
 struct ProbeResult {
   bool answered = false;    // the device attributes came back

@@ -46,6 +46,30 @@ TEST(ProbeQuery, GraphicsQueryOnlyWhereItCannotShowAsText) {
   EXPECT_EQ(ProbeQuery(Env("linux")), "\x1b[c");
 }
 
+TEST(ProbeWaitMs, ShortWhereTheEnvironmentNamesATerminalHereNoneOnTheConsole) {
+  struct Case {
+    TermEnvironment env;
+    int ms;
+  };
+  TermEnvironment kitty = Env("xterm-256color");
+  kitty.kittyWindow = true;
+  TermEnvironment tmux = Env("tmux-256color");
+  tmux.multiplexer = true;
+  TermEnvironment overSsh = Env("xterm-kitty", "WezTerm");
+  overSsh.remote = true;
+  TermEnvironment consoleOverSsh = Env("linux");
+  consoleOverSsh.remote = true;
+  const Case cases[] = {
+      {Env("xterm-256color"), 100}, {Env("vt220"), 100},  {Env(""), 100},
+      {Env("xterm-256color", "vscode"), 40}, {Env("xterm-kitty"), 40}, {Env("foot-extra"), 40},
+      {kitty, 40},                  {tmux, 40},           {overSsh, 100},
+      {Env("linux"), 0},            {consoleOverSsh, 100},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ProbeWaitMs(c.env), c.ms) << c.env.term << " " << c.env.termProgram << " remote " << c.env.remote;
+  }
+}
+
 TEST(ChooseGraphics, TheProbeDecidesTheNameOnlyWithoutAnAnswer) {
   struct Case {
     TermEnvironment env;

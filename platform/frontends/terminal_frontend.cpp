@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <optional>
 
+#include "platform/frontends/sixel_api.h"
 #include "platform/frontends/terminal_caps.h"
 #include "platform/frontends/terminal_frames.h"
 #include "platform/frontends/terminal_graphics.h"
@@ -23,7 +25,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr int kProbeMs = 250;
 // While a program polls for keys, a changing picture is sent at most this
 // often; a key wait or a delay always sends the latest.
 constexpr milliseconds kImageInterval{100};
@@ -47,6 +48,7 @@ struct TerminalFrontend::State {
   TerminalWriter writer;
   KeyDecoder decoder;
   GraphicsMode graphics = GraphicsMode::HalfBlock;
+  std::optional<LoadedApi<SixelApi>> sixel;  // loaded when the terminal shows sixel
   TermGeometry geometry;
   std::deque<Key> keys;
   Clock::time_point heldSince;  // when the last bytes the decoder holds came
@@ -136,16 +138,24 @@ struct TerminalFrontend::State {
   }
 
   void Probe() {
-    out = ProbeQuery(env);
-    Send();
     ProbeResult probe;
-    const Clock::time_point end = Clock::now() + milliseconds(kProbeMs);
+    const int waitMs = ProbeWaitMs(env);
+    if (waitMs > 0) {
+      out = ProbeQuery(env);
+      Send();
+    }
+    const Clock::time_point end = Clock::now() + milliseconds(waitMs);
     while (!probe.answered && !lost) {
       const int left = MsUntil(end);
       if (left == 0) break;
       Pump(left, &probe);
     }
     graphics = ChooseGraphics(env, probe);
+    if (graphics == GraphicsMode::Sixel) {
+      std::string error;  // without libsixel the picture is shown as text
+      sixel = LoadSixel(error);
+      if (!sixel) graphics = GraphicsMode::HalfBlock;
+    }
   }
 
   void LeaveGraphics() {
@@ -168,7 +178,7 @@ struct TerminalFrontend::State {
     if (graphics == GraphicsMode::Kitty) {
       image = KittyImage(EncodeGraphicsPng(surface), KittyPlacement(geometry));
     } else if (graphics == GraphicsMode::Sixel) {
-      image = SixelImage(surface, SixelPlacement(geometry));
+      image = SixelImage(sixel->api, surface, SixelPlacement(geometry));
       if (image.empty()) graphics = GraphicsMode::HalfBlock;  // the encoder failed: show what we can
     }
     if (graphics == GraphicsMode::HalfBlock) {

@@ -1,10 +1,9 @@
 #include "platform/frontends/terminal_graphics.h"
 
-#include <sixel.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/frontends/sixel_api.h"
 #include "platform/graphics/graphics.h"
 
 namespace pc {
@@ -118,7 +117,7 @@ std::string KittyImage(const std::vector<uint8_t>& png, const ImagePlacement& pl
 
 std::string KittyDeleteImages() { return "\x1b_Ga=d,d=A,q=2\x1b\\"; }
 
-std::string SixelImage(const Graphics& graphics, const ImagePlacement& place) {
+std::string SixelImage(const SixelApi& sixel, const Graphics& graphics, const ImagePlacement& place) {
   const int width = graphics.Width(), height = graphics.Height();
   const std::vector<uint8_t>& pixels = graphics.Pixels();
   if (place.width <= 0 || place.height <= 0 || pixels.size() < static_cast<std::size_t>(width * height)) {
@@ -141,15 +140,15 @@ std::string SixelImage(const Graphics& graphics, const ImagePlacement& place) {
   std::string image;
   sixel_dither_t* dither = nullptr;
   sixel_output_t* output = nullptr;
-  if (SIXEL_SUCCEEDED(sixel_dither_new(&dither, 16, nullptr)) &&
-      SIXEL_SUCCEEDED(sixel_output_new(&output, AppendSixel, &image, nullptr))) {
-    sixel_dither_set_palette(dither, palette);
-    sixel_dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
-    sixel_output_set_palette_type(output, SIXEL_PALETTETYPE_RGB);
-    if (SIXEL_FAILED(sixel_encode(scaled.data(), place.width, place.height, 8, dither, output))) image.clear();
+  if (SIXEL_SUCCEEDED(sixel.dither_new(&dither, 16, nullptr)) &&
+      SIXEL_SUCCEEDED(sixel.output_new(&output, AppendSixel, &image, nullptr))) {
+    sixel.dither_set_palette(dither, palette);
+    sixel.dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
+    sixel.output_set_palette_type(output, SIXEL_PALETTETYPE_RGB);
+    if (SIXEL_FAILED(sixel.encode(scaled.data(), place.width, place.height, 8, dither, output))) image.clear();
   }
-  if (output != nullptr) sixel_output_unref(output);
-  if (dither != nullptr) sixel_dither_unref(dither);
+  if (output != nullptr) sixel.output_unref(output);
+  if (dither != nullptr) sixel.dither_unref(dither);
   if (image.empty()) return {};
   return MoveTo(place) + image;
 }

@@ -9,6 +9,7 @@
 namespace pc {
 
 class Graphics;
+struct SixelApi;
 
 // The terminal's size in cells and, where it tells them, pixels (else 0).
 struct TermGeometry {
@@ -36,7 +37,7 @@ std::string KittyDeleteImages();
 
 // The surface scaled to place.width x place.height, at its top left cell.
 // Empty when the encoder fails.
-std::string SixelImage(const Graphics& graphics, const ImagePlacement& place);
+std::string SixelImage(const SixelApi& sixel, const Graphics& graphics, const ImagePlacement& place);
 
 std::string Base64(const std::vector<uint8_t>& bytes);
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/frontends/sixel_api.h"
 #include "platform/graphics/graphics.h"
 
 namespace pc {
@@ -91,7 +92,10 @@ TEST(SixelImage, TheSurfaceInSquarePixelsWithItsPalette) {
   ImagePlacement place;
   place.width = 640;
   place.height = 480;
-  const std::string out = SixelImage(graphics, place);
+  std::string error;
+  const std::optional<LoadedApi<SixelApi>> sixel = LoadSixel(error);
+  ASSERT_TRUE(sixel) << error;
+  const std::string out = SixelImage(sixel->api, graphics, place);
   ASSERT_EQ(out.rfind("\x1b[1;1H", 0), 0u);
   const std::string image = out.substr(6);
   EXPECT_EQ(image.rfind("\x1bP", 0), 0u);

@@ -55,7 +55,8 @@ class PtyChild {
     pid_ = forkpty(&master_, nullptr, &start, &size);
     if (pid_ == 0) {
       ::close(pipeFds[0]);
-      for (const char* name : {"TERM", "TERM_PROGRAM", "COLORTERM", "KITTY_WINDOW_ID", "TMUX", "STY"}) {
+      for (const char* name : {"TERM", "TERM_PROGRAM", "COLORTERM", "KITTY_WINDOW_ID", "TMUX", "STY", "SSH_CONNECTION",
+                               "SSH_TTY"}) {
         ::unsetenv(name);
       }
       for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);

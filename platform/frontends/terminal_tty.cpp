@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/dos/posix_io.h"
+
 namespace pc {
 
 namespace {
@@ -137,21 +139,6 @@ sigset_t HandledSet() {
   return set;
 }
 
-// Holds the handled signals off for its lifetime.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    const sigset_t set = HandledSet();
-    pthread_sigmask(SIG_BLOCK, &set, &old_);
-  }
-  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-
- private:
-  sigset_t old_;
-};
-
 void Install(int sig, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
@@ -212,7 +199,7 @@ Tty::~Tty() {
 }
 
 void Tty::Take(std::string_view enter, std::string_view leave) {
-  SignalsHeld held;
+  const posix::SignalsHeld held(HandledSet());
   termios raw = shared.saved;
   raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
@@ -240,13 +227,13 @@ void Tty::Take(std::string_view enter, std::string_view leave) {
 }
 
 void Tty::SetLeave(std::string_view leave) {
-  SignalsHeld held;
+  const posix::SignalsHeld held(HandledSet());
   CopyInto(shared.leave, sizeof shared.leave, shared.leaveLength, leave);
 }
 
 void Tty::GiveBack() {
   if (!taken_) return;
-  SignalsHeld held;
+  const posix::SignalsHeld held(HandledSet());
   GiveBackNow();
   shared.taken = 0;
   for (int s : kHandled) {
@@ -271,7 +258,7 @@ TtyEvents Tty::TakeEvents() {
 }
 
 bool Tty::Write(std::string_view bytes) {
-  SignalsHeld held;
+  const posix::SignalsHeld held(HandledSet());
   const char* data = bytes.data();
   std::size_t length = bytes.size();
   while (length > 0) {

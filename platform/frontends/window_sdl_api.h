@@ -8,6 +8,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+
+#include "platform/frontends/shared_library.h"
 
 namespace pc {
 
@@ -28,6 +31,7 @@ struct SdlApi {
 #define QV_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;
   QV_SDL_FUNCTIONS(QV_SDL_MEMBER)
 #undef QV_SDL_MEMBER
+  void Resolve(const SharedLibrary& library, std::string& missing);
 };
 
 // The library as the system names it (its ABI: any SDL 2 from 2.0.18 on).
@@ -46,8 +50,8 @@ class SdlLibrary {
   const SdlApi& Api() const { return api_; }
 
  private:
-  SdlLibrary(void* handle, const SdlApi& api) : handle_(handle), api_(api) {}
-  void* handle_;
+  explicit SdlLibrary(LoadedApi<SdlApi> loaded) : library_(std::move(loaded.library)), api_(loaded.api) {}
+  std::unique_ptr<SharedLibrary> library_;
   SdlApi api_;
 };
 

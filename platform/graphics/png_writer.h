@@ -24,6 +24,14 @@ bool WriteTextScreenPng(const TextScreen& screen, const std::string& path);
 
 // Encodes the surface as a PNG in memory (for the kitty graphics protocol).
 std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics);
+// The same with each pixel a block of scaleX x scaleY pixels (each 1 or
+// more); empty when the picture cannot be made.
+std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics, int scaleX, int scaleY);
+
+// The width x height colour numbers with each pixel a block of scaleX x
+// scaleY: (width * scaleX) x (height * scaleY), row by row.
+std::vector<uint8_t> EnlargePixels(const std::vector<uint8_t>& pixels, int width, int height,
+                                   int scaleX, int scaleY);
 
 // The text screen as the adapter shows it, for the PNG and the window: the
 // 25 rows in 8x14 cells, 640 x 350 colour numbers 0..15 of TextColours().

@@ -49,20 +49,25 @@ class PngWriterTest : public testing::Test {
 TEST_F(PngWriterTest, IndexedPngRoundTripsEveryColourAtOddWidth) {
   std::array<Rgb, 16> palette{};
   for (int i = 0; i < 16; ++i) palette[i] = {uint8_t(i * 16), uint8_t(255 - i), uint8_t(i * 3)};
-  const int width = 17, height = 3;  // odd: the last nibble of each row is padding
-  std::vector<uint8_t> pixels(width * height);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i * 7) % 16);
+  // Rows packed eight pixels at a time and the rest one pair at a time; at
+  // an odd width the last nibble of each row is padding.
+  for (const int width : {17, 1, 2, 7, 8, 9, 16, 31}) {
+    const int height = 3;
+    std::vector<uint8_t> pixels(width * height);
+    // Colour numbers keep their low four bits.
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i * 7) % 16 + 16 * (i % 5));
 
-  ASSERT_TRUE(WriteIndexedPng(path_, width, height, pixels, palette));
-  const Decoded d = DecodeFile(path_);
-  ASSERT_EQ(d.width, width);
-  ASSERT_EQ(d.height, height);
-  EXPECT_EQ(d.colourMapEntries, 16);
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const Rgb& want = palette[pixels[i]];
-    ASSERT_EQ(d.rgb[i * 3], want.r) << i;
-    ASSERT_EQ(d.rgb[i * 3 + 1], want.g) << i;
-    ASSERT_EQ(d.rgb[i * 3 + 2], want.b) << i;
+    ASSERT_TRUE(WriteIndexedPng(path_, width, height, pixels, palette));
+    const Decoded d = DecodeFile(path_);
+    ASSERT_EQ(d.width, width);
+    ASSERT_EQ(d.height, height);
+    EXPECT_EQ(d.colourMapEntries, 16);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      const Rgb& want = palette[pixels[i] & 0x0F];
+      ASSERT_EQ(d.rgb[i * 3], want.r) << width << " " << i;
+      ASSERT_EQ(d.rgb[i * 3 + 1], want.g) << width << " " << i;
+      ASSERT_EQ(d.rgb[i * 3 + 2], want.b) << width << " " << i;
+    }
   }
 }
 
@@ -89,6 +94,39 @@ TEST_F(PngWriterTest, GraphicsSurfaceIsWrittenInItsCurrentPalette) {
 
   ASSERT_TRUE(WriteGraphicsPng(graphics, path_));
   EXPECT_EQ(DecodeFile(path_).rgb, d.rgb);
+}
+
+TEST(EnlargePixels, EachPixelBecomesABlock) {
+  const std::vector<uint8_t> pixels = {1, 2, 3,
+                                       4, 5, 6};
+  EXPECT_EQ(EnlargePixels(pixels, 3, 2, 2, 3),
+            (std::vector<uint8_t>{1, 1, 2, 2, 3, 3,
+                                  1, 1, 2, 2, 3, 3,
+                                  1, 1, 2, 2, 3, 3,
+                                  4, 4, 5, 5, 6, 6,
+                                  4, 4, 5, 5, 6, 6,
+                                  4, 4, 5, 5, 6, 6}));
+  EXPECT_EQ(EnlargePixels(pixels, 3, 2, 1, 1), pixels);
+  EXPECT_TRUE(EnlargePixels(pixels, 3, 3, 2, 2).empty());  // too few pixels
+  EXPECT_TRUE(EnlargePixels(pixels, 3, 2, 0, 2).empty());
+}
+
+TEST(EncodeGraphicsPng, AnEnlargedSurfaceIsTheSamePictureInBlocks) {
+  Graphics graphics;
+  graphics.setcolor(14);
+  graphics.line(0, 0, 639, 349);
+  graphics.putpixel(639, 0, 4);
+  const Decoded one = DecodeMemory(EncodeGraphicsPng(graphics));
+  const Decoded big = DecodeMemory(EncodeGraphicsPng(graphics, 3, 4));
+  ASSERT_EQ(big.width, 3 * 640);
+  ASSERT_EQ(big.height, 4 * 350);
+  for (int y = 0; y < big.height; ++y)
+    for (int x = 0; x < big.width; ++x)
+      for (int c = 0; c < 3; ++c)
+        ASSERT_EQ(big.rgb[(static_cast<std::size_t>(y) * big.width + x) * 3 + c],
+                  one.rgb[(static_cast<std::size_t>(y / 4) * 640 + x / 3) * 3 + c])
+            << x << "," << y;
+  EXPECT_TRUE(EncodeGraphicsPng(graphics, 0, 1).empty());
 }
 
 // Colour number of pixel (x,y) of cell (col,row), all 1-based cells.

@@ -56,7 +56,9 @@ inline void DivideWide(__int128 n, int64_t d, int64_t& quotient, int64_t& remain
 // The standard 8 x 8 patterns of fill styles 0..11.
 const Pattern& StandardPattern(int style);
 
-void Plot(Canvas& c, int64_t x, int64_t y, uint8_t colour);
+inline void Plot(Canvas& c, int64_t x, int64_t y, uint8_t colour) {
+  if (c.clip.Contains(x, y)) c.At(static_cast<int>(x), static_cast<int>(y)) = colour;
+}
 // A fill made ready to paint many spans: each pattern row as pixels, twice
 // over, so that the eight pixels from any column are one copy.
 class FillPainter {

@@ -58,17 +58,12 @@ inline bool MissesBounds(Point a, Point b, int half, const Rect& bounds) {
          std::max(a.y, b.y) + half < bounds.y1 || std::min(a.y, b.y) - half > bounds.y2;
 }
 
-}  // namespace detail
-
-// Calls plot(x, y) for every pixel of the line from `a` to `b` (both end
-// points included) that lies within `bounds`. Set bits of `pattern` (most
-// significant first, counted from `a`) draw; `thick` adds the pixels either
-// side across the main direction. A line and its reverse cover the same
-// pixels.
-template <typename PlotFn>
-void ForEachLinePixel(Point a, Point b, uint16_t pattern, bool thick, const Rect& bounds, PlotFn&& plot) {
-  const int half = thick ? 1 : 0;
-  if (bounds.Empty() || detail::MissesBounds(a, b, half, bounds)) return;
+// ForEachLinePixel for a line `half` pixels wide on either side of its
+// steps, fixed at compile time so that the thin lines of text and charts
+// step without a loop across.
+template <int half, typename PlotFn>
+void StepLine(Point a, Point b, uint16_t pattern, const Rect& bounds, PlotFn&& plot) {
+  if (bounds.Empty() || MissesBounds(a, b, half, bounds)) return;
   const bool xMajor = std::llabs(b.x - a.x) >= std::llabs(b.y - a.y);
   const bool reversed = xMajor ? a.x > b.x : a.y > b.y;  // step from the smaller end
   if (reversed) std::swap(a, b);
@@ -83,19 +78,46 @@ void ForEachLinePixel(Point a, Point b, uint16_t pattern, bool thick, const Rect
   const int64_t first = std::max<int64_t>(majorLo - major0, 0);
   const int64_t last = std::min<int64_t>(majorHi - major0, steps);
   const auto step = [&](auto&& put) {
-    detail::MinorSteps minor(first, steps, xMajor ? ady : adx);
-    detail::PatternSteps draws(pattern, reversed ? steps - first : first, reversed);
+    MinorSteps minor(first, steps, xMajor ? ady : adx);
+    PatternSteps draws(pattern, reversed ? steps - first : first, reversed);
     for (int64_t major = major0 + first; major <= major0 + last; ++major, minor.Next(), draws.Next()) {
       if (!draws.Draws()) continue;
       const int64_t m = minor0 + minorSign * minor.Offset();
-      const int64_t across = std::min(m + half, minorHi);
-      for (int64_t n = std::max(m - half, minorLo); n <= across; ++n) put(major, n);
+      if constexpr (half == 0) {
+        if (m >= minorLo && m <= minorHi) put(major, m);
+      } else {
+        const int64_t across = std::min(m + half, minorHi);
+        for (int64_t n = std::max(m - half, minorLo); n <= across; ++n) put(major, n);
+      }
     }
   };
   if (xMajor) {
     step([&plot](int64_t major, int64_t minor) { plot(major, minor); });
   } else {
     step([&plot](int64_t major, int64_t minor) { plot(minor, major); });
+  }
+}
+
+}  // namespace detail
+
+// Calls plot(x, y) for every pixel of the line from `a` to `b` (both end
+// points included) that lies within `bounds`. Set bits of `pattern` (most
+// significant first, counted from `a`) draw; `thick` adds the pixels either
+// side across the main direction. A line and its reverse cover the same
+// pixels.
+template <typename PlotFn>
+void ForEachLinePixel(Point a, Point b, uint16_t pattern, bool thick, const Rect& bounds, PlotFn&& plot) {
+  // A solid thin step to a neighbouring pixel, as in the strokes of small
+  // text and along arcs, is its two ends (one for a point).
+  if (!thick && pattern == 0xFFFF && std::llabs(b.x - a.x) <= 1 && std::llabs(b.y - a.y) <= 1) {
+    if (bounds.Contains(a.x, a.y)) plot(a.x, a.y);
+    if ((b.x != a.x || b.y != a.y) && bounds.Contains(b.x, b.y)) plot(b.x, b.y);
+    return;
+  }
+  if (thick) {
+    detail::StepLine<1>(a, b, pattern, bounds, plot);
+  } else {
+    detail::StepLine<0>(a, b, pattern, bounds, plot);
   }
 }
 

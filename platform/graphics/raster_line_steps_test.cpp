@@ -55,8 +55,11 @@ TEST(LineStepsTest, RandomSegmentsCoverTheReferencePixelsOnceEach) {
     // Short lines near the bounds, and long ones from far outside them.
     const int64_t reach = n % 4 == 0 ? 3000 : 150;
     const Point a{pick(-reach, reach), pick(-reach, reach)};
-    const Point b = n % 7 == 0 ? a : Point{pick(-reach, reach), pick(-reach, reach)};
-    const uint16_t pattern = n % 3 ? patterns[n % 6] : static_cast<uint16_t>(rng());
+    Point b = n % 7 == 0 ? a : Point{pick(-reach, reach), pick(-reach, reach)};
+    if (n % 5 == 1) b = {a.x + pick(-1, 1), a.y + pick(-1, 1)};  // a step to a neighbour
+    const uint16_t pattern = n % 5 == 1 && n % 4 < 2 ? 0xFFFF  // solid steps to neighbours, thin and thick
+                             : n % 3                 ? patterns[n % 6]
+                                                     : static_cast<uint16_t>(rng());
     const bool thick = n % 2 == 0;
     const Pixels got = Stepped(a, b, pattern, thick, bounds);
     ASSERT_EQ(got, ReferenceLine(a, b, pattern, thick, bounds))

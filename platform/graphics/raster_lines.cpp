@@ -1,14 +1,43 @@
 // Lines and chains of lines on the surface.
+#include <algorithm>
+#include <cstring>
+
 #include "platform/graphics/raster.h"
 #include "platform/graphics/raster_line_steps.h"
 
 namespace pc::raster {
 
-void Plot(Canvas& c, int64_t x, int64_t y, uint8_t colour) {
-  if (c.clip.Contains(x, y)) c.At(static_cast<int>(x), static_cast<int>(y)) = colour;
+namespace {
+
+// A solid line along a row or a column covers a rectangle: its length, and
+// one pixel either side across it when thick (a single point is stepped
+// along the row, so it widens up and down). Charts draw mostly such lines.
+void DrawStraightSolid(Canvas& c, Point a, Point b, const Pen& pen) {
+  const int64_t half = pen.thick ? 1 : 0;
+  const bool alongRow = a.y == b.y;
+  const int64_t left = std::max<int64_t>(std::min(a.x, b.x) - (alongRow ? 0 : half), c.clip.x1);
+  const int64_t right = std::min<int64_t>(std::max(a.x, b.x) + (alongRow ? 0 : half), c.clip.x2);
+  const int64_t top = std::max<int64_t>(std::min(a.y, b.y) - (alongRow ? half : 0), c.clip.y1);
+  const int64_t bottom = std::min<int64_t>(std::max(a.y, b.y) + (alongRow ? half : 0), c.clip.y2);
+  if (left > right || top > bottom) return;
+  const std::size_t count = static_cast<std::size_t>(right - left) + 1;
+  uint8_t* row = &c.At(static_cast<int>(left), static_cast<int>(top));
+  for (int64_t y = top; y <= bottom; ++y, row += c.width) {
+    if (alongRow) {
+      std::memset(row, pen.colour, count);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) row[i] = pen.colour;  // one to three pixels
+    }
+  }
 }
 
+}  // namespace
+
 void DrawLine(Canvas& c, Point a, Point b, const Pen& pen) {
+  if (pen.pattern == 0xFFFF && (a.x == b.x || a.y == b.y)) {
+    DrawStraightSolid(c, a, b, pen);
+    return;
+  }
   ForEachLinePixel(a, b, pen.pattern, pen.thick, c.clip, [&c, &pen](int64_t x, int64_t y) {
     c.At(static_cast<int>(x), static_cast<int>(y)) = pen.colour;
   });

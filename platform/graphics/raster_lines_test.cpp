@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/graphics/graphics_test_fixture.h"
+#include "platform/graphics/raster_line_steps.h"
 
 namespace pc {
 namespace {
@@ -130,6 +133,38 @@ TEST_F(LineTest, ExtremeCoordinatesDrawTheVisiblePart) {
   Start();
   g.line(INT_MIN, INT_MIN, INT_MAX, INT_MIN);  // entirely off the surface
   EXPECT_EQ(Count(15), 0);
+}
+
+TEST(DrawLineTest, RandomLinesPaintWhatThePixelSteppingPaints) {
+  // Rows, columns and points (which take the runs of bytes when solid) and
+  // steps to a neighbouring pixel (its two ends when solid and thin) among
+  // slanted lines, solid or patterned, thin or thick, clipped anywhere.
+  constexpr int kWidth = 90, kHeight = 50;
+  std::mt19937_64 rng(1414);
+  const auto pick = [&rng](int64_t lo, int64_t hi) {
+    return lo + static_cast<int64_t>(rng() % static_cast<uint64_t>(hi - lo + 1));
+  };
+  const uint16_t patterns[] = {0xFFFF, 0xFFFF, 0xFFFF, 0xCCCC, 0xFFFE, 0};
+  for (int n = 0; n < 6000; ++n) {
+    const raster::Rect clip{static_cast<int>(pick(0, 30)), static_cast<int>(pick(0, 20)),
+                            static_cast<int>(pick(20, kWidth - 1)), static_cast<int>(pick(15, kHeight - 1))};
+    const int64_t reach = n % 5 == 0 ? int64_t{1} << 40 : 120;
+    const raster::Point a{pick(-reach, reach) % 130, pick(-reach, reach) % 80};
+    raster::Point b{pick(-reach, reach), pick(-reach, reach)};
+    if (n % 4 == 0) b.x = a.x;  // a column (or a point)
+    if (n % 4 == 1) b.y = a.y;  // a row
+    if (n % 17 == 0) b = a;
+    if (n % 4 == 2 && n % 3 != 0) b = {a.x + pick(-1, 1), a.y + pick(-1, 1)};  // a step to a neighbour
+    const raster::Pen pen{static_cast<uint8_t>(pick(1, 15)), patterns[n % 6], n % 3 == 0};
+    std::vector<uint8_t> got(kWidth * kHeight, 0), want(kWidth * kHeight, 0);
+    raster::Canvas canvas{got.data(), kWidth, kHeight, clip};
+    raster::DrawLine(canvas, a, b, pen);
+    raster::ForEachLinePixel(a, b, pen.pattern, pen.thick, clip, [&](int64_t x, int64_t y) {
+      want[static_cast<std::size_t>(y * kWidth + x)] = pen.colour;
+    });
+    ASSERT_EQ(got, want) << "(" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") pattern " << pen.pattern
+                         << " thick " << pen.thick;
+  }
 }
 
 }  // namespace

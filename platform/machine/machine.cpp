@@ -27,6 +27,11 @@ Machine::Machine(Frontend& fe, DeviceTargets devices) : dos(std::move(devices)),
 }
 
 Key Machine::NextKey() {
+  if (held_) {
+    const Key key = *held_;
+    held_.reset();
+    return key;
+  }
   const Key key = frontend.WaitKey(*this);
   trace.KeyTaken(KeyScriptName(key));
   return key;
@@ -51,7 +56,13 @@ Key Machine::ReadKey() {
   return {0, static_cast<uint8_t>(readkey())};
 }
 
-bool Machine::keypressed() { return pendingScan_ || frontend.KeyWaiting(*this); }
+bool Machine::keypressed() { return pendingScan_ || held_ || frontend.KeyWaiting(*this); }
+
+char Machine::PeekKey() {
+  if (pendingScan_) return static_cast<char>(scan_);
+  if (!held_) held_ = NextKey();
+  return static_cast<char>(held_->ch);
+}
 
 uint16_t Machine::BiosWaitKey() {
   if (pendingScan_) {

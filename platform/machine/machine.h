@@ -2,6 +2,7 @@
 // The PC the programs run on: text screen, console, keyboard, speaker and
 // clock, BIOS data, DOS services, graphics, and the frontend that shows them.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/console/bios_data.h"
@@ -35,6 +36,8 @@ class Machine {
   bool keypressed();
   // One whole key: readkey, and for an extended key its scan code too.
   Key ReadKey();
+  // The character readkey gives next, left for it; only while keypressed().
+  char PeekKey();
   // BIOS int 16h fn 00h: waits for a keystroke; scan code high, character low.
   uint16_t BiosWaitKey();
   // Line input at the cursor with echo; Enter ends it, Backspace takes back.
@@ -52,6 +55,7 @@ class Machine {
  private:
   Key NextKey();
   void EraseBack();
+  std::optional<Key> held_;  // taken from the frontend by PeekKey
   bool pendingScan_ = false;
   uint8_t scan_ = 0;
   int toneHz_ = 0;

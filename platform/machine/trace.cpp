@@ -1,5 +1,8 @@
 #include "platform/machine/trace.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace pc {
 
 Trace::~Trace() {
@@ -9,14 +12,17 @@ Trace::~Trace() {
 bool Trace::Open(const std::string& path) {
   if (file_ != nullptr) std::fclose(file_);
   file_ = std::fopen(path.c_str(), "w");
+  path_ = path;
+  error_.clear();
   return file_ != nullptr;
 }
 
 void Trace::Line(const std::string& line) {
   if (file_ == nullptr) return;
-  std::fputs(line.c_str(), file_);
-  std::fputc('\n', file_);
-  std::fflush(file_);
+  const bool written = std::fputs(line.c_str(), file_) >= 0 && std::fputc('\n', file_) != EOF &&
+                       std::fflush(file_) == 0;
+  if (!written && error_.empty())
+    error_ = "cannot write the trace file " + path_ + ": " + std::strerror(errno);
 }
 
 void Trace::KeyTaken(std::string_view name) {

@@ -16,6 +16,9 @@ class Trace {
 
   bool Open(const std::string& path);  // false when the file cannot be created
   bool Enabled() const { return file_ != nullptr; }
+  // Why a line could not be written (the first failure), empty while every
+  // line was written.
+  const std::string& Error() const { return error_; }
 
   void KeyTaken(std::string_view scriptName);      // key NAME
   void ToneSounded(int hz, long ms);               // tone HZ MS
@@ -26,6 +29,8 @@ class Trace {
  private:
   void Line(const std::string& line);
   std::FILE* file_ = nullptr;
+  std::string path_;
+  std::string error_;
 };
 
 }  // namespace pc

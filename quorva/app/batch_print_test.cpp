@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/dos/limited_disk_for_tests.h"
 #include "platform/dos/temp_dir_for_tests.h"
 #include "quorva/render/render_test_support.h"
 
@@ -76,6 +77,37 @@ TEST_F(BatchPrint, RefusesWithAMessage) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.message);
   }
   EXPECT_FALSE(dir.Exists("x.prn"));
+}
+
+TEST_F(BatchPrint, AFileThatCannotTakeTheStreamIsLeftAsItWas) {
+  const std::string old = "the print before\r\n";
+  std::filesystem::create_directory(dir / "small");
+  for (const char* mode : {"1", "6"}) {
+    auto printOver = [&] {
+      dir.Write("out.prn", old);
+      ::testing::internal::CaptureStderr();
+      const int rc = Print(mode, dir / "out.prn", dir / "charts/SALES");
+      const bool told = ::testing::internal::GetCapturedStderr() == "quorva: cannot write " + dir / "out.prn\n";
+      return rc == 1 && told && dir.Read("out.prn") == old && dir.List() == "charts out.prn small" ? 0 : 1;
+    };
+    EXPECT_EQ(pc::testing::WithFileSizeLimit(2048, printOver), 0) << mode << " under a file-size limit";
+    EXPECT_EQ(dir.Read("out.prn"), old);
+    const int full = pc::testing::OnSmallDisk(dir / "small", 16 << 10, [&] {
+      dir.Write("small/out.prn", old);
+      ::testing::internal::CaptureStderr();
+      const int rc = Print(mode, dir / "small/out.prn", dir / "charts/SALES");
+      ::testing::internal::GetCapturedStderr();
+      return rc == 1 && dir.Read("small/out.prn") == old &&
+                     std::filesystem::directory_entry(dir / "small").exists() &&
+                     std::distance(std::filesystem::directory_iterator(dir / "small"),
+                                   std::filesystem::directory_iterator()) == 1
+                 ? 0
+                 : 1;
+    });
+    if (full != pc::testing::kNoSmallDisk) {
+      EXPECT_EQ(full, 0) << mode << " on a full disk";
+    }
+  }
 }
 
 }  // namespace

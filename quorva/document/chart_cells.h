@@ -9,6 +9,7 @@
 // (outline, X axis, Y axis, horizontal grid, vertical grid) and k an
 // annotation 1..4.
 #include <concepts>
+#include <cstddef>
 #include <type_traits>
 
 #include "quorva/document/chart_document.h"
@@ -66,9 +67,12 @@ template <AnyDocument D> auto& NoteLineX2(D& d, int n) { return d.Cell3[4 * n + 
 template <AnyDocument D> auto& NoteLineY2(D& d, int n) { return d.Cell3[4 * n + 36]; }
 
 // Cell9: the data, the names and labels, the value-axis limits.
-constexpr int kValuesPerSet = 60;
+constexpr int kDataSets = 6;
+constexpr int kDataValues = 60;
+// Every value, name and label is a 9-character cell.
+constexpr std::size_t kDataCellWidth = 9;
 // The first value of set s is cell SetOffset(s) + 1.
-constexpr int SetOffset(int s) { return kValuesPerSet * (s - 1); }
+constexpr int SetOffset(int s) { return kDataValues * (s - 1); }
 template <AnyDocument D> auto& Value(D& d, int s, int i) { return d.Cell9[SetOffset(s) + i]; }
 template <AnyDocument D> auto& ValueName(D& d, int i) { return d.Cell9[360 + i]; }
 template <AnyDocument D> auto& SetLabel(D& d, int s) { return d.Cell9[420 + s]; }
@@ -80,5 +84,35 @@ template <AnyDocument D> auto& AxisHigh(D& d) { return d.Cell9[429]; }
 // Cell40: texts.
 template <AnyDocument D> auto& Title(D& d, int t) { return d.Cell40[t]; }
 template <AnyDocument D> auto& Note(D& d, int n) { return d.Cell40[5 + n]; }
+
+// The grid of the data screen: column 1 the value names, columns 2..7 the
+// sets 1..6; row 0 the set labels, rows 1..60 the values. The index in Cell9
+// of a field; the corner (column 1, row 0) is no field.
+constexpr int DataGridIndex(int column, int row) {
+  if (column == 1) return 360 + row;
+  if (row == 0) return 419 + column;
+  return kDataValues * (column - 2) + row;
+}
+template <AnyDocument D> auto& DataGridCell(D& d, int column, int row) {
+  return d.Cell9[DataGridIndex(column, row)];
+}
+
+// Whether a grid field holds a number (a value) rather than text.
+constexpr bool IsValueField(int column, int row) { return column > 1 && row > 0; }
+
+// The sets a chart shows: set 1 always, each further set while its first
+// value is there and every set before it counts.
+inline int SetsInUse(const ChartDocument& doc) {
+  int sets = 1;
+  while (sets < kDataSets && !Value(doc, sets + 1, 1).empty()) ++sets;
+  return sets;
+}
+
+// The values a chart shows: those of set 1 up to its first empty one.
+inline int ValuesInUse(const ChartDocument& doc) {
+  int count = 0;
+  while (count < kDataValues && !Value(doc, 1, count + 1).empty()) ++count;
+  return count;
+}
 
 }  // namespace quorva

@@ -45,6 +45,11 @@ void ReadChartFile(FileContext& q) {
   // Piece by piece, so that a file of any size takes no more memory than a
   // piece and the cells.
   constexpr std::size_t kPiece = 4096;
+  // A chart file of the longest cells is under 7 KB. Reading stops after
+  // 16 MiB, room enough for what other programs write (885 lines of over
+  // 18,000 characters each), so that any file reads in bounded time.
+  constexpr std::uint64_t kChartReadLimit = 16 << 20;
+  q.ChartFile.LimitReading(kChartReadLimit);
   ChartReader reader;
   std::string piece;
   while (!reader.Done() && q.ChartFile.Read(piece, kPiece) == pc::io::kOk && !piece.empty())
@@ -57,7 +62,7 @@ bool SaveNameAccepted(pc::TextFile& file, std::string_view name) {
   return !name.empty() && name.find(' ') == std::string_view::npos && CanBeWritten(file, name);
 }
 
-int WriteChartFile(pc::TextFile& file, const ChartDocument& doc, std::string_view name) {
+int SaveChartFile(const ChartDocument& doc, pc::TextFile& file, std::string_view name) {
   file.Assign(name);
   int rc = file.RewriteReplacing();
   if (rc == pc::io::kOk) {

@@ -32,8 +32,8 @@ void ReadChartFile(FileContext& q);
 // A name a chart can be saved under: not empty, without blanks, and one
 // that can be written.
 bool SaveNameAccepted(pc::TextFile& file, std::string_view name);
-// Writes the document to `name` through a replacement: the I/O result, and
-// on a failure the file on disk as it was.
-int WriteChartFile(pc::TextFile& file, const ChartDocument& doc, std::string_view name);
+// Writes the cells to the file `name` in place of the one there, which stays
+// as it was unless every line and the close succeeded; the I/O result.
+int SaveChartFile(const ChartDocument& doc, pc::TextFile& file, std::string_view name);
 
 }  // namespace quorva

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -154,6 +156,53 @@ TEST_F(ChartFileTest, ReadsWhatOtherProgramsMayHaveWritten) {
   EXPECT_EQ(q.Document.Cell40[1], std::string(40, 'x'));
   EXPECT_EQ(q.Document.Cell9[429], std::string(9, 'x'));
   EXPECT_EQ(q.Document.Cell1[170], "x");
+}
+
+// What the process has read so far (rchar of /proc/self/io); -1 when unknown.
+long long BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return -1;
+}
+
+TEST_F(ChartFileTest, AnyFileReadsInBoundedBytes) {
+  std::string shortLines;
+  for (int i = 1; i <= 10000; ++i) shortLines += std::to_string(i) + "\r\n";
+  const struct {
+    const char* what;
+    std::string start;
+    std::uintmax_t size;  // made sparse up to this size
+    bool oneLine;         // else lines of their line numbers
+    char first;           // the first character of the one line
+  } cases[] = {
+      {"4 GB sparse without a line end", "", 4ull << 30, true, '\0'},
+      {"one line of 50 MB", std::string(50u << 20, 'x'), 0, true, 'x'},
+      {"10,000 short lines", shortLines, 0, false, 0},
+  };
+  // Far more than the longest chart file, far less than the files.
+  constexpr long long kBound = 32ll << 20;
+  for (const auto& c : cases) {
+    dir.Write("big.QVX", c.start);
+    if (c.size > 0) std::filesystem::resize_file(dir / "big.QVX", c.size);
+    ResetDocument(q);
+    const long long before = BytesReadSoFar();
+    ASSERT_TRUE(Get("big.QVX")) << c.what;
+    if (before >= 0) {
+      EXPECT_LT(BytesReadSoFar() - before, kBound) << c.what;
+    }
+    for (int n = 1; n <= kChartLines; ++n) {
+      const std::size_t width = CellWidthOfLine(n);
+      // One line: its first characters, then the end of the file. Short
+      // lines: each line number cut to its cell.
+      const std::string expected = !c.oneLine ? std::to_string(n).substr(0, width)
+                                   : n == 1    ? std::string(1, c.first)
+                                               : std::string();
+      ASSERT_EQ(CellOfLine(q.Document, n), expected) << c.what << " line " << n;
+    }
+  }
 }
 
 TEST_F(ChartFileTest, OpenIfExistsOnlyForFilesThatCanBeRead) {

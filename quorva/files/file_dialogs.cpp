@@ -1,8 +1,10 @@
 #include "quorva/files/file_dialogs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/console/key.h"
+#include "platform/dos/dos.h"
 #include "quorva/files/chart_file.h"
 #include "quorva/files/directory_browser.h"
 
@@ -13,7 +15,6 @@ namespace {
 constexpr int kDoubleFrame = 2;
 constexpr std::size_t kNameLength = 8;
 constexpr int kNameCol = 32, kNameRow = 5;  // the field of the prompt line
-constexpr std::string_view kExtension = ".QVX";
 constexpr std::string_view kCurrentFileFooter = " ENTER with no filename assumes the current file ";
 // The top edge of the DIRECTORY window holds a title of 51 characters
 // between its blanks; a deeper directory is cut there.
@@ -21,17 +22,6 @@ constexpr std::size_t kDirectoryTitle = 51;
 
 void Lines(pc::Console& con, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) con.WriteLn(line);
-}
-
-void ShowRefusal(FileContext& q) {
-  auto& con = q.machine.console;
-  con.gotoxy(4, 3);
-  q.Screen.Beep();
-  con.Write("          That is an invalid filename!");
-  con.WriteLn();
-  con.WriteLn();
-  con.Write("                    Press any key....");
-  q.Screen.WaitKey();
 }
 
 void ShowSaveFailure(FileContext& q) {
@@ -57,18 +47,33 @@ void ShowSaveFailure(FileContext& q) {
 
 uint8_t ReadAnswerKey(FileContext& q) { return static_cast<uint8_t>(q.Screen.WaitKey() & 0xFF); }
 
+void RefuseInDialog(FileContext& q, std::string_view message, std::string_view prompt) {
+  auto& con = q.machine.console;
+  con.gotoxy(4, 3);
+  q.Screen.Beep();
+  con.Write(message);
+  con.WriteLn();
+  con.WriteLn();
+  con.Write(prompt);
+  q.Screen.WaitKey();
+  q.Shared.LastKey = pc::ascii::Esc;
+}
+
+void RefuseFileName(FileContext& q) {
+  RefuseInDialog(q, "          That is an invalid filename!", "                    Press any key....");
+}
+
 void SaveChart(FileContext& q) {
   auto& s = q.Shared;
   const std::string name = s.FileNameEntry.str();
   if (!SaveNameAccepted(q.ChartFile, name)) {
-    ShowRefusal(q);
-    s.LastKey = pc::ascii::Esc;
+    RefuseFileName(q);
     return;
   }
   s.LastKey = 'Y';
   q.machine.console.gotoxy(6, 6);
   q.machine.console.Write("            Save in progress.");
-  if (WriteChartFile(q.ChartFile, q.Document, name) != pc::io::kOk) {
+  if (SaveChartFile(q.Document, q.ChartFile, name) != pc::io::kOk) {
     ShowSaveFailure(q);
     s.LastKey = pc::ascii::Esc;
     return;
@@ -93,7 +98,7 @@ void ResetDialog(FileContext& q) {
   q.Screen.CursorOff();
 }
 
-void AskFileName(FileContext& q) {
+bool AskFileName(FileContext& q) {
   auto& con = q.machine.console;
   auto& s = q.Shared;
   con.gotoxy(1, 1);
@@ -119,8 +124,11 @@ void AskFileName(FileContext& q) {
     con.gotoxy(kNameCol, kNameRow);
     con.Write(name);
   } while (s.LastKey != pc::ascii::Enter && s.LastKey != pc::ascii::Esc);
-  s.FileNameEntry = name + std::string(kExtension);
-  if (s.FileNameEntry == kExtension) s.FileNameEntry = s.CurrentFileName;
+  s.FileNameEntry = name + std::string(kChartExtension);
+  if (name.empty()) s.FileNameEntry = s.CurrentFileName;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return c == '.' || pc::Dos::AllowedInName(static_cast<unsigned char>(c));
+  });
 }
 
 void SaveDialog(FileContext& q) {
@@ -131,14 +139,16 @@ void SaveDialog(FileContext& q) {
   q.Screen.CursorOn();
   con.gotoxy(1, 5);
   con.Write(" Enter file name to save to : \xAF        \xAE.QVX");
-  AskFileName(q);
+  const bool dosName = AskFileName(q);
   if (s.LastKey != pc::ascii::Esc) {
     con.clrscr();
     con.gotoxy(16, 1);
     con.Write("Save of: " + s.FileNameEntry.str());
     // No name and no current file: a name that never opens, refused below.
     if (s.FileNameEntry.empty()) s.FileNameEntry = "..";
-    if (OpenIfExists(q.ChartFile, s.FileNameEntry.view())) {
+    if (!dosName) {
+      RefuseFileName(q);
+    } else if (OpenIfExists(q.ChartFile, s.FileNameEntry.view())) {
       con.gotoxy(2, 3);
       q.Screen.Beep();
       con.Write("    That file already exists. Overwrite it?");
@@ -149,7 +159,7 @@ void SaveDialog(FileContext& q) {
       s.LastKey = answer == 'Y' || answer == 'y' ? 'Y' : 'N';
       q.ChartFile.Close();
     }
-    if (s.LastKey != 'N') SaveChart(q);
+    if (s.LastKey != 'N' && s.LastKey != pc::ascii::Esc) SaveChart(q);
   }
   q.Windows.PopWindow();
   q.Screen.CursorOff();
@@ -161,17 +171,20 @@ void GetDialog(FileContext& q, bool askName) {
   q.Windows.PushWindow(10, 3, 65, 10, 0x50, 0x50, kDoubleFrame, 1, 0, "GET");
   if (askName) q.Screen.PutText(kCurrentFileFooter, 12, 10, 0x51);
   q.Screen.CursorOn();
+  bool dosName = true;
   if (askName) {
     con.gotoxy(1, 5);
     con.Write(" Enter file name to retrieve: \xAF        \xAE.QVX");
-    AskFileName(q);
+    dosName = AskFileName(q);
   }
   if (s.LastKey != pc::ascii::Esc) {
     con.clrscr();
     con.gotoxy(6, 1);
     con.Write("  Get: " + s.FileNameEntry.str());
-    const bool opened = OpenIfExists(q.ChartFile, s.FileNameEntry.view());
-    if (opened) {
+    const bool opened = dosName && OpenIfExists(q.ChartFile, s.FileNameEntry.view());
+    if (!dosName) {
+      RefuseFileName(q);
+    } else if (opened) {
       con.gotoxy(3, 3);
       con.Write("     This GET will replace your current work.");
       con.WriteLn();
@@ -182,14 +195,7 @@ void GetDialog(FileContext& q, bool askName) {
       s.LastKey = ReadAnswerKey(q);
       if (s.LastKey == 'y') s.LastKey = 'Y';
     } else {
-      con.gotoxy(4, 3);
-      q.Screen.Beep();
-      con.Write("          That file does not exist!");
-      con.WriteLn();
-      con.WriteLn();
-      con.Write("                  Press any key....");
-      q.Screen.WaitKey();
-      s.LastKey = pc::ascii::Esc;
+      RefuseInDialog(q, "          That file does not exist!", "                  Press any key....");
     }
     if (s.LastKey == 'Y') {
       ReadChartFile(q);

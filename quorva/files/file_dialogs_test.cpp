@@ -98,6 +98,42 @@ TEST_F(Dialogs, NamePromptTakesEightCharactersOfAName) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() + "/../x.QVX"));
 }
 
+TEST_F(Dialogs, NamesADosFileNameCannotHoldAreRefused) {
+  // One of each kind: TAB, a control byte, the 8-bit bytes (0x9B among
+  // them), the characters DOS keeps for itself, a blank.
+  const struct {
+    const char* what;
+    std::string typed;
+  } cases[] = {
+      {"TAB", "a<Tab>b"},          {"control byte", "a<#1>b"},   {"0x9B", "a<#155>x"},
+      {"8-bit byte", "caf<#233>"}, {"<", "a<lt>b"},             {">", "a>b"},
+      {"|", "a|b"},                {"*", "a*"},                 {"?", "a?"},
+      {"quote", "a\"b"},           {"backslash", "a\\b"},       {"blank", "a b"},
+  };
+  for (const auto& c : cases) {
+    // A chart of that name may be there already (the shell can make one).
+    dir.Write("a\tb.QVX", "0\r\n");
+    Keys(c.typed + "<Enter><shot:save> ");
+    SaveDialog(q);
+    EXPECT_EQ(q.Shared.LastKey, 27) << c.what;
+    EXPECT_EQ(At("save").Text(7, 14, 38), "          That is an invalid filename!") << c.what;
+    EXPECT_EQ(dir.List(), "a\tb.QVX") << c.what << ": nothing written";
+
+    q.Document.Cell40[1] = "Mine";
+    Keys(c.typed + "<Enter><shot:get> ");
+    GetDialog(q, true);
+    EXPECT_EQ(q.Shared.LastKey, 27) << c.what;
+    EXPECT_EQ(At("get").Text(6, 14, 38), "          That is an invalid filename!") << c.what;
+    EXPECT_EQ(q.Document.Cell40[1], "Mine") << c.what;
+    EXPECT_FALSE(q.ChartFile.IsOpen());
+  }
+  // Every character a DOS name may hold is taken.
+  Keys("A1_$~!-{<Enter>");
+  SaveDialog(q);
+  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_TRUE(Exists("A1_$~!-{.QVX"));
+}
+
 TEST_F(Dialogs, GetOfAMissingFileOrAnsweredNoKeepsTheDocument) {
   q.Document.Cell40[1] = "Mine";
   Keys("none<Enter><shot:missing> ");

@@ -41,13 +41,8 @@ struct Grid {
 
   int16_t& Offset() { return q.Shared.RowOffset; }
   int Row() const { return at.ScreenRow == kHeadRow ? 0 : q.Shared.RowOffset + at.ScreenRow - 5; }
-  bool IsTextField() const { return at.Column == 1 || Row() == 0; }
-  rtl::ShortString<9>& Cell() {
-    const int r = Row();
-    if (at.Column == 1) return ValueName(q.Document, r);
-    if (r == 0) return SetLabel(q.Document, at.Column - 1);
-    return Value(q.Document, at.Column - 1, r);
-  }
+  bool IsTextField() const { return !IsValueField(at.Column, Row()); }
+  rtl::ShortString<9>& Cell() { return DataGridCell(q.Document, at.Column, Row()); }
   void Store() {
     if (!typed.empty()) Cell() = typed;
   }

@@ -30,7 +30,7 @@ bool Printable(uint8_t ch) { return ch >= ' '; }
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 
 rtl::ShortString<9>& SetLabel(FormContext& q, int firstCell) {
-  return SetLabel(q.Document, 1 + firstCell / kValuesPerSet);
+  return SetLabel(q.Document, 1 + firstCell / kDataValues);
 }
 
 // One open form: its arguments, the cursor line, the scroll offset of a

@@ -110,7 +110,16 @@ void PrintScreen(PrintContext& q) {
   }
   pc::TextFile out(m.dos);
   out.Assign(q.Print.PrintDevice.view());
-  int rc = out.Rewrite();
+  // A printer command that takes no data: the chart shows how far the print
+  // got, and Esc gives it up.
+  out.WhileStalled([&m] {
+    m.frontend.Present(m);
+    if (!m.keypressed() || m.PeekKey() != pc::ascii::Esc) return true;
+    m.readkey();
+    return false;
+  });
+  // A print file replaces the old one only once the whole stream is in it.
+  int rc = out.RewriteReplacing();
   if (rc == pc::io::kOk) {
     rc = SendPrintStream(q, out);
     const int closed = out.Close();

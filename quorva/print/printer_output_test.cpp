@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dos/temp_dir_for_tests.h"
+#include "platform/dos/limited_disk_for_tests.h"
 #include "platform/machine/test_frontend.h"
 #include "quorva/app/graph_pass.h"
 #include "quorva/print/print_setup.h"
@@ -253,6 +254,28 @@ TEST_F(PrintOut, FailedOutputStopsWithAMessageAndAKey) {
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), "Printing to " + UpperCase(device) + " failed.  Press any key...");
   }
+}
+
+TEST_F(PrintOut, APrintFileThatCannotBeWrittenKeepsTheOldFile) {
+  std::vector<std::string> texts;
+  machine.graphics.OnText = [&](int, int, std::string_view t) { texts.emplace_back(t); };
+  const std::string old = "the print before\r\n";
+  // Prints the CalComp stream (403 KB) over the old file and tells whether
+  // the old file is there as it was, alone, and the failure was shown.
+  auto printOver = [&] {
+    dir.Write("OUT.PRN", old);
+    SelectPrintMode(q->Print, '5');
+    q->Print.PrintDevice = "OUT.PRN";
+    frontend.keys = {{13, 28}, {'x', 0}};
+    PrintScreen(*q);
+    const bool told = !texts.empty() && texts.back() == "Printing to OUT.PRN failed.  Press any key...";
+    return told && frontend.keys.empty() && dir.Read("OUT.PRN") == old && dir.List() == "OUT.PRN" ? 0 : 1;
+  };
+  EXPECT_EQ(pc::testing::WithFileSizeLimit(2048, printOver), 0) << "under a file-size limit";
+  EXPECT_EQ(dir.Read("OUT.PRN"), old);
+  const int full = pc::testing::OnSmallDisk(dir.path(), 64 << 10, printOver);
+  if (full == pc::testing::kNoSmallDisk) GTEST_SKIP() << "no small file system to fill here";
+  EXPECT_EQ(full, 0) << "on a full disk";
 }
 
 TEST_F(PrintOut, TheChartPrintsWhenPrintRequested) {

@@ -56,10 +56,7 @@ LineGroupValues WorkingValues::Group(LineGroup g) const {
 void PrepareWorkingValues(ChartDocument& doc, WorkingValues& wv) {
   constexpr int kSets = WorkingValues::kSets, kValues = WorkingValues::kValues;
 
-  // A set counts only when every set before it counts.
-  wv.NumSets = 1;
-  for (int s = 2; s <= kSets && wv.NumSets == s - 1; ++s)
-    if (!Value(doc, s, 1).empty()) wv.NumSets = static_cast<int16_t>(s);
+  wv.NumSets = static_cast<int16_t>(SetsInUse(doc));
 
   if (Value(doc, 1, 1).empty()) Value(doc, 1, 1) = "1";
 
@@ -67,13 +64,12 @@ void PrepareWorkingValues(ChartDocument& doc, WorkingValues& wv) {
   wv.MaxValue = 0;
   wv.MinValue = 0;
   for (auto& set : wv.SetValue) set.fill(0);
-  int count = 0;
-  while (count < kValues && !Value(doc, 1, count + 1).empty()) {
-    ++count;
+  const int count = ValuesInUse(doc);
+  for (int i = 1; i <= count; ++i) {
     Real sum = 0;
     for (int s = 1; s <= kSets; ++s) {
-      const Real v = s <= wv.NumSets ? rtl::ValReal(Value(doc, s, count)) : 0;
-      wv.SetValue[s][count] = v;
+      const Real v = s <= wv.NumSets ? rtl::ValReal(Value(doc, s, i)) : 0;
+      wv.SetValue[s][i] = v;
       Widen(wv, v);
       sum += v;
     }

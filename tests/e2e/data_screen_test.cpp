@@ -10,19 +10,9 @@
 
 namespace {
 
-using e2e::Snapshot;
+using e2e::ChartLines;
 
-// The lines of a chart file.
-std::vector<std::string> ChartLines(const std::string& file) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < file.size()) {
-    const std::size_t end = file.find("\r\n", at);
-    lines.push_back(file.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
+using e2e::Snapshot;
 
 // What the data screen shows of a chart, rows 2..23 and 25 in full, with
 // their attributes; row 1 and row 24 belong to the menus.

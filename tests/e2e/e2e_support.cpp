@@ -196,6 +196,16 @@ std::vector<uint8_t> HexAttrs(const std::string& hex) {
 std::string QuorvaExe() { return QUORVA_EXE; }
 std::string ExamplesDir() { return QV_EXAMPLES_DIR; }
 
+std::vector<std::string> ChartLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", at);
+    lines.push_back(bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
 const std::string& Snapshot::Row(int row) const {
   static const std::string none;
   return row >= 1 && row <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row - 1)] : none;

@@ -81,6 +81,9 @@ struct PngPixels {
 };
 PngPixels ReadPng(const std::string& path, uint32_t format);
 
+// The lines of a chart file, without their CR LF.
+std::vector<std::string> ChartLines(const std::string& bytes);
+
 std::string QuorvaExe();
 std::string ExamplesDir();
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,6 +13,8 @@
 #include "tests/e2e/e2e_support.h"
 
 namespace {
+
+using e2e::ChartLines;
 
 // A PNG read back as 8-bit grey levels; empty when it is not a PNG.
 struct Image {
@@ -50,17 +53,6 @@ TEST(RenderChart, EachExampleBecomesAPictureOfTheScreen) {
     EXPECT_EQ(image.height, 350);
     EXPECT_GE(image.Lit(), least) << chart;
   }
-}
-
-// The chart file's lines, without their line ends.
-std::vector<std::string> ChartLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t end = bytes.find("\r\n", at);
-    lines.push_back(bytes.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
 }
 
 std::string ChartBytes(const std::vector<std::string>& lines) {
@@ -125,6 +117,57 @@ TEST(RenderChart, FailuresSayWhyAndEndWithOne) {
     EXPECT_EQ(r.status, 1) << c.message;
     EXPECT_EQ(r.err, c.message);
     EXPECT_FALSE(s.Exists("out.png"));
+  }
+}
+
+TEST(RenderCharts, ManyChartsInOneRunAsEachAloneWouldBe) {
+  e2e::Session s;
+  std::filesystem::create_directories(s.Path("out"));
+  std::filesystem::create_directories(s.Path("charts"));
+  s.CopyExample("SALES.QVX");
+  s.CopyExample("SHARE.QVX");
+  s.CopyExample("TREND.QVX", "charts/trend.qvx");
+  // A name with a directory part does not move where the next is found.
+  const e2e::RunResult r = Render(s, {"--render=out/", "SALES", "charts/TREND", "SHARE.QVX"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  for (const auto& [png, chart] : std::map<std::string, std::string>{
+           {"SALES", "SALES"}, {"TREND", "charts/TREND"}, {"SHARE", "SHARE"}}) {
+    ASSERT_EQ(Render(s, {"--render=alone.png", chart}).status, 0) << chart;
+    EXPECT_EQ(s.ReadFile("out/" + png + ".png"), s.ReadFile("alone.png")) << chart;
+  }
+}
+
+TEST(RenderCharts, FailuresAreNamedAndTheOthersStillRendered) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+    std::vector<std::string> written;  // in out/
+  };
+  const std::vector<Case> cases{
+      {{"--render=missing/", "SALES"}, "quorva: cannot write into missing/: there is no such directory\n", {}},
+      {{"--render=out/"}, "quorva: --render needs the name of a chart\n", {}},
+      {{"--render=out/", "NOSUCH", "SALES", "NOTHERE"},
+       "quorva: cannot read the chart NOSUCH.QVX\nquorva: cannot read the chart NOTHERE.QVX\n",
+       {"SALES.png"}},
+      // The same name in DOS's eyes would write the same picture again.
+      {{"--render=out/", "SALES", "sales.qvx", "TREND"},
+       "quorva: sales.qvx would render to out/SALES.png again (DOS names ignore case): it is not rendered\n",
+       {"SALES.png", "TREND.png"}},
+  };
+  for (const Case& c : cases) {
+    e2e::Session s;
+    std::filesystem::create_directories(s.Path("out"));
+    s.CopyExample("SALES.QVX");
+    s.CopyExample("TREND.QVX");
+    const e2e::RunResult r = Render(s, c.args);
+    EXPECT_EQ(r.status, 1) << c.message;
+    EXPECT_EQ(r.err, c.message);
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(s.Path("out")))
+      written.push_back(entry.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, c.written) << c.message;
   }
 }
 

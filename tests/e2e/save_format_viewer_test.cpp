@@ -8,17 +8,9 @@
 
 namespace {
 
-using e2e::Snapshot;
+using e2e::ChartLines;
 
-std::vector<std::string> ChartLines(const std::string& file) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < file.size();) {
-    const std::size_t end = file.find("\r\n", at);
-    lines.push_back(file.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
+using e2e::Snapshot;
 
 std::string Number3(int n) {
   std::string s = std::to_string(n);

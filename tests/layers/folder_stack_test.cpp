@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Bottom to top.
-const std::vector<std::string> kStack = {"document", "values", "screen", "render", "menus",
-                                         "forms",    "files",  "print",  "app"};
+const std::vector<std::string> kStack = {"document", "csv",   "values", "screen", "render",
+                                         "menus",    "forms", "files",  "print",  "app"};
 
 int Level(const std::string& folder) {
   const auto at = std::find(kStack.begin(), kStack.end(), folder);

@@ -1,0 +1,45 @@
+// Random CSV files: reading and importing never fail or overrun a cell, no
+// cell gets a byte that would break the chart file's lines, and the data of
+// a chart with values exports and imports again to the same table.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "quorva/document/chart_cells.h"
+#include "quorva/csv/chart_data_csv.h"
+#include "quorva/csv/csv_writer.h"
+#include "quorva/app/outside_text.h"
+
+namespace {
+
+using quorva::CsvLayout;
+
+quorva::CsvRead Read(const std::string& text, CsvLayout layout) {
+  return quorva::ReadCsv(text, quorva::CsvRowsOf(layout), quorva::CsvColumnsOf(layout));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  for (const CsvLayout layout : {CsvLayout::SetsInColumns, CsvLayout::SetsInRows}) {
+    const quorva::CsvRead csv = Read(quorva::TextAsCp437(bytes), layout);
+    if (csv.fault != quorva::CsvFault::None) continue;
+    quorva::ChartDocument doc;
+    quorva::ImportChartData(doc, csv, layout);
+    for (int column = 1; column <= quorva::kDataSets + 1; ++column)
+      for (int row = column == 1 ? 1 : 0; row <= quorva::kDataValues; ++row)
+        for (const char c : quorva::DataGridCell(doc, column, row).view())
+          if (static_cast<unsigned char>(c) < 0x20) std::abort();
+
+    // A chart without a first value shows no data to export.
+    if (quorva::ValuesInUse(doc) == 0) continue;
+    const quorva::CsvTable table = quorva::ExportChartData(doc, layout);
+    const quorva::CsvRead again = Read(quorva::WriteCsv(table), layout);
+    if (again.fault != quorva::CsvFault::None) std::abort();
+    quorva::ChartDocument copy;
+    quorva::ImportChartData(copy, again, layout);
+    if (quorva::ExportChartData(copy, layout) != table) std::abort();
+  }
+  return 0;
+}
