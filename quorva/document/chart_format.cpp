@@ -1,17 +1,30 @@
 #include "quorva/document/chart_format.h"
 
+#include <algorithm>
+
 namespace quorva {
 
 namespace {
 
 constexpr char kEofByte = 26;
+// The bytes that end a line or the file.
+constexpr std::string_view kLineBytes{"\n\r\x1a", 3};
 
 }  // namespace
 
 void ChartReader::Feed(std::string_view bytes) {
-  for (const char c : bytes) {
-    if (done_) return;
-    Take(c);
+  while (!bytes.empty() && !done_) {
+    // The bytes up to the next line end or byte 26 are kept, or passed over
+    // beyond the cell's width, in one step.
+    if (!crPending_) {
+      const std::size_t run = std::min(bytes.find_first_of(kLineBytes), bytes.size());
+      const std::size_t room = CellWidthOfLine(line_) - std::min(CellWidthOfLine(line_), text_.size());
+      text_.append(bytes.substr(0, std::min(run, room)));
+      bytes.remove_prefix(run);
+      if (bytes.empty()) return;
+    }
+    Take(bytes.front());
+    bytes.remove_prefix(1);
   }
 }
 
