@@ -39,9 +39,14 @@ class ShortString {
   // 1-based character access as the programs count; out of range reads a blank.
   char at1(std::size_t i) const { return i >= 1 && i <= len_ ? data_[i - 1] : ' '; }
 
-  // One comparison with any text (another short string included, through its
-  // view), so that comparing with a literal is never ambiguous.
+  // One comparison with any text, so that comparing with a literal is never
+  // ambiguous; and one between short strings, which would otherwise reach the
+  // text one through either operand's view.
   friend bool operator==(const ShortString& a, std::string_view b) { return a.view() == b; }
+  template <std::size_t M>
+  friend bool operator==(const ShortString& a, const ShortString<M>& b) {
+    return a.view() == b.view();
+  }
 
  private:
   std::size_t len_ = 0;

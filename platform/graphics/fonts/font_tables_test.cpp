@@ -78,7 +78,7 @@ TEST_P(StrokeFontTest, MeasuresAreThoseOfItsCapitalsAndDescenders) {
   const StrokeFont& f = Font();
   EXPECT_GT(f.capHeight, 0);
   EXPECT_GT(f.descent, 0);
-  const StrokeGlyph& h = f.glyphs['H'];
+  const StrokeGlyph& h = f.glyphs[static_cast<unsigned char>('H')];
   int top = 0, bottom = -100;
   for (int i = h.first; i < h.first + h.count; ++i) {
     top = std::min<int>(top, f.moves[i].y);
