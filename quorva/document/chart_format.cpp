@@ -7,8 +7,6 @@ namespace quorva {
 namespace {
 
 constexpr char kEofByte = 26;
-// The bytes that end a line or the file.
-constexpr std::string_view kLineBytes{"\n\r\x1a", 3};
 
 }  // namespace
 
@@ -17,7 +15,10 @@ void ChartReader::Feed(std::string_view bytes) {
     // The bytes up to the next line end or byte 26 are kept, or passed over
     // beyond the cell's width, in one step.
     if (!crPending_) {
-      const std::size_t run = std::min(bytes.find_first_of(kLineBytes), bytes.size());
+      const auto stop = std::find_if(bytes.begin(), bytes.end(), [](char c) {
+        return c == '\n' || c == '\r' || c == kEofByte;
+      });
+      const auto run = static_cast<std::size_t>(stop - bytes.begin());
       const std::size_t room = CellWidthOfLine(line_) - std::min(CellWidthOfLine(line_), text_.size());
       text_.append(bytes.substr(0, std::min(run, room)));
       bytes.remove_prefix(run);
