@@ -90,31 +90,38 @@ while [ "$round" -lt "$rounds" ]; do
 done
 
 # Medians per tool and type, and the medians of the per-round ratios of
-# quorva's time to each other tool's.
+# quorva's time to each other tool's: wall time, and processor time (user
+# and system), which holds better on a machine that is busy with more.
 awk -v rounds="$rounds" '
-  function median(list, n,   i, j, v, a) {
+  function median(list,   n, i, j, v, a) {
     n = split(list, a, " ")
     for (i = 2; i <= n; i++) { v = a[i]; for (j = i - 1; j >= 1 && a[j] > v; j--) a[j + 1] = a[j]; a[j + 1] = v }
     return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
   }
-  { key = $1 " " $2; k = ++count[key]; us[key, k] = $3; times[key] = times[key] " " $3;
-    if ($4 > peak[key]) peak[key] = $4; tools[$1] = 1; if (!($2 in seen)) { seen[$2] = 1; order[++types] = $2 } }
+  # The median over rounds of the ratio of quorva to the other tool.
+  function ratio(other, t, field,   k, r) {
+    r = ""
+    for (k = 1; k <= count["quorva " t]; k++) r = r " " field["quorva " t, k] / field[other " " t, k]
+    return median(r)
+  }
+  { key = $1 " " $2; k = ++count[key]; us[key, k] = $3; cpu[key, k] = $5
+    times[key] = times[key] " " $3; cpus[key] = cpus[key] " " $5
+    if ($4 > peak[key]) peak[key] = $4; if (!($2 in seen)) { seen[$2] = 1; order[++types] = $2 } }
   END {
     printf "%d interleaved rounds; medians in ms, peak memory in MiB, ratios are quorva / other\n", rounds
-    printf "%-4s %8s %6s %8s %8s %9s %9s %9s\n", "type", "quorva", "MiB", "bare C", "q/bare", "gp png", "q/gp png", "q/gp cairo"
+    printf "%-4s %7s %6s %7s %7s %7s %7s %8s %8s %8s\n", "type", "quorva", "MiB", "bare C", "q/bare",
+      "q cpu", "q/bare", "gp png", "q/gp png", "q/cairo"
+    printf "%-4s %7s %6s %7s %7s %7s %7s %8s %8s %8s\n", "", "wall", "", "wall", "wall", "", "cpu", "wall", "wall", "wall"
     for (i = 1; i <= types; i++) {
       t = order[i]; q = "quorva " t
-      line = sprintf("%-4s %8.2f %6.2f", t, median(times[q]) / 1000, peak[q] / 1024)
-      n = 0; r = ""; for (k = 1; k <= count[q]; k++) r = r " " us[q, k] / us["bare " t, k]
-      line = line sprintf(" %8.2f %8.2f", median(times["bare " t]) / 1000, median(r))
-      if (("gnuplot_png " t) in times) {
-        r = ""; c = ""
-        for (k = 1; k <= count[q]; k++) { r = r " " us[q, k] / us["gnuplot_png " t, k]; c = c " " us[q, k] / us["gnuplot_cairo " t, k] }
-        line = line sprintf(" %9.2f %9.3f %9.3f", median(times["gnuplot_png " t]) / 1000, median(r), median(c))
-      }
+      line = sprintf("%-4s %7.2f %6.2f %7.2f %7.2f %7.2f %7.2f", t, median(times[q]) / 1000, peak[q] / 1024,
+                     median(times["bare " t]) / 1000, ratio("bare", t, us), median(cpus[q]) / 1000, ratio("bare", t, cpu))
+      if (("gnuplot_png " t) in times)
+        line = line sprintf(" %8.2f %8.3f %8.3f", median(times["gnuplot_png " t]) / 1000,
+                            ratio("gnuplot_png", t, us), ratio("gnuplot_cairo", t, us))
       print line
     }
-    if ("bare A" in peak) printf "bare C peak memory %.2f MiB\n", peak["bare A"] / 1024
+    if ("bare A" in peak) printf "bare C: peak memory %.2f MiB, processor time %.2f ms\n", peak["bare A"] / 1024, median(cpus["bare A"]) / 1000
     if ("gnuplot_png A" in peak) printf "gnuplot peak memory png %.2f MiB, pngcairo %.2f MiB\n", peak["gnuplot_png A"] / 1024, peak["gnuplot_cairo A"] / 1024
   }' runs.txt
 
@@ -134,7 +141,7 @@ cd many
 # shellcheck disable=SC2086
 if out=$("$work/spawn_time" "$quorva" --render="$work/out/" $names 2>&1); then
   set -- $out
-  echo "1,000 full charts (all types) in one process: $(awk -v us="$1" 'BEGIN { printf "%.3f", us / 1e6 }') s, peak memory $(awk -v k="$2" 'BEGIN { printf "%.2f", k / 1024 }') MiB"
+  echo "1,000 full charts (all types) in one process: $(awk -v us="$1" -v cpu="$3" 'BEGIN { printf "%.3f s, processor time %.3f s", us / 1e6, cpu / 1e6 }'), peak memory $(awk -v k="$2" 'BEGIN { printf "%.2f", k / 1024 }') MiB"
 else
   echo "1,000 charts in one process: not available (quorva --render=DIR/ failed)"
 fi

@@ -1,7 +1,8 @@
-/* Runs one command once and prints its wall time in microseconds and its
- * peak resident memory in KiB, measured around the process alone (no shell
- * in between), for bench/render_process.sh:
- *   spawn_time COMMAND [ARG...]      prints "MICROSECONDS KIB"
+/* Runs one command once and prints its wall time in microseconds, its peak
+ * resident memory in KiB and its processor time (user and system) in
+ * microseconds, measured around the process alone (no shell in between),
+ * for bench/render_process.sh:
+ *   spawn_time COMMAND [ARG...]      prints "MICROSECONDS KIB CPU_MICROSECONDS"
  * The command's output goes to /dev/null; its exit status is ours. */
 #define _GNU_SOURCE
 #include <fcntl.h>
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
   }
   clock_gettime(CLOCK_MONOTONIC, &end);
   const long long us = (end.tv_sec - start.tv_sec) * 1000000LL + (end.tv_nsec - start.tv_nsec) / 1000;
-  printf("%lld %ld\n", us, usage.ru_maxrss);
+  const long long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
+                        usage.ru_stime.tv_usec;
+  printf("%lld %ld %lld\n", us, usage.ru_maxrss, cpu);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }

@@ -1,10 +1,39 @@
-# One static library per source folder: every .cpp but the tests, and one
-# test program for the folder's *_test.cpp files.
+# The web build (emscripten) runs only the test programs named here, under
+# node: those that need no processes, terminals or file permissions.
+set(QV_WEB_TESTS platform_rtl_tests platform_console_tests platform_graphics_tests
+    quorva_render_tests tapecalc_lib_tests)
+
+# Registers a test program with ctest: its cases one by one, or in the web
+# build the whole program run by node (when it is one of QV_WEB_TESTS).
+function(qv_add_test_program name)
+  if(EMSCRIPTEN)
+    add_test(NAME ${name} COMMAND ${QV_NODE} --no-experimental-fetch $<TARGET_FILE:${name}>
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  endif()
+endfunction()
+
+# Whether the test program `name` is built in this build.
+function(qv_wants_tests name out)
+  if(EMSCRIPTEN AND NOT name IN_LIST QV_WEB_TESTS)
+    set(${out} FALSE PARENT_SCOPE)
+  else()
+    set(${out} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# One static library per source folder: every .cpp but the tests and those
+# matching an EXCLUDE pattern, and one test program for the folder's
+# *_test.cpp files.
 function(qv_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  foreach(pattern ${M_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "${pattern}")
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -15,31 +44,36 @@ function(qv_module name dir)
     target_link_libraries(${name} INTERFACE ${M_DEPS})
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
-  if(tests)
+  foreach(pattern ${M_EXCLUDE})
+    list(FILTER tests EXCLUDE REGEX "${pattern}")
+  endforeach()
+  qv_wants_tests(${name}_tests wanted)
+  if(tests AND wanted)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name}_tests PRIVATE QV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    qv_add_test_program(${name}_tests)
   endif()
 endfunction()
 
 # A test program for the *_test.cpp files of one folder, linked to `lib`.
 function(qv_folder_tests name dir lib)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
-  if(tests)
+  qv_wants_tests(${name} wanted)
+  if(tests AND wanted)
     add_executable(${name} ${tests})
     target_link_libraries(${name} PRIVATE ${lib} GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name} PRIVATE QV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    qv_add_test_program(${name})
   endif()
 endfunction()
 
 # The programs carry the C++ runtime in themselves: the dynamic linker then
 # maps and relocates neither libstdc++ nor libgcc_s at every start (most of
-# its work for a batch render). Not with the sanitizers, which bring their own.
+# its work for a batch render). Not with the sanitizers, which bring their own,
+# nor in the web build, which has no dynamic linker.
 function(qv_program_runtime target)
-  if(NOT QV_SANITIZE AND NOT QV_FUZZ)
+  if(NOT QV_SANITIZE AND NOT QV_FUZZ AND NOT EMSCRIPTEN)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
 endfunction()

@@ -1,6 +1,9 @@
 #!/bin/sh
 # Installs the Debian packages the build needs, those that are missing only.
 # Runs apt-get as root, or through sudo.
+#   scripts/install-deps.sh       the Linux build and its tests
+#   scripts/install-deps.sh web   also the web edition: emscripten, and
+#                                 chromium and npm for its browser test
 set -eu
 
 packages="g++ cmake ninja-build pkgconf ccache clang libclang-rt-14-dev \
@@ -9,6 +12,12 @@ packages="g++ cmake ninja-build pkgconf ccache clang libclang-rt-14-dev \
   fonts-pc hershey-fonts-data \
   xvfb xdotool x11-apps tmux \
   dpkg-dev file lintian desktop-file-utils man-db groff-base shared-mime-info"
+if [ "${1:-}" = web ]; then
+  packages="$packages emscripten chromium"
+  # npm comes with Debian's nodejs as its own package, and with other
+  # builds of node inside it.
+  command -v npm >/dev/null 2>&1 || packages="$packages npm"
+fi
 
 missing=""
 for p in $packages; do

@@ -141,6 +141,7 @@ void OpenPrinter(Tapecalc& t) {
   // the probe, and quitting leaves it.
   t.PrinterFile.WhileStalled([] { return false; });
   t.PrinterFile.Assign("lpt1");
+  t.PrinterFile.SetJobName("tapecalc-tape");
   t.PrinterFile.Rewrite();
 }
 

@@ -1,6 +1,7 @@
 # bash completion for quorva and tapecalc: options, the values of --ui=,
-# --scale=, --print=, --by= and --type=, chart files (*.qvx in any case) and folders, and files where an
-# option names one. Installed as both programs' completion.
+# --scale=, --print=, --by= and --type=, chart files (*.qvx in any case) and
+# folders, and files where an option names one. Installed as both programs'
+# completion.
 
 # The options both programs take; those ending in "=" take a value.
 _qv_options='--ui= --scale= --keys= --keys-file= --shot= --trace= --lpt1= --lpt2= --com1= --com2= --help --version'

@@ -59,7 +59,9 @@ done | sort -u | while read -r soname; do
   field Depends | grep -q "$package (>= " || echo "Depends lacks $package (for $soname): $(field Depends)"
 done >"$tmp/depends"
 [ -s "$tmp/depends" ] && fail "$(cat "$tmp/depends")"
-[ "$(field Recommends)" = libsdl2-2.0-0 ] || fail "Recommends: $(field Recommends)"
+# The libraries the frontends load when they need them.
+field Depends | grep -q "libtinfo6 (>= 6)" || fail "Depends lacks libtinfo6: $(field Depends)"
+[ "$(field Recommends)" = "libsdl2-2.0-0, libsixel1 (>= 1.8.0)" ] || fail "Recommends: $(field Recommends)"
 
 # No errors from lintian; what else it says is shown.
 if lintian --fail-on error --display-info "$deb" >"$tmp/lintian" 2>&1; then
@@ -69,7 +71,12 @@ else
   fail "lintian reports errors"
 fi
 
-# Installing and removing it, where that may be done.
+# Installing and removing it, where that may be done; one test run at a
+# time on this machine, since each looks at what the others install.
+if [ "$(id -u)" -eq 0 ]; then
+  exec 9>/tmp/quorva-deb-test.lock
+  flock 9
+fi
 if [ "$(id -u)" -ne 0 ]; then
   echo "deb test: not root, so dpkg -i and dpkg -r are skipped"
 elif dpkg-query -W -f='${Status}' quorva 2>/dev/null | grep -q 'ok installed'; then
@@ -92,7 +99,12 @@ else
   [ "$(/usr/bin/tapecalc --version)" = "tapecalc $version" ] || fail "the installed tapecalc does not run"
   /usr/bin/quorva --help | grep -q '^Example charts: /usr/share/quorva/examples$' ||
     fail "the installed quorva does not find its examples"
-  man -w quorva >/dev/null 2>&1 || fail "man does not find quorva(1)"
+  # Slim images tell dpkg to leave manual pages out.
+  if grep -qs '^path-exclude=/usr/share/man' /etc/dpkg/dpkg.cfg.d/*; then
+    echo "deb test: dpkg leaves manual pages out here, so man is not asked for quorva(1)"
+  else
+    man -w quorva >/dev/null 2>&1 || fail "man does not find quorva(1)"
+  fi
   dpkg -r quorva >"$tmp/dpkg.log" 2>&1 || {
     cat "$tmp/dpkg.log" >&2
     fail "dpkg -r failed"

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "platform/dos/file_store.h"
 #include "platform/dos/posix_io.h"
 
 namespace pc {
@@ -91,7 +92,7 @@ int Dos::Erase(std::string_view name) {
   }
   if (S_ISDIR(st.st_mode)) return io::kAccessDenied;
   if (::unlink(path.c_str()) != 0) return posix::OpenResult(errno);
-  return io::kOk;
+  return KeepErasure(path);
 }
 
 std::optional<Device> Dos::DeviceOf(std::string_view name) {
@@ -119,17 +120,7 @@ const std::string& Dos::GivenTarget(Device device) const {
 
 std::string Dos::DeviceTarget(Device device) const {
   if (const std::string& given = GivenTarget(device); !given.empty()) return given;
-  switch (device) {
-    case Device::Lpt1:
-      return ::access("/dev/usb/lp0", F_OK) == 0 ? "/dev/usb/lp0" : "/dev/lp0";
-    case Device::Lpt2:
-      return "/dev/lp1";
-    case Device::Com1:
-      return "/dev/ttyS0";
-    case Device::Com2:
-      return "/dev/ttyS1";
-  }
-  return {};
+  return DefaultDeviceTarget(device);
 }
 
 bool Dos::UsableName(std::string_view name) {

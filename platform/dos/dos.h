@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <sys/types.h>
 #include <vector>
@@ -114,6 +115,10 @@ class TextFile {
 
   bool IsOpen() const { return fd_ >= 0; }
 
+  // The name a print spooler shows for what is written to a device, such
+  // as the chart and the printer mode ("SALES-epson").
+  void SetJobName(std::string name) { jobName_ = std::move(name); }
+
   // True at the end of the data or at an end-of-file byte (26).
   bool Eof();
   // Reads the rest of the current line and moves to the start of the next.
@@ -169,6 +174,8 @@ class TextFile {
   std::function<bool()> keepWaiting_;
   std::string finalPath_;     // a replacement's destination
   std::string tempPath_;      // a replacement's new file
+  std::string writtenPath_;   // the file or device target being written
+  std::string jobName_;
   int note_ = -1;             // its note for the signal handlers
   int error_ = io::kOk;       // the first failure while writing
   bool device_ = false;       // writes go out at once

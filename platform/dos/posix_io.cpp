@@ -1,5 +1,6 @@
 #include "platform/dos/posix_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -8,6 +9,7 @@
 #include <sys/ioctl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,11 +150,14 @@ int OpenTarget(const std::string& target, bool mayCreate, Output& out) {
 }
 
 PipeWait::PipeWait(int fd, const std::function<bool()>& keepWaiting)
-    : fd_(fd), keepWaiting_(keepWaiting), lastProgressMs_(NowMs()) {}
+    : fd_(fd), keepWaiting_(keepWaiting), lastProgressMs_(NowMs()), lastAskedMs_(lastProgressMs_) {}
 
 bool PipeWait::Patient() {
-  if (NowMs() - lastProgressMs_ >= kStallMs) return false;
-  return !keepWaiting_ || keepWaiting_();
+  const long long now = NowMs();
+  if (now - lastProgressMs_ >= kStallMs) return false;
+  if (!keepWaiting_ || now - lastAskedMs_ < kSliceMs) return true;
+  lastAskedMs_ = now;
+  return keepWaiting_();
 }
 
 bool PipeWait::UntilRoom() {
@@ -177,14 +182,15 @@ int Unread(int fd) {
 
 bool PipeWait::UntilTaken() {
   int left = -1;
-  for (;;) {
+  // A command at work takes the rest at once: look again soon, then less often.
+  for (int sliceMs = 1;; sliceMs = std::min(2 * sliceMs, kSliceMs)) {
     const int unread = Unread(fd_);
     if (unread == 0) return true;
     if (left >= 0 && unread < left) lastProgressMs_ = NowMs();
     left = unread;
     pollfd p{fd_, 0, 0};
     // POLLERR: the command has gone without taking the rest.
-    if (::poll(&p, 1, kSliceMs) > 0 && (p.revents & POLLERR)) return false;
+    if (::poll(&p, 1, sliceMs) > 0 && (p.revents & POLLERR)) return false;
     if (!Patient()) return false;
   }
 }
@@ -196,15 +202,28 @@ bool Reaped(pid_t child) {
 
 int WaitChild(pid_t child, int waitMs) {
   const long long until = NowMs() + waitMs;
+  // A pidfd wakes the wait the moment the child ends; without one, look
+  // every few milliseconds.
+  const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
   int status = 0;
-  for (;;) {
+  int result = -1;
+  for (int sleepMs = 1;; sleepMs = std::min(2 * sleepMs, 10)) {
     const pid_t got = ::waitpid(child, &status, WNOHANG);
-    if (got == child) break;
-    if (got < 0 && errno != EINTR) return io::kDiskWriteError;
-    if (NowMs() >= until) return -1;
-    ::poll(nullptr, 0, 10);
+    if (got == child) {
+      result = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? io::kOk : io::kDiskWriteError;
+      break;
+    }
+    if (got < 0 && errno != EINTR) {
+      result = io::kDiskWriteError;
+      break;
+    }
+    const long long left = until - NowMs();
+    if (left <= 0) break;
+    pollfd p{pidfd, POLLIN, 0};
+    ::poll(pidfd >= 0 ? &p : nullptr, pidfd >= 0 ? 1 : 0, pidfd >= 0 ? static_cast<int>(left) : sleepMs);
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? io::kOk : io::kDiskWriteError;
+  if (pidfd >= 0) ::close(pidfd);
+  return result;
 }
 
 void EndChild(pid_t child) {
@@ -217,6 +236,12 @@ void EndChild(pid_t child) {
 }
 
 mode_t NewFileMode() {
+#ifdef __EMSCRIPTEN__
+  // The browser's file system has no users and applies no umask (emscripten's
+  // starts at 0777 and would leave a saved chart unreadable): every file is
+  // the page's.
+  return 0666;
+#endif
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;

@@ -53,9 +53,9 @@ struct Output {
 // command runs in a session of its own, away from the program's terminal.
 int OpenTarget(const std::string& target, bool mayCreate, Output& out);
 
-// Waiting on a printer command that takes no data, in slices of kSliceMs:
-// between them `keepWaiting` (when given) is asked, and false gives up; so
-// does kStallMs without the command taking a byte.
+// Waiting on a printer command that takes no data: every kSliceMs of it
+// `keepWaiting` (when given) is asked, and false gives up; so does kStallMs
+// without the command taking a byte.
 class PipeWait {
  public:
   static constexpr int kSliceMs = 50;
@@ -72,6 +72,7 @@ class PipeWait {
   int fd_;
   const std::function<bool()>& keepWaiting_;
   long long lastProgressMs_;
+  long long lastAskedMs_;
 };
 
 // The bytes written to a pipe that its reader has not taken yet.

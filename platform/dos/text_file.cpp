@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/file_store.h"
 #include "platform/dos/posix_io.h"
 #include "platform/dos/unfinished_files.h"
 
@@ -69,6 +70,7 @@ int TextFile::OpenForWriting(bool replacing) {
     child_ = out.child;
     mode_ = Mode::Write;
     device_ = true;
+    writtenPath_ = dos_.DeviceTarget(*device);
     return io::kOk;
   }
   std::string path = dos_.ExistingPath(name_);
@@ -81,6 +83,7 @@ int TextFile::OpenForWriting(bool replacing) {
     if (fd < 0) return posix::OpenResult(errno);
     fd_ = fd;
     mode_ = Mode::Write;
+    writtenPath_ = path;
     return io::kOk;
   }
   mode_t bits = posix::NewFileMode();
@@ -108,6 +111,7 @@ int TextFile::OpenForWriting(bool replacing) {
   mode_ = Mode::Write;
   finalPath_ = path;
   tempPath_ = temp;
+  writtenPath_ = path;
   return io::kOk;
 }
 
@@ -179,10 +183,13 @@ int TextFile::Read(std::string& bytes, std::size_t max) {
 
 int TextFile::Flush() {
   if (len_ == 0 || error_ != io::kOk) return error_;
-  posix::PipeWait wait(fd_, keepWaiting_);
-  const auto untilRoom = [&wait] { return wait.UntilRoom(); };
-  const int err = child_ >= 0 ? posix::WriteAll(fd_, buffer_.data(), len_, untilRoom)
-                              : posix::WriteAll(fd_, buffer_.data(), len_);
+  int err = 0;
+  if (child_ >= 0) {
+    posix::PipeWait wait(fd_, keepWaiting_);
+    err = posix::WriteAll(fd_, buffer_.data(), len_, [&wait] { return wait.UntilRoom(); });
+  } else {
+    err = posix::WriteAll(fd_, buffer_.data(), len_);
+  }
   if (err == EAGAIN) error_ = io::kDeviceWriteFault;
   else if (err) error_ = posix::WriteResult(err);
   len_ = 0;
@@ -258,6 +265,7 @@ int TextFile::CloseWriting(bool patient) {
     tempPath_.clear();
     finalPath_.clear();
   }
+  if (error_ == io::kOk) error_ = KeepWrittenFile(writtenPath_, device_, jobName_);
   const int result = error_;
   error_ = io::kOk;
   len_ = 0;

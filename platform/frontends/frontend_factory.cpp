@@ -5,19 +5,15 @@
 #include <cstdlib>
 
 #include "platform/frontends/headless_frontend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/frontends/web_frontend.h"
+#else
 #include "platform/frontends/terminal_frontend.h"
 #include "platform/frontends/window_frontend.h"
+#endif
 
 namespace pc {
 namespace {
-
-constexpr const char* kNoDisplay =
-    "cannot open a window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-constexpr const char* kOtherFrontends =
-    "; use --ui=terminal, or --ui=headless --keys=SCRIPT to run without a screen";
-constexpr const char* kNoScreen =
-    "there is no display and no terminal to show the screen on; "
-    "to run without one, use --ui=headless --keys=SCRIPT";
 
 bool Set(const char* variable) {
   const char* value = std::getenv(variable);
@@ -37,6 +33,31 @@ std::optional<Ui> UiFromName(std::string_view name) {
 Surroundings CurrentSurroundings() {
   return {Set("DISPLAY") || Set("WAYLAND_DISPLAY"), isatty(0) == 1 && isatty(1) == 1};
 }
+
+#ifdef __EMSCRIPTEN__
+// In a web page the page is the screen: auto shows it there.
+std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings&, std::string& error,
+                                       ScaleMode scale) {
+  switch (ui) {
+    case Ui::Headless:
+      return std::make_unique<HeadlessFrontend>();
+    case Ui::Auto:
+      return std::make_unique<WebFrontend>(scale);
+    case Ui::Window:
+    case Ui::Terminal:
+      break;
+  }
+  error = "a web page has no window or terminal of its own; it shows the screen itself (--ui=auto)";
+  return nullptr;
+}
+#else
+constexpr const char* kNoDisplay =
+    "cannot open a window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+constexpr const char* kOtherFrontends =
+    "; use --ui=terminal, or --ui=headless --keys=SCRIPT to run without a screen";
+constexpr const char* kNoScreen =
+    "there is no display and no terminal to show the screen on; "
+    "to run without one, use --ui=headless --keys=SCRIPT";
 
 std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::string& error,
                                        ScaleMode scale) {
@@ -64,5 +85,6 @@ std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::s
   if (!windowError.empty()) error = windowError + "; " + error;
   return nullptr;
 }
+#endif
 
 }  // namespace pc

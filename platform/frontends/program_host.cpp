@@ -7,6 +7,10 @@
 #include <exception>
 #include <memory>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/frontends/cp437.h"
 #include "platform/frontends/frontend_factory.h"
 #include "platform/frontends/headless_frontend.h"
@@ -107,10 +111,8 @@ RunResult RunBody(Machine& machine, ScriptedFrontend& frontend, const RunOptions
   return result;
 }
 
-}  // namespace
-
-int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
-               const std::function<bool(const ProgramArgs&)>& batch) {
+int Run(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
+        const std::function<bool(const ProgramArgs&)>& batch) {
   // A file-size limit fails the write that reaches it, which is reported;
   // it never ends the run.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -162,6 +164,20 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   for (const std::string& message : result.messages) Complain(info, message);
   if (!result.lastLine.empty()) std::fprintf(stderr, "%s\n", Cp437ToUtf8(result.lastLine).c_str());
   return result.status;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
+               const std::function<bool(const ProgramArgs&)>& batch) {
+  const int status = Run(argc, argv, info, body, batch);
+#ifdef __EMSCRIPTEN__
+  // In a page, main's waits yield to the browser, and once one has, main
+  // returns into the browser's event loop, where no one takes the status.
+  std::fflush(nullptr);
+  emscripten_force_exit(status);
+#endif
+  return status;
 }
 
 }  // namespace pc

@@ -37,6 +37,15 @@ bool SetValued(RunOptions& options, const std::string& name, const std::string& 
     error = "--" + name + "= needs a value";
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // A web page runs no commands; its printers are downloads already.
+  const bool device = name.rfind("lpt", 0) == 0 || name.rfind("com", 0) == 0;
+  if (device && value[0] == '|') {
+    error = "--" + name + "=" + value +
+            ": a web page cannot run commands; without a target the print becomes a download";
+    return false;
+  }
+#endif
   if (name == "ui") {
     const std::optional<Ui> ui = UiFromName(value);
     if (!ui) {

@@ -27,8 +27,9 @@ std::string Env(const char* name) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
-// The terminfo library, loaded while the description is read: only the
-// terminal frontend needs it.
+// The terminfo library, loaded when the description is read: only the
+// terminal frontend needs it. It stays mapped, as it keeps state of its own
+// (the terminal's names and tables) that is not made to be unloaded.
 constexpr const char* kTinfoLibrary = "libtinfo.so.6";
 
 #define QV_TINFO_FUNCTIONS(X) X(setupterm) X(tigetnum) X(tigetflag) X(tigetstr) X(set_curterm) X(del_curterm)
@@ -61,7 +62,7 @@ TermDescription ReadTermDescription(int fd) {
   TermDescription description;
   std::string error;  // without the library no terminal is known by its description
   const std::optional<LoadedApi<TinfoApi>> loaded =
-      LoadApi<TinfoApi>(kTinfoLibrary, SharedLibrary::Unload::OnClose, "ncurses 6 is needed", error);
+      LoadApi<TinfoApi>(kTinfoLibrary, SharedLibrary::Unload::Never, "ncurses 6 is needed", error);
   if (!loaded) return description;
   const TinfoApi& tinfo = loaded->api;
   int status = 0;
@@ -90,7 +91,6 @@ TermDescription ReadTermDescription(int fd) {
       description.keys.emplace_back(sequence, named.key);
     }
   }
-  // The library is unloaded next: it keeps no terminal of ours.
   tinfo.del_curterm(tinfo.set_curterm(nullptr));
   return description;
 }

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <deque>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "platform/frontends/cp437.h"
 #include "platform/frontends/screen_scaling.h"
 #include "platform/frontends/window_cursor.h"
-#include "platform/frontends/window_keys.h"
+#include "platform/frontends/window_key_events.h"
 #include "platform/frontends/window_screen.h"
 #include "platform/frontends/window_sdl_api.h"
 #include "platform/frontends/window_speaker.h"
@@ -22,7 +21,6 @@ namespace pc {
 namespace {
 
 constexpr uint64_t kFrameMs = 16;      // at most 60 presents a second
-constexpr std::size_t kKeyBuffer = 15;  // what the BIOS keyboard buffer holds
 constexpr int kTextLines = 350;
 
 // The video drivers SDL falls back to when no display answers: they show
@@ -59,11 +57,7 @@ struct WindowFrontend::State {
   bool sized = false;  // the window has its opening size for the first screen shown
   std::unique_ptr<Speaker> speaker;
 
-  std::deque<Key> keys;
-  bool textFollows = false;  // the last key down types the next text event
-  uint8_t textScan = 0;
-  uint16_t textMod = 0;
-  int altCode = -1;          // Alt + key pad digits typed so far
+  KeyEvents keys;
 
   ScreenView shown;
   bool anyShown = false;
@@ -71,55 +65,6 @@ struct WindowFrontend::State {
   bool presentPending = false;
   uint64_t lastPresentMs = 0;
   Picture picture;
-
-  void Push(const Key& key) {
-    if (keys.size() < kKeyBuffer) keys.push_back(key);
-  }
-
-  void KeyDown(Machine& machine, const SDL_KeyboardEvent& e) {
-    const SDL_Scancode code = e.keysym.scancode;
-    const uint16_t mod = e.keysym.mod;
-    // The lock keys toggle the BIOS's bits, which the programs may also set;
-    // the desktop's own lock state does not count.
-    if (code == SDL_SCANCODE_NUMLOCKCLEAR || code == SDL_SCANCODE_CAPSLOCK) {
-      textFollows = false;
-      if (e.repeat) return;
-      machine.Bios.KeyboardFlags ^= code == SDL_SCANCODE_CAPSLOCK ? BiosData::kCapsLock
-                                                                   : BiosData::kNumLock;
-      return;
-    }
-    const int digit = KeypadDigit(code);
-    if ((mod & KMOD_ALT) != 0 && digit >= 0) {
-      altCode = (std::max(altCode, 0) * 10 + digit) % 1000;
-    } else if (code != SDL_SCANCODE_LALT && code != SDL_SCANCODE_RALT) {
-      altCode = -1;
-    }
-    const KeyDownMapping m = MapKeyDown(code, e.keysym.sym, mod, machine.Bios.KeyboardFlags);
-    textFollows = m.textFollows;
-    textScan = m.scan;
-    textMod = mod;
-    if (m.key) Push(*m.key);
-  }
-
-  void KeyUp(const SDL_KeyboardEvent& e) {
-    if (e.keysym.scancode != SDL_SCANCODE_LALT && e.keysym.scancode != SDL_SCANCODE_RALT) return;
-    // Alt let go after key pad digits types the character of that code;
-    // code 0 types nothing, as on the PC.
-    if (altCode % 256 > 0) Push(Key{static_cast<uint8_t>(altCode % 256), 0});
-    altCode = -1;
-  }
-
-  void Text(Machine& machine, std::string_view text) {
-    if (!textFollows) return;  // the key down typed its own key already
-    textFollows = false;
-    uint8_t scan = textScan;
-    while (!text.empty()) {
-      if (auto key = MapTextInput(PopUtf8(text), scan, textMod, machine.Bios.KeyboardFlags)) {
-        Push(*key);
-      }
-      scan = 0;  // a composed run of characters has one key down at most
-    }
-  }
 
   void Handle(Machine& machine, const SDL_Event& e) {
     switch (e.type) {
@@ -142,13 +87,14 @@ struct WindowFrontend::State {
         }
         break;
       case SDL_KEYDOWN:
-        KeyDown(machine, e.key);
+        keys.KeyDown(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0,
+                     machine.Bios.KeyboardFlags);
         break;
       case SDL_KEYUP:
-        KeyUp(e.key);
+        keys.KeyUp(e.key.keysym.scancode);
         break;
       case SDL_TEXTINPUT:
-        Text(machine, e.text.text);
+        keys.Text(e.text.text, machine.Bios.KeyboardFlags);
         break;
       default:
         break;
@@ -294,11 +240,7 @@ Key WindowFrontend::WaitKey(Machine& machine) {
   for (;;) {
     s.Events(machine, 0);
     s.Show(machine, false);
-    if (!s.keys.empty()) {
-      const Key key = s.keys.front();
-      s.keys.pop_front();
-      return key;
-    }
+    if (const std::optional<Key> key = s.keys.Take()) return *key;
     s.Events(machine, s.WakeMs(s.sdl.GetTicks64()));
   }
 }
@@ -307,7 +249,7 @@ bool WindowFrontend::KeyWaiting(Machine& machine) {
   State& s = *state_;
   s.Events(machine, 0);
   s.Show(machine, false);
-  return !s.keys.empty();
+  return !s.keys.Empty();
 }
 
 void WindowFrontend::Tone(Machine&, int hz) {

@@ -26,11 +26,11 @@ void Graphics::OverlayPutChar(int col, int row, uint8_t ch, uint8_t attr) {
       if (x < 0 || x >= width_ || !((rows[r] >> (7 - c)) & 1)) continue;
       uint8_t& pixel = pixels_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)];
       pixel = combine ? (pixel ^ colour) : colour;
-      set.push_back(static_cast<uint32_t>(y * width_ + x));
+      if (keepTexts_) set.push_back(static_cast<uint32_t>(y * width_ + x));
     }
   }
   // Characters combined with what is there have no one colour to read.
-  if (!combine) {
+  if (keepTexts_ && !combine) {
     texts_.AddCharacter(ch, static_cast<int>(x0), static_cast<int>(y0), font.width, font.height, colour,
                         std::move(set), pixels_, width_);
   }

@@ -98,5 +98,25 @@ TEST_F(DrawnTextsTest, TheLogKeepsToWhatTheScreenShows) {
   EXPECT_EQ(Texts(g), (std::vector<std::string>{"4999", "x"}));
 }
 
+TEST_F(DrawnTextsTest, NotKeptTheyPaintTheSameAndNoneIsShown) {
+  const auto draw = [this] {
+    g.outtextxy(10, 10, "Sales");
+    g.settextstyle(gfx::SmallFont, gfx::VertDir, 4);
+    g.outtextxy(40, 100, "Dollars");
+    g.OverlayPutChar(5, 5, 'A', 0x0F);
+  };
+  draw();
+  ASSERT_EQ(Texts(g), (std::vector<std::string>{"Sales", "Dollars", "A"}));
+  const std::vector<uint8_t> kept = g.Pixels();
+  Start();
+  g.KeepTexts(false);
+  draw();
+  EXPECT_TRUE(g.Pixels() == kept);
+  EXPECT_TRUE(g.TextsShown().empty());
+  g.KeepTexts(true);
+  g.outtextxy(10, 200, "Kept");
+  EXPECT_EQ(Texts(g), std::vector<std::string>{"Kept"});
+}
+
 }  // namespace
 }  // namespace pc

@@ -6,6 +6,7 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/graphics/fonts/font_tables.h"
 #include "platform/graphics/graphics.h"
@@ -66,10 +67,12 @@ struct Frame {
   int64_t x0, y0;  // top-left pixel of the box on the surface
   int width;       // text width (u runs 0..width-1)
   bool vertical;
-  raster::Point At(int64_t u, int64_t v) const {
-    if (vertical) return {x0 + v, y0 + width - 1 - u};
+  template <bool kVertical>
+  raster::Point Turned(int64_t u, int64_t v) const {
+    if constexpr (kVertical) return {x0 + v, y0 + width - 1 - u};
     return {x0 + u, y0 + v};
   }
+  raster::Point At(int64_t u, int64_t v) const { return vertical ? Turned<true>(u, v) : Turned<false>(u, v); }
   // The clip rectangle in the text frame.
   raster::Rect Bounds(const raster::Rect& clip) const {
     const auto in = [](int64_t a) { return static_cast<int>(std::clamp<int64_t>(a, -kFar, kFar)); };
@@ -89,14 +92,15 @@ int64_t BoxStart(int64_t at, int extent, int where) {
   return where == 1 ? at - extent / 2 : at - extent;
 }
 
-// The surface with the pixels a text sets noted as it goes.
+// The surface with the pixels a text sets noted as it goes (when texts
+// are kept).
 struct Ink {
   raster::Canvas& canvas;
   uint8_t colour;
-  std::vector<uint32_t>& set;
+  std::vector<uint32_t>* set;
   void Put(int64_t x, int64_t y) {
     canvas.At(static_cast<int>(x), static_cast<int>(y)) = colour;
-    set.push_back(static_cast<uint32_t>(y * canvas.width + x));
+    if (set != nullptr) set->push_back(static_cast<uint32_t>(y * canvas.width + x));
   }
 };
 
@@ -136,15 +140,11 @@ void DrawBitmap(Ink& ink, const Frame& frame, int cell, std::string_view text) {
   }
 }
 
-void DrawStrokes(Ink& ink, const Frame& frame, const Layout& l, std::string_view text) {
+// Calls put(u, v) for every pixel of the strokes of `text` within `bounds`
+// of the text frame.
+template <typename PutFn>
+void StrokeText(const Layout& l, std::string_view text, const raster::Rect& bounds, PutFn&& put) {
   const fonts::StrokeFont& f = *l.strokes;
-  const raster::Rect bounds = frame.Bounds(ink.canvas.clip);
-  // Lines are stepped in the text frame, so vertical text is exactly
-  // horizontal text turned.
-  const auto plot = [&](int64_t u, int64_t v) {
-    const raster::Point p = frame.At(u, v);
-    if (ink.canvas.clip.Contains(p.x, p.y)) ink.Put(p.x, p.y);
-  };
   int64_t penUnits = 0;
   for (const char ch : text) {
     const fonts::StrokeGlyph& g = GlyphOf(f, ch);
@@ -153,10 +153,27 @@ void DrawStrokes(Ink& ink, const Frame& frame, const Layout& l, std::string_view
       const fonts::StrokeMove& move = f.moves[g.first + m];
       const raster::Point p{Pixels(static_cast<double>(penUnits + move.x) * l.scale),
                             Pixels(static_cast<double>(f.capHeight + move.y) * l.scale)};
-      if (move.draw && m > 0) raster::ForEachLinePixel(last, p, 0xFFFF, false, bounds, plot);
+      if (move.draw && m > 0) raster::ForEachLinePixel(last, p, 0xFFFF, false, bounds, put);
       last = p;
     }
     penUnits += g.width;
+  }
+}
+
+void DrawStrokes(Ink& ink, const Frame& frame, const Layout& l, std::string_view text) {
+  // Lines are stepped in the text frame, so vertical text is exactly
+  // horizontal text turned; the turn is chosen once, not per pixel.
+  const raster::Rect bounds = frame.Bounds(ink.canvas.clip);
+  const auto plotter = [&ink, &frame](auto vertical) {
+    return [&ink, &frame](int64_t u, int64_t v) {
+      const raster::Point p = frame.Turned<decltype(vertical)::value>(u, v);
+      if (ink.canvas.clip.Contains(p.x, p.y)) ink.Put(p.x, p.y);
+    };
+  };
+  if (frame.vertical) {
+    StrokeText(l, text, bounds, plotter(std::true_type{}));
+  } else {
+    StrokeText(l, text, bounds, plotter(std::false_type{}));
   }
 }
 
@@ -188,15 +205,17 @@ void Graphics::DrawText(int x, int y, std::string_view text) {
   raster::Canvas canvas = DrawingCanvas();
   const uint8_t colour = static_cast<uint8_t>(colour_);
   std::vector<uint32_t> set;
-  Ink ink{canvas, colour, set};
+  Ink ink{canvas, colour, keepTexts_ ? &set : nullptr};
   if (layout.stroked) {
     DrawStrokes(ink, frame, layout, text);
   } else {
     DrawBitmap(ink, frame, layout.cell, text);
   }
-  const auto near = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); };
-  texts_.Add({std::string(text), near(frame.x0), near(frame.y0), width, height, vertical, colour},
-             std::move(set), pixels_, width_);
+  if (keepTexts_) {
+    const auto near = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); };
+    texts_.Add({std::string(text), near(frame.x0), near(frame.y0), width, height, vertical, colour},
+               std::move(set), pixels_, width_);
+  }
   Changed();
 }
 

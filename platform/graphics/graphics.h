@@ -180,6 +180,12 @@ class Graphics : public ConsoleOverlay {
   // outtextxy, or by the BIOS console; what was drawn over or cleared is
   // gone with its pixels.
   std::vector<DrawnText> TextsShown() const { return texts_.Standing(pixels_, width_); }
+  // Whether texts are kept for TextsShown (at start they are). A run that
+  // shows no screen (a batch command) is spared noting their pixels.
+  void KeepTexts(bool keep) {
+    keepTexts_ = keep;
+    if (!keep) texts_.Clear();
+  }
 
   // Each text drawn, with the position it was drawn at (for traces).
   std::function<void(int x, int y, std::string_view text)> OnText;
@@ -226,6 +232,7 @@ class Graphics : public ConsoleOverlay {
   std::array<uint8_t, 16> palette_{};
   uint64_t generation_ = 0;
   DrawnTexts texts_;
+  bool keepTexts_ = true;
 };
 
 // RGB of the 64 EGA colour numbers.

@@ -1,7 +1,5 @@
 #include "platform/graphics/png_writer.h"
 
-#include <libdeflate.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -10,16 +8,11 @@
 #include <string_view>
 
 #include "platform/graphics/fonts/font_tables.h"
+#include "platform/graphics/zlib_stream.h"
 
 namespace pc {
 
 namespace {
-
-// Snapshots and renders are written often and read by tests and people, not
-// archived: the fastest level, and no row filters (a chart's rows filtered
-// compress worse). Measured on the full charts of every type, it is twice as
-// fast as zlib's fastest level and a tenth smaller.
-constexpr int kDeflateLevel = 1;
 
 void PutBigEndian(std::vector<uint8_t>& out, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
@@ -31,18 +24,14 @@ void PutChunk(std::vector<uint8_t>& out, std::string_view type, const uint8_t* d
   const std::size_t typeAt = out.size();
   out.insert(out.end(), type.begin(), type.end());
   out.insert(out.end(), data, data + size);
-  PutBigEndian(out, libdeflate_crc32(0, out.data() + typeAt, type.size() + size));
+  PutBigEndian(out, Crc32(out.data() + typeAt, type.size() + size));
 }
 
 // The PNG of 4-bit rows, each led by its filter byte (0, none); empty when
 // the compressor cannot be had.
 std::vector<uint8_t> PngFile(uint32_t width, uint32_t height, const std::vector<uint8_t>& rows,
                              const std::array<Rgb, 16>& palette) {
-  std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
-      libdeflate_alloc_compressor(kDeflateLevel), &libdeflate_free_compressor);
-  if (!compressor) return {};
-  std::vector<uint8_t> idat(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-  idat.resize(libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), idat.data(), idat.size()));
+  const std::vector<uint8_t> idat = ZlibStream(rows);
   if (idat.empty()) return {};
 
   std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -156,7 +145,11 @@ std::vector<uint8_t> EnlargePixels(const std::vector<uint8_t>& pixels, int width
 }
 
 bool WriteGraphicsPng(const Graphics& graphics, const std::string& path) {
-  return WriteBytes(path, EncodeGraphicsPng(graphics));
+  return WriteGraphicsPng(graphics, path, 1, 1);
+}
+
+bool WriteGraphicsPng(const Graphics& graphics, const std::string& path, int scaleX, int scaleY) {
+  return WriteBytes(path, EncodeGraphicsPng(graphics, scaleX, scaleY));
 }
 
 const std::array<Rgb, 16>& TextColours() {

@@ -15,8 +15,10 @@ namespace pc {
 bool WriteIndexedPng(const std::string& path, int width, int height,
                      const std::vector<uint8_t>& pixels, const std::array<Rgb, 16>& palette);
 
-// The graphics surface with its current palette.
+// The graphics surface with its current palette; with each pixel a block of
+// scaleX x scaleY pixels.
 bool WriteGraphicsPng(const Graphics& graphics, const std::string& path);
+bool WriteGraphicsPng(const Graphics& graphics, const std::string& path, int scaleX, int scaleY);
 
 // The first 25 rows of the text screen drawn with the 8x14 text font into
 // 640 x 350, in the 16 text colours; blink shown as steady.

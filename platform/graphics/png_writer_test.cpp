@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace pc {
 namespace {
 
@@ -43,7 +45,10 @@ Decoded DecodeMemory(const std::vector<uint8_t>& bytes) {
 class PngWriterTest : public testing::Test {
  protected:
   void TearDown() override { std::filesystem::remove(path_); }
-  std::string path_ = testing::TempDir() + "png_writer_test.png";
+  // One file per test and process: ctest runs the tests side by side.
+  std::string path_ = testing::TempDir() + "png_writer_" +
+                      testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                      std::to_string(::getpid()) + ".png";
 };
 
 TEST_F(PngWriterTest, IndexedPngRoundTripsEveryColourAtOddWidth) {

@@ -1,8 +1,11 @@
 #include "platform/rtl/number_text.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace rtl {
@@ -61,15 +64,42 @@ struct Digits {
   int exponent = 0;
 };
 
+// Where the standard library has no floating-point to_chars and from_chars
+// for long double (libc++ of the web build), the C library's conversions
+// serve: both paths round correctly, and the text they read has already
+// been checked to be plain decimal.
+#if defined(__cpp_lib_to_chars)
+// The magnitude in scientific form with `decimals` digits after the point;
+// gives the end of the text.
+char* ScientificText(char* buf, std::size_t size, Real magnitude, int decimals) {
+  return std::to_chars(buf, buf + size, magnitude, std::chars_format::scientific, decimals).ptr;
+}
+// The value of plain decimal text; false when it is not one.
+bool ParseDecimal(std::string_view text, Real& value) {
+  const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+  return res.ec == std::errc{} && res.ptr == text.data() + text.size();
+}
+#else
+char* ScientificText(char* buf, std::size_t size, Real magnitude, int decimals) {
+  const int n = std::snprintf(buf, size, "%.*Le", decimals, magnitude);
+  return buf + (n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), size - 1));
+}
+bool ParseDecimal(std::string_view text, Real& value) {
+  const std::string copy(text);
+  char* end = nullptr;
+  value = std::strtold(copy.c_str(), &end);
+  return end == copy.c_str() + copy.size() && std::isfinite(value);
+}
+#endif
+
 Digits DecimalDigits(Real magnitude) {
   char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                                 kSignificant - 1);
+  const char* end = ScientificText(buf, sizeof buf, magnitude, kSignificant - 1);
   Digits d;
   const char* p = buf;
-  for (; p < res.ptr && *p != 'e'; ++p)
+  for (; p < end && *p != 'e'; ++p)
     if (IsDigit(*p)) d.digits.push_back(*p);
-  if (p < res.ptr) std::from_chars(p + 1 + (p[1] == '+'), res.ptr, d.exponent);
+  if (p < end) std::from_chars(p + 1 + (p[1] == '+'), end, d.exponent);
   return d;
 }
 
@@ -144,8 +174,7 @@ Real ValReal(std::string_view text) {
 
   // The sign in front was taken above: from_chars reads none there.
   Real value = 0;
-  const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (res.ec != std::errc{} || res.ptr != text.data() + text.size()) return 0;
+  if (!ParseDecimal(text, value)) return 0;
   // Out of range is beyond what a double holds, as for the programs' own
   // reals; what is too small to tell from zero reads as zero.
   if (value > static_cast<Real>(DBL_MAX) || value < static_cast<Real>(DBL_MIN)) return 0;

@@ -30,6 +30,12 @@ constexpr std::size_t kMostChartFileName = 12;
 
 std::string Quoted(std::string_view cp437) { return "\"" + pc::Cp437ToUtf8(cp437) + "\""; }
 
+// A field as a message shows it: a long one by its first 40 characters.
+std::string QuotedField(std::string_view cp437) {
+  constexpr std::size_t kShown = 40;
+  return cp437.size() <= kShown ? Quoted(cp437) : Quoted(cp437.substr(0, kShown)) + "...";
+}
+
 // The whole file, or standard input for "-", up to kMostCsvBytes.
 bool ReadInput(const std::string& file, const std::string& shown, std::string& bytes) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(nullptr, &std::fclose);
@@ -87,7 +93,7 @@ std::string FaultMessage(const std::string& shown, const CsvRead& csv, CsvLayout
 
 void Warn(const std::string& shown, const CsvNote& note) {
   std::cerr << "quorva: " << shown << ": row " << note.row << ", column " << note.column
-            << ": warning: " << Quoted(note.field);
+            << ": warning: " << QuotedField(note.field);
   if (note.kind == CsvNote::Kind::Cut)
     std::cerr << " is longer than its cell of " << kDataCellWidth << " characters; kept "
               << Quoted(note.stored) << "\n";
@@ -127,7 +133,7 @@ std::unique_ptr<Quorva> ChartToImportInto(pc::Machine& machine, const CsvImport&
     auto& cell = Title(q->Document, 1);
     cell = title;
     if (title.size() > cell.size())
-      std::cerr << "quorva: warning: the title " << Quoted(title) << " is longer than "
+      std::cerr << "quorva: warning: the title " << QuotedField(title) << " is longer than "
                 << cell.size() << " characters; kept " << Quoted(cell) << "\n";
   }
   return q;

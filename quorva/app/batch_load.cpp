@@ -14,6 +14,8 @@ std::unique_ptr<Quorva> LoadBatchChart(pc::Machine& machine, const std::string& 
     std::cerr << "quorva: " << option << " needs the name of a chart\n";
     return nullptr;
   }
+  // A batch run shows no screen: nothing asks which texts it shows.
+  machine.graphics.KeepTexts(false);
   auto q = std::make_unique<Quorva>(machine);
   if (!LoadStartupFile(*q, name)) {
     const ChartName chart = SplitChartName(name);

@@ -1,12 +1,14 @@
 #include "quorva/app/batch_render.h"
 
 #include <filesystem>
+#include <cmath>
 #include <iostream>
+#include <limits>
+#include <utility>
 #include <map>
 #include <system_error>
 #include <vector>
 
-#include "platform/frontends/screen_scaling.h"
 #include "platform/graphics/png_writer.h"
 #include "quorva/app/batch_load.h"
 #include "quorva/app/batch_output.h"
@@ -37,12 +39,20 @@ std::string DosKey(std::string name) {
 
 void ScaleFactors(const PictureScale& scale, int width, int height, int& across, int& down) {
   across = down = scale.n;
-  if (!scale.aspect) return;
-  // The window's pixel-exact rule, in a room of N screens each way.
-  const pc::ScreenScaling fit =
-      pc::ScaleScreen(scale.n * width, scale.n * height, width, height, pc::ScaleMode::Pixel);
-  across = fit.wholeX;
-  down = fit.wholeY;
+  if (!scale.aspect || width <= 0 || height <= 0) return;
+  // Of the pairs whose larger factor is N, the one whose picture is nearest
+  // to 4:3, the larger of equals.
+  double best = std::numeric_limits<double>::infinity();
+  for (int other = 1; other <= scale.n; ++other) {
+    for (const auto& [x, y] : {std::pair{other, scale.n}, std::pair{scale.n, other}}) {
+      const double error = std::abs(std::log(4.0 * height * y / (3.0 * width * x)));
+      if (error < best - 1e-9 || (error < best + 1e-9 && x * y > across * down)) {
+        best = error;
+        across = x;
+        down = y;
+      }
+    }
+  }
 }
 
 int RenderChart(pc::Machine& machine, const std::string& name, const std::string& png,
@@ -57,11 +67,17 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
   DrawChart(*q);  // graphics that cannot start end the run with their line
   int across = 1, down = 1;
   ScaleFactors(scale, machine.graphics.Width(), machine.graphics.Height(), across, down);
-  const std::vector<uint8_t> bytes = pc::EncodeGraphicsPng(machine.graphics, across, down);
+  bool written = false;
+  if (IsStandardStream(png)) {
+    const std::vector<uint8_t> bytes = pc::EncodeGraphicsPng(machine.graphics, across, down);
+    written = !bytes.empty() &&
+              WriteBatchOutput(machine.dos, png, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  } else {
+    // Written straight, as pictures are made by the thousand.
+    written = pc::WriteGraphicsPng(machine.graphics, BatchOutputPath(png), across, down);
+  }
   machine.graphics.closegraph();
-  if (bytes.empty() ||
-      !WriteBatchOutput(machine.dos, png,
-                        {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
+  if (!written) {
     std::cerr << "quorva: cannot write " << shown << "\n";
     return 1;
   }

@@ -10,8 +10,8 @@
 namespace quorva {
 
 // --scale=N: each pixel an N x N block; with --aspect the whole factors
-// across and down, neither above N, whose picture is nearest to the 4:3 of
-// the monitor (640 x 350 at 4 becomes 3 x 4).
+// across and down, the larger of them N, whose picture is nearest to the
+// 4:3 of the monitor (640 x 350 at 3 becomes 2 x 3, at 4 3 x 4).
 struct PictureScale {
   int n = 1;
   bool aspect = false;

@@ -27,7 +27,7 @@ constexpr char kDetails[] =
     "                     draws each chart into DIR/name.png, in one run\n"
     "  --render=... --scale=N [--aspect]\n"
     "                     the same with each pixel an N x N block (N 1 to 8); with\n"
-    "                     --aspect the whole factors across and down, at most N,\n"
+    "                     --aspect whole factors across and down, the larger N,\n"
     "                     that give the screen's 4:3 shape (640x350 at 4: 3 x 4)\n"
     "  --print=MODE --to=FILE name\n"
     "                     draws the chart as Print does and writes the printer\n"

@@ -101,6 +101,21 @@ int SendPrintStream(PrintContext& q, pc::TextFile& out) {
   return output.Result();
 }
 
+// What a spooler calls the print: the chart without its extension and the
+// printer family of the mode.
+std::string PrintJobName(const PrintContext& q) {
+  std::string chart(q.Shared.CurrentFileName.view());
+  chart = chart.substr(0, chart.find('.'));
+  if (chart.empty()) chart = "chart";
+  switch (q.Print.PrintMode) {
+    case '1':
+    case '2': return chart + "-epson";
+    case '3':
+    case '4': return chart + "-laserjet";
+    default: return chart + "-calcomp";
+  }
+}
+
 void PrintScreen(PrintContext& q) {
   pc::Machine& m = q.machine;
   // An extended key takes its scan code with it.
@@ -118,6 +133,7 @@ void PrintScreen(PrintContext& q) {
     m.readkey();
     return false;
   });
+  out.SetJobName(PrintJobName(q));
   // A print file replaces the old one only once the whole stream is in it.
   int rc = out.RewriteReplacing();
   if (rc == pc::io::kOk) {

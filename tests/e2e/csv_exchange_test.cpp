@@ -162,6 +162,18 @@ TEST(CsvImport, CellsCutAndTextForNumbersAreWarnedAbout) {
   EXPECT_TRUE(s.Exists("ODD.QVX"));
 }
 
+TEST(CsvImport, AMegabyteFieldAndTenThousandEmptyColumns) {
+  e2e::Session s;
+  const std::string big(1 << 20, 'x');
+  s.WriteFile("wide.csv", ",North" + std::string(10000, ',') + "\n" + big + ",1" +
+                              std::string(10000, ',') + "\n");
+  const e2e::RunResult r = Quorva(s, {"--import=wide.csv", "WIDE"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "quorva: wide.csv: row 2, column 1: warning: \"" + std::string(40, 'x') +
+                       "\"... is longer than its cell of 9 characters; kept \"xxxxxxxxx\"\n");
+  ASSERT_EQ(Quorva(s, {"--export=-", "WIDE"}).out, ",North\nxxxxxxxxx,1\n");
+}
+
 TEST(CsvImport, BadFilesAndPathsWriteNothing) {
   const std::string sevenSets = ",1,2,3,4,5,6,7\nQ1,1,2,3,4,5,6,7\n";
   std::string sixtyOne = ",A\n";

@@ -26,9 +26,10 @@ TEST(RenderScale, PicturesAreExactBlockEnlargementsOfTheScreen) {
       {{"--scale=1"}, 1, 1},
       {{"--scale=2"}, 2, 2},
       {{"--scale=5"}, 5, 5},
-      // 640 x 350 is shown at 4:3: the nearest whole pair, at most N.
+      // 640 x 350 is shown at 4:3: N down, across the nearest whole number.
       {{"--scale=3", "--aspect"}, 2, 3},
       {{"--scale=4", "--aspect"}, 3, 4},
+      {{"--scale=8", "--aspect"}, 6, 8},
       {{"--aspect", "--scale=1"}, 1, 1},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,47 @@
+# The web edition: both programs for a browser page, built with emscripten
+# (scripts/build-web.sh configures it). Blocking waits yield to the browser
+# through Asyncify; the run's end is an exception, so exceptions are on.
+set(QV_WEB_OUT ${CMAKE_BINARY_DIR}/site CACHE PATH "The folder a web server serves")
+find_program(QV_NODE NAMES node nodejs REQUIRED)
+
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sPRINTF_LONG_DOUBLE=1
+                 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+
+enable_testing()
+include(GNUInstallDirs)
+# GoogleTest from Debian's source package, built for wasm like the rest.
+set(QV_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources (googletest package)")
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${QV_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)  # GTest:: targets
+include(cmake/Modules.cmake)
+
+add_subdirectory(platform)
+add_subdirectory(quorva)
+add_subdirectory(tapecalc)
+
+# The test programs read the source tree through node's file system.
+foreach(test_program ${QV_WEB_TESTS})
+  if(TARGET ${test_program})
+    target_link_options(${test_program} PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node)
+  endif()
+endforeach()
+
+# The two programs for the page: started by the page with its arguments once
+# the folder is read from the browser's storage.
+file(GLOB qv_example_charts ${CMAKE_SOURCE_DIR}/examples/*.QVX)
+set(qv_embedded_examples)
+foreach(chart ${qv_example_charts})
+  get_filename_component(chart_name ${chart} NAME)
+  list(APPEND qv_embedded_examples "--embed-file=${chart}@/examples/${chart_name}")
+endforeach()
+foreach(program quorva tapecalc)
+  set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QV_WEB_OUT})
+  target_link_options(${program} PRIVATE -sENVIRONMENT=web -sINVOKE_RUN=0 -sFORCE_FILESYSTEM=1
+    -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=[callMain,FS,IDBFS]")
+endforeach()
+target_link_options(quorva PRIVATE ${qv_embedded_examples})
+set_property(TARGET quorva APPEND PROPERTY LINK_DEPENDS ${qv_example_charts})
+
+add_subdirectory(web)

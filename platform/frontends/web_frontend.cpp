@@ -1,0 +1,178 @@
+#include "platform/frontends/web_frontend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/frontends/web_keys.h"
+#include "platform/frontends/window_key_events.h"
+#include "platform/frontends/screen_scaling.h"
+#include "platform/frontends/window_screen.h"
+#include "platform/machine/machine.h"
+
+namespace pc {
+
+namespace {
+
+// The page's side (web/page/machine.js).
+// Waits until an event is queued or `timeoutMs` pass (negative: for ever);
+// `forKey` when the program waits for a key.
+EM_ASYNC_JS(void, qv_wait_event, (int timeoutMs, int forKey), {
+  await Module.qvPage.waitEvent(timeoutMs, forKey !== 0);
+});
+// Takes the oldest queued event: 0 for none, 1 a key down, 2 a repeated key
+// down, 3 a key up (with its KeyboardEvent.code and .key, and the
+// modifiers), 4 a change of the space the screen is shown in.
+EM_JS(int, qv_next_event, (char* code, int codeSize, char* key, int keySize, int* mods), {
+  const e = Module.qvPage.nextEvent();
+  if (!e) return 0;
+  stringToUTF8(e.code, code, codeSize);
+  stringToUTF8(e.key, key, keySize);
+  HEAP32[mods >> 2] = e.mods;
+  return e.type;
+});
+EM_JS(void, qv_present, (const uint8_t* rgba, int width, int height), {
+  Module.qvPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(void, qv_tone, (int hz), { Module.qvPage.tone(hz); });
+// The space the page gives the screen, in device pixels.
+EM_JS(void, qv_space, (int* width, int* height), {
+  const space = Module.qvPage.space();
+  HEAP32[width >> 2] = space.width;
+  HEAP32[height >> 2] = space.height;
+});
+// Where the screen goes in that space, in device pixels, and whether the
+// browser smooths it there (else it keeps each screen pixel a solid block).
+EM_JS(void, qv_place, (int x, int y, int width, int height, int smooth), {
+  Module.qvPage.place(x, y, width, height, smooth !== 0);
+});
+// Milliseconds between yields while a program polls the keyboard, so that
+// the page takes its events and draws.
+constexpr double kPollYieldMs = 16;
+
+constexpr int kKeyRepeat = 2, kKeyUp = 3, kResized = 4;
+
+}  // namespace
+
+struct WebFrontend::State {
+  explicit State(ScaleMode mode) : scaleMode(mode) {}
+
+  ScaleMode scaleMode;
+  KeyEvents keys;
+  ScreenView shown;
+  bool anyShown = false;
+  Picture picture;
+  std::vector<uint8_t> rgba;
+  double lastYieldMs = 0;
+  ScreenRect placed;
+  int placedLines = 0;
+
+  static uint64_t NowMs() { return static_cast<uint64_t>(emscripten_get_now()); }
+
+  // Takes every queued page event into the keyboard.
+  void TakeEvents(Machine& machine) {
+    char code[32], key[32];
+    int mods = 0;
+    for (int type; (type = qv_next_event(code, sizeof code, key, sizeof key, &mods)) != 0;) {
+      if (type == kResized) {
+        Place();
+        continue;
+      }
+      const PageKey k = FromPageKey(code, key, mods);
+      if (type == kKeyUp) {
+        keys.KeyUp(k.code);
+        continue;
+      }
+      keys.KeyDown(k.code, k.sym, k.mod, type == kKeyRepeat, machine.Bios.KeyboardFlags);
+      keys.Text(PageKeyText(key), machine.Bios.KeyboardFlags);
+    }
+  }
+
+  // Gives the browser its turn for up to `timeoutMs` (negative: until an
+  // event comes), then takes the events.
+  void Events(Machine& machine, int timeoutMs, bool forKey = false) {
+    qv_wait_event(timeoutMs, forKey ? 1 : 0);
+    lastYieldMs = emscripten_get_now();
+    TakeEvents(machine);
+  }
+
+  // Shows the screen at 4:3 in the page's space, as the window does; the
+  // browser does the stretch, the canvas keeping the screen's own pixels.
+  void Place() {
+    if (picture.height == 0) return;
+    int width = 0, height = 0;
+    qv_space(&width, &height);
+    const ScreenRect fit =
+        ScaleScreen(width, height, picture.width, picture.height, scaleMode).dest;
+    if (fit == placed && placedLines == picture.height) return;
+    placedLines = picture.height;
+    qv_place(fit.x, fit.y, fit.w, fit.h, scaleMode == ScaleMode::Smooth ? 1 : 0);
+    placed = fit;
+  }
+
+  int WakeMs(uint64_t now) const {
+    return anyShown && shown.timed ? static_cast<int>(MsToNextBlink(now)) : -1;
+  }
+
+  void Show(Machine& machine) {
+    const ScreenView view = CaptureView(machine, NowMs());
+    if (anyShown && view == shown) return;
+    DrawView(machine, view, picture);
+    rgba.resize(picture.pixels.size() * 4);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+      const uint32_t p = picture.pixels[i];
+      rgba[i * 4] = static_cast<uint8_t>(p >> 16);
+      rgba[i * 4 + 1] = static_cast<uint8_t>(p >> 8);
+      rgba[i * 4 + 2] = static_cast<uint8_t>(p);
+      rgba[i * 4 + 3] = 255;
+    }
+    qv_present(rgba.data(), picture.width, picture.height);
+    if (picture.height != placedLines) Place();
+    shown = view;
+    anyShown = true;
+  }
+};
+
+WebFrontend::WebFrontend(ScaleMode scale) : state_(std::make_unique<State>(scale)) {}
+
+WebFrontend::~WebFrontend() = default;
+
+Key WebFrontend::WaitKey(Machine& machine) {
+  State& s = *state_;
+  for (;;) {
+    s.TakeEvents(machine);
+    s.Show(machine);
+    if (const std::optional<Key> key = s.keys.Take()) return *key;
+    s.Events(machine, s.WakeMs(State::NowMs()), true);
+  }
+}
+
+bool WebFrontend::KeyWaiting(Machine& machine) {
+  State& s = *state_;
+  s.TakeEvents(machine);
+  s.Show(machine);
+  if (s.keys.Empty() && emscripten_get_now() - s.lastYieldMs >= kPollYieldMs) s.Events(machine, 0);
+  return !s.keys.Empty();
+}
+
+void WebFrontend::Tone(Machine&, int hz) { qv_tone(hz); }
+
+void WebFrontend::Delay(Machine& machine, int ms) {
+  State& s = *state_;
+  const uint64_t end = State::NowMs() + static_cast<uint64_t>(std::max(ms, 0));
+  s.Show(machine);
+  for (;;) {
+    const uint64_t now = State::NowMs();
+    if (now >= end) return;
+    const int left = static_cast<int>(end - now);
+    const int wake = s.WakeMs(now);
+    s.Events(machine, wake < 0 ? left : std::min(left, wake));
+    s.Show(machine);
+  }
+}
+
+void WebFrontend::Present(Machine& machine) { state_->Show(machine); }
+
+}  // namespace pc

@@ -1,0 +1,53 @@
+#include <algorithm>
+
+#include "platform/graphics/zlib_stream.h"
+
+namespace pc {
+
+namespace {
+
+constexpr std::size_t kStoredMax = 65535;  // the most a stored block holds
+
+void PutBigEndian(std::vector<uint8_t>& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+uint32_t Adler32(const std::vector<uint8_t>& data) {
+  uint32_t a = 1, b = 0;
+  for (uint8_t byte : data) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  return b << 16 | a;
+}
+
+}  // namespace
+
+std::vector<uint8_t> ZlibStream(const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> out{0x78, 0x01};  // deflate, 32 KB window, no dictionary
+  out.reserve(2 + data.size() + 5 * (data.size() / kStoredMax + 1) + 4);
+  std::size_t at = 0;
+  do {
+    const std::size_t n = std::min(data.size() - at, kStoredMax);
+    const bool last = at + n == data.size();
+    out.insert(out.end(), {static_cast<uint8_t>(last ? 1 : 0), static_cast<uint8_t>(n),
+                           static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(~n),
+                           static_cast<uint8_t>(~n >> 8)});
+    out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
+               data.begin() + static_cast<std::ptrdiff_t>(at + n));
+    at += n;
+  } while (at < data.size());
+  PutBigEndian(out, Adler32(data));
+  return out;
+}
+
+uint32_t Crc32(const uint8_t* data, std::size_t size) {
+  uint32_t crc = ~0u;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+}  // namespace pc

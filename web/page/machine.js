@@ -1,0 +1,380 @@
+// The page around one program (quorva or tapecalc, from <body data-program>):
+// the canvas it draws into, the keys and buttons it reads, its speaker, the
+// folder it keeps in the browser's storage, and its prints as downloads.
+// The program calls in through Module.qvPage; tests read the state the
+// page keeps in document.body.dataset.
+'use strict';
+
+(function () {
+  const body = document.body;
+  const program = body.dataset.program;
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const context = canvas.getContext('2d', { alpha: false });
+  const messages = document.getElementById('messages');
+  const fileList = document.getElementById('files');
+
+  const kFolder = '/folder';          // the current directory of the program
+  const kDevices = '/devices';        // LPT1 ... COM2, read after each print
+  const kExamples = '/examples';      // the example charts linked into quorva
+  const kGivenMarker = kFolder + '/.examples-given';
+  const kUploadMax = 4 * 1024 * 1024; // a chart file is a few KB
+  const kEventMax = 64;               // events beyond this are typed too fast to matter
+
+  // emscripten's file system, once the program's runtime is up.
+  let FS = null, IDBFS = null;
+
+  // ---- Messages on the page ----------------------------------------------
+
+  function say(text) {
+    const line = document.createElement('div');
+    line.textContent = text;
+    messages.appendChild(line);
+    messages.scrollTop = messages.scrollHeight;
+  }
+
+  // ---- Events: keys, buttons, the space the screen is shown in -----------
+
+  const events = [];
+  let wake = null;
+
+  function queue(event) {
+    if (events.length >= kEventMax) return;
+    events.push(event);
+    if (wake) wake();
+  }
+
+  function modifiers(e) {
+    return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
+        (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0);
+  }
+
+  // Keys typed into the page's own controls stay theirs.
+  function forControl(e) {
+    const t = e.target;
+    return t && (t.tagName === 'INPUT' || t.tagName === 'SELECT' || t.tagName === 'TEXTAREA');
+  }
+
+  function onKeyDown(e) {
+    if (forControl(e) || e.metaKey) return;
+    startSpeaker();
+    queue({ type: e.repeat ? 2 : 1, code: e.code, key: e.key, mods: modifiers(e) });
+    // The program has every key; the browser keeps only what it will not give
+    // (Ctrl+W, Ctrl+N, Ctrl+T in most browsers).
+    e.preventDefault();
+  }
+
+  function onKeyUp(e) {
+    if (forControl(e) || e.metaKey) return;
+    queue({ type: 3, code: e.code, key: e.key, mods: modifiers(e) });
+    e.preventDefault();
+  }
+
+  // A button of the key row types its key as the keyboard would.
+  function typeKey(code) {
+    startSpeaker();
+    queue({ type: 1, code: code, key: code, mods: 0 });
+    queue({ type: 3, code: code, key: code, mods: 0 });
+  }
+
+  function onResize() { queue({ type: 4, code: '', key: '', mods: 0 }); }
+
+  function waitEvent(timeoutMs, forKey) {
+    if (events.length > 0) return Promise.resolve();
+    if (forKey) {
+      body.dataset.keyWaits = String(Number(body.dataset.keyWaits || 0) + 1);
+      body.dataset.waiting = 'key';
+    }
+    return new Promise(resolve => {
+      let timer = null;
+      const done = () => {
+        wake = null;
+        if (timer !== null) clearTimeout(timer);
+        delete body.dataset.waiting;
+        resolve();
+      };
+      wake = done;
+      if (timeoutMs >= 0) timer = setTimeout(done, timeoutMs);
+    });
+  }
+
+  function nextEvent() { return events.shift() || null; }
+
+  // ---- The screen ---------------------------------------------------------
+
+  function present(rgba, width, height) {
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    // A view of the program's memory: no copy before the browser's own.
+    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    const now = performance.now();
+    body.dataset.presents = String(Number(body.dataset.presents || 0) + 1);
+    body.dataset.lastPresentMs = String(now);
+    if (!body.dataset.firstScreenMs) body.dataset.firstScreenMs = String(now);
+  }
+
+  function space() {
+    const ratio = window.devicePixelRatio || 1;
+    return { width: Math.floor(stage.clientWidth * ratio), height: Math.floor(stage.clientHeight * ratio) };
+  }
+
+  function place(x, y, width, height, smooth) {
+    const ratio = window.devicePixelRatio || 1;
+    canvas.style.imageRendering = smooth ? 'auto' : 'pixelated';
+    canvas.style.left = (x / ratio) + 'px';
+    canvas.style.top = (y / ratio) + 'px';
+    canvas.style.width = (width / ratio) + 'px';
+    canvas.style.height = (height / ratio) + 'px';
+  }
+
+  // ---- The speaker: a square wave, started with the first key or click ----
+
+  let audio = null, gain = null, oscillator = null, pendingHz = 0;
+
+  function startSpeaker() {
+    if (!audio) {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      audio = new Context();
+      gain = audio.createGain();
+      gain.gain.value = 0;
+      gain.connect(audio.destination);
+      oscillator = audio.createOscillator();
+      oscillator.type = 'square';
+      oscillator.connect(gain);
+      oscillator.start();
+      tone(pendingHz);
+    }
+    if (audio.state === 'suspended') audio.resume();
+  }
+
+  function tone(hz) {
+    pendingHz = hz;
+    if (!audio) return;
+    const now = audio.currentTime;
+    if (hz > 0) oscillator.frequency.setValueAtTime(hz, now);
+    // Short ramps, so that starting and stopping never clicks.
+    gain.gain.setTargetAtTime(hz > 0 ? 0.06 : 0, now, 0.002);
+  }
+
+  // ---- Files and devices --------------------------------------------------
+
+  let storageWorks = true;
+  let lastChart = '';
+
+  function saveFolder() {
+    return new Promise(resolve => {
+      if (!storageWorks) return resolve(false);
+      try {
+        FS.syncfs(false, error => resolve(!error));
+      } catch (e) {
+        resolve(false);
+      }
+    });
+  }
+
+  function download(bytes, name, type) {
+    const url = URL.createObjectURL(new Blob([bytes], { type: type || 'application/octet-stream' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    body.dataset.downloads = String(Number(body.dataset.downloads || 0) + 1);
+  }
+
+  function baseName(path) { return path.slice(path.lastIndexOf('/') + 1); }
+
+  function inFolder(path) { return path.startsWith(kFolder + '/'); }
+
+  // A file closed after writing: a device's stream becomes a download, a
+  // print file one too, and the folder is saved.
+  async function keepWritten(path, device, job) {
+    if (device) {
+      const bytes = FS.readFile(path);
+      FS.writeFile(path, new Uint8Array(0));  // the device is ready for the next print
+      if (bytes.length > 0) download(bytes, (job || baseName(path)) + '.prn');
+      return 0;
+    }
+    if (!inFolder(path)) return 0;
+    if (job) download(FS.readFile(path), baseName(path));
+    if (/\.qvx$/i.test(path)) lastChart = baseName(path);
+    const saved = await saveFolder();
+    listFiles();
+    return saved ? 0 : 1;
+  }
+
+  async function keepErasure(path) {
+    if (!inFolder(path)) return 0;
+    const saved = await saveFolder();
+    listFiles();
+    return saved ? 0 : 1;
+  }
+
+  function storedNames() {
+    return FS.readdir(kFolder).filter(name => !name.startsWith('.') &&
+        FS.isFile(FS.stat(kFolder + '/' + name).mode)).sort();
+  }
+
+  function listFiles() {
+    fileList.textContent = '';
+    for (const name of storedNames()) {
+      const item = document.createElement('li');
+      const link = document.createElement('button');
+      link.type = 'button';
+      link.textContent = name;
+      link.title = 'Download ' + name;
+      link.addEventListener('click', () => download(FS.readFile(kFolder + '/' + name), name));
+      item.appendChild(link);
+      item.appendChild(document.createTextNode(' ' + FS.stat(kFolder + '/' + name).size + ' bytes'));
+      fileList.appendChild(item);
+    }
+  }
+
+  // The name a file is stored under: DOS lists only 8.3 names.
+  function dosName(name) {
+    const dot = name.lastIndexOf('.');
+    const clean = s => s.toUpperCase().replace(/[^A-Z0-9_$~!#%&@^()\-{}]/g, '_');
+    const base = clean(dot > 0 ? name.slice(0, dot) : name).slice(0, 8) || 'CHART';
+    const ext = clean(dot > 0 ? name.slice(dot + 1) : 'QVX').slice(0, 3);
+    return ext ? base + '.' + ext : base;
+  }
+
+  async function upload(files) {
+    for (const file of files) {
+      if (file.size > kUploadMax) {
+        say(file.name + ' is larger than 4 MB and is no chart file: it was not stored.');
+        continue;
+      }
+      const name = dosName(file.name);
+      FS.writeFile(kFolder + '/' + name, new Uint8Array(await file.arrayBuffer()));
+      const saved = await saveFolder();
+      say(name + (saved ? ' is stored: Files > Directory lists it.'
+                        : ' is in the folder until the page is closed: the browser refused to store it.'));
+    }
+    listFiles();
+  }
+
+  function downloadChart() {
+    const names = storedNames();
+    const chart = names.includes(lastChart) ? lastChart : names.find(n => /\.qvx$/i.test(n));
+    if (!chart) {
+      say('There is no chart in the folder yet: save one with Files > Save.');
+      return;
+    }
+    download(FS.readFile(kFolder + '/' + chart), chart);
+  }
+
+  function savePicture() {
+    canvas.toBlob(blob => {
+      if (blob) blob.arrayBuffer().then(b => download(new Uint8Array(b), program + '-screen.png', 'image/png'));
+    }, 'image/png');
+  }
+
+  // Reads the folder from the browser's storage; gives the example charts at
+  // the first start.
+  function openFolder() {
+    FS.mkdir(kFolder);
+    return new Promise(resolve => {
+      try {
+        FS.mount(IDBFS, {}, kFolder);
+        FS.syncfs(true, error => resolve(!error));
+      } catch (e) {
+        resolve(false);
+      }
+    }).then(async works => {
+      storageWorks = works;
+      if (!works) say('The browser refuses to store files here: saves will fail, and what is in the folder lasts until the page is closed.');
+      if (FS.analyzePath(kExamples).exists && !FS.analyzePath(kGivenMarker).exists) {
+        for (const name of FS.readdir(kExamples)) {
+          if (name.startsWith('.')) continue;
+          if (!FS.analyzePath(kFolder + '/' + name).exists)
+            FS.writeFile(kFolder + '/' + name, FS.readFile(kExamples + '/' + name));
+        }
+        FS.writeFile(kGivenMarker, '');
+        await saveFolder();
+      }
+    });
+  }
+
+  function openDevices() {
+    FS.mkdir(kDevices);
+    for (const name of ['LPT1', 'LPT2', 'COM1', 'COM2']) FS.writeFile(kDevices + '/' + name, new Uint8Array(0));
+  }
+
+  // ---- The run ------------------------------------------------------------
+
+  // ?args=WORDS: the command line, URL-encoded, words separated by spaces.
+  // A "+" stays a plus (tapecalc's key scripts are full of them); a space
+  // is %20.
+  function commandLine() {
+    const field = location.search.slice(1).split('&').find(f => f.startsWith('args='));
+    if (!field) return [];
+    let words;
+    try {
+      words = decodeURIComponent(field.slice(5));
+    } catch (e) {
+      say('The command line in ?args= is not URL-encoded text: ' + field.slice(5));
+      words = '';
+    }
+    return words.split(' ').filter(w => w.length > 0);
+  }
+
+  function ended(status) {
+    body.dataset.exitStatus = String(status);
+    delete body.dataset.waiting;
+    say(program + ' has ended' + (status === 0 ? '' : ' with status ' + status) +
+        '. Reload the page to start it again.');
+  }
+
+  async function start() {
+    await openFolder();
+    openDevices();
+    FS.chdir(kFolder);
+    listFiles();
+    body.dataset.started = String(performance.now());
+    Module.callMain(commandLine());
+  }
+
+  function wireControls() {
+    document.addEventListener('keydown', onKeyDown);
+    document.addEventListener('keyup', onKeyUp);
+    document.addEventListener('pointerdown', startSpeaker);
+    // The stage changes with the window and with the footer (the list of
+    // stored files, messages).
+    if (window.ResizeObserver) new ResizeObserver(onResize).observe(stage);
+    else window.addEventListener('resize', onResize);
+    for (const button of document.querySelectorAll('[data-key]')) {
+      button.addEventListener('mousedown', e => e.preventDefault());  // keeps the focus off the button
+      button.addEventListener('click', () => typeKey(button.dataset.key));
+    }
+    const uploader = document.getElementById('upload');
+    if (uploader) {
+      uploader.addEventListener('change', () => {
+        upload(Array.from(uploader.files)).then(() => { uploader.value = ''; });
+      });
+    }
+    const chartButton = document.getElementById('download-chart');
+    if (chartButton) chartButton.addEventListener('click', downloadChart);
+    document.getElementById('save-picture').addEventListener('click', savePicture);
+  }
+
+  wireControls();
+  window.Module = {
+    qvPage: { waitEvent, nextEvent, present, space, place, tone, keepWritten, keepErasure },
+    print: say,
+    printErr: say,
+    onExit: ended,
+    onAbort: what => { say(program + ' stopped: ' + what); body.dataset.exitStatus = 'abort'; },
+    onRuntimeInitialized: () => {
+      FS = window.Module.FS;
+      IDBFS = window.Module.IDBFS;
+      start();
+    },
+  };
+})();
