@@ -21,15 +21,19 @@ std::string LoaderError(std::string_view name) {
 }  // namespace
 
 std::unique_ptr<SharedLibrary> SharedLibrary::Open(const char* name, Unload unload, std::string& error) {
-  void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL | (unload == Unload::Never ? RTLD_NODELETE : 0));
+  void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     error = std::string("cannot load ") + name + ": " + LoaderError(name);
     return nullptr;
   }
-  return std::unique_ptr<SharedLibrary>(new SharedLibrary(handle));
+  return std::unique_ptr<SharedLibrary>(new SharedLibrary(handle, unload));
 }
 
-SharedLibrary::~SharedLibrary() { dlclose(handle_); }
+// A library that is never unloaded keeps its handle open: what it holds
+// stays reachable where the leak checker and the library itself look.
+SharedLibrary::~SharedLibrary() {
+  if (unload_ == Unload::OnClose) dlclose(handle_);
+}
 
 void* SharedLibrary::Symbol(const char* name) const { return dlsym(handle_, name); }
 

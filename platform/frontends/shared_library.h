@@ -31,9 +31,10 @@ class SharedLibrary {
   }
 
  private:
-  explicit SharedLibrary(void* handle) : handle_(handle) {}
+  SharedLibrary(void* handle, Unload unload) : handle_(handle), unload_(unload) {}
   void* Symbol(const char* name) const;
   void* handle_;
+  Unload unload_;
 };
 
 // A library with its table of functions. `Api` is a struct of function

@@ -46,6 +46,25 @@ constexpr int kServerW = 1600, kServerH = 1200;
 constexpr int kChannelSlack = 64;
 constexpr double kDifferingShare = 0.005;
 
+// Our environment without a display or video settings, and with no leak
+// report at a program's end for what the X, GL and D-Bus libraries hold
+// until the process goes.
+std::vector<std::string> EnvironmentWithoutDisplay() {
+  std::vector<std::string> env;
+  std::string asan = "ASAN_OPTIONS=detect_leaks=0";
+  for (char** e = environ; *e; ++e) {
+    const std::string_view v(*e);
+    if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("SDL_")) continue;
+    if (v.starts_with("ASAN_OPTIONS=")) {
+      asan = std::string(v) + ":detect_leaks=0";
+      continue;
+    }
+    env.emplace_back(v);
+  }
+  env.push_back(asan);
+  return env;
+}
+
 std::string FindTool(std::string_view name) {
   const char* path = std::getenv("PATH");
   std::string_view dirs = path ? path : "/usr/bin:/bin";
@@ -298,22 +317,9 @@ class WindowUnderXvfb : public ::testing::Test {
   }
 
   // Our environment on `display` (none: without one). The program gets the
-  // X11 video driver, no sound device, and no leak report at its end for
-  // what the X and GL libraries hold until the process goes.
+  // X11 video driver and no sound device.
   std::vector<std::string> Environment(const std::string& display) const {
-    std::vector<std::string> env;
-    std::string asan = "ASAN_OPTIONS=detect_leaks=0";
-    for (char** e = environ; *e; ++e) {
-      const std::string_view v(*e);
-      if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("SDL_"))
-        continue;
-      if (v.starts_with("ASAN_OPTIONS=")) {
-        asan = std::string(v) + ":detect_leaks=0";
-        continue;
-      }
-      env.emplace_back(v);
-    }
-    env.push_back(asan);
+    std::vector<std::string> env = EnvironmentWithoutDisplay();
     if (!display.empty()) {
       env.push_back("DISPLAY=" + display);
       env.push_back("SDL_VIDEODRIVER=x11");
@@ -540,12 +546,7 @@ TEST_F(WindowUnderXvfb, TapecalcsFaceFillsItsWindow) {
 // that names the other frontends.
 TEST(WindowWithoutDisplay, EndsWithStatusTwoAndSaysWhatToUse) {
   e2e::Session session;
-  std::vector<std::string> base;
-  for (char** e = environ; *e; ++e) {
-    const std::string_view v(*e);
-    if (!v.starts_with("DISPLAY=") && !v.starts_with("WAYLAND_DISPLAY=") && !v.starts_with("SDL_"))
-      base.emplace_back(v);
-  }
+  const std::vector<std::string> base = EnvironmentWithoutDisplay();
   // A display number no X server listens on.
   int number = 99;
   while (::access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0) ++number;
