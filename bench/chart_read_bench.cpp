@@ -31,7 +31,8 @@ double BytesReadSoFar() {
 
 std::string Dir() {
   static const std::string dir = [] {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "chart_read_bench-XXXXXX").string();
+    std::string tmpl =
+        (std::filesystem::temp_directory_path() / "chart_read_bench-XXXXXX").string();
     return std::string(::mkdtemp(tmpl.data()) ? tmpl.c_str() : "/tmp");
   }();
   return dir;
@@ -72,7 +73,8 @@ void RegisterAll() {
   MakeFile("SHORT.QVX", shortLines);
   MakeFile("LONG.QVX", std::string(50u << 20, 'x'));
   MakeFile("SPARSE.QVX", "", 10ull << 30);
-  benchmark::RegisterBenchmark("ReadChart/full_chart", Read, "FULL.QVX")->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("ReadChart/full_chart", Read, "FULL.QVX")
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("ReadChart/10000_short_lines", Read, "SHORT.QVX")
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("ReadChart/one_50MB_line", Read, "LONG.QVX")

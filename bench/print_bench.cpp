@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 #include "platform/dos/dos.h"
 #include "quorva/app/graph_pass.h"
@@ -52,7 +52,8 @@ void SendStream(benchmark::State& state, char mode, Target target) {
 }
 
 void RegisterAll() {
-  for (const auto& [target, what] : {std::pair{Target::File, ""}, {Target::ReplacedFile, "/replaced"},
+  for (const auto& [target, what] : {std::pair{Target::File, ""},
+                                     {Target::ReplacedFile, "/replaced"},
                                      {Target::Pipe, "/pipe_to_cat"}}) {
     for (char mode : std::string("123456")) {
       const std::string name = std::string("PrintStream/mode_") + mode + "/A_full_6x60" + what;

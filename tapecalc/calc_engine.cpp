@@ -95,7 +95,8 @@ void ShowPendingError(Tapecalc& t) {
   ClearDisplay(t);
   MoveToDisplayRight(t);
   std::string message = " OOPS!   OVERFLOW ";
-  if (c.DigitCount == DivideByZeroError) message = "OOPS!DIVISION BY 0";
+  if (c.DigitCount == DivideByZeroError)
+    message = "OOPS!DIVISION BY 0";
   else if (c.DigitCount == MemoryZeroError)
     message = "MEMORY " + IntToText(t.Mem.SelectedMemory) + " VALUE=0";
   t.machine.graphics.outtext(message);
@@ -115,7 +116,8 @@ void DrawOperatorLabels(Tapecalc& t) {
     char op;
     int x, k;
   };
-  static constexpr Label kLabels[] = {{'/', 529, 69}, {'*', 569, 69}, {'-', 609, 69}, {'+', 609, 126}};
+  static constexpr Label kLabels[] = {
+      {'/', 529, 69}, {'*', 569, 69}, {'-', 609, 69}, {'+', 609, 126}};
   const auto draw = [&](const Label& l) {
     gr.outtextxy(l.x, t.Face.FaceTop + ScaleY(t, l.k), std::string(1, l.op));
   };
@@ -226,8 +228,10 @@ void EntryKey(Tapecalc& t) {
 // The entry text as a number: ".5" and "-.5" read with their zero, "5." without its point.
 Real EntryNumber(CalcState& c) {
   std::string text = c.EntryText.str();
-  if (text.starts_with('.')) text.insert(0, "0");
-  else if (text.starts_with("-.")) text.insert(1, "0");
+  if (text.starts_with('.'))
+    text.insert(0, "0");
+  else if (text.starts_with("-."))
+    text.insert(1, "0");
   if (text.ends_with('.')) text.pop_back();
   c.EntryText = text;
   return rtl::ValReal(text);
@@ -341,8 +345,10 @@ Next ProcessKey(Tapecalc& t) {
   if (c.LastKey == 'M' && c.EntryKeys == 0) MemoryDialog(t);
   if (c.LastKey == 'R' && c.EntryKeys == 0) {
     MemoryDialog(t);
-    if (t.Mem.Memory[t.Mem.SelectedMemory] == 0) c.DigitCount = MemoryZeroError;
-    else OperatorKey(t);
+    if (t.Mem.Memory[t.Mem.SelectedMemory] == 0)
+      c.DigitCount = MemoryZeroError;
+    else
+      OperatorKey(t);
     return Next::Key;
   }
   if (c.LastKey == 'O') {
@@ -372,7 +378,11 @@ Next ProcessKey(Tapecalc& t) {
   if (c.LastKey == '$') ToggleMode(t);
   if (c.LastKey == 'T') ShowTapeScroller(t);
   switch (c.LastKey) {
-    case '$': case 'H': case 'M': case 'P': case 'T': return Next::Key;
+    case '$':
+    case 'H':
+    case 'M':
+    case 'P':
+    case 'T': return Next::Key;
     default: break;
   }
   if (!IsEntryOrOperatorKey(c.LastKey)) {
@@ -383,8 +393,10 @@ Next ProcessKey(Tapecalc& t) {
   if (leadingMinus) c.SignState = 2;
   const bool entry = leadingMinus || c.LastKey == pc::ascii::Backspace || c.LastKey == '.' ||
                      (c.LastKey >= '0' && c.LastKey <= '9');
-  if (entry) EntryKey(t);
-  else OperatorKey(t);
+  if (entry)
+    EntryKey(t);
+  else
+    OperatorKey(t);
   return Next::Key;
 }
 
@@ -424,7 +436,8 @@ void FormatNumber(Tapecalc& t) {
   }
   text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
   const auto point = text.find('.');
-  int p = point == std::string::npos ? static_cast<int>(text.size()) + 1 : static_cast<int>(point) + 1;
+  int p =
+      point == std::string::npos ? static_cast<int>(text.size()) + 1 : static_cast<int>(point) + 1;
   for (;;) {
     p -= 3;
     if (p < 2 || (text.starts_with('-') && p < 3)) break;

@@ -19,8 +19,7 @@ namespace g = pc::gfx;
 // number at all) leaves the register as it was, with this message.
 constexpr Real kMemoryLimit = std::numeric_limits<Real>::max();
 constexpr std::string_view kMemoryOverflow = "  MEMORY OVERFLOW  ";
-constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kGrey = 7, kDarkGrey = 8,
-              kWhite = 15;
+constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kGrey = 7, kDarkGrey = 8, kWhite = 15;
 
 struct MemoryOptionRow {
   char key;
@@ -85,7 +84,8 @@ void Recall(Tapecalc& t) {
 
 // Whether the option divides by zero.
 bool DivisionRefused(const MemoryRegisters& m, char option) {
-  return (option == 'D' && m.Memory[m.SelectedMemory] == 0) || (option == 'X' && m.MemoryTotal == 0);
+  return (option == 'D' && m.Memory[m.SelectedMemory] == 0) ||
+         (option == 'X' && m.MemoryTotal == 0);
 }
 
 std::string Report(char option, const std::string& n) {
@@ -251,8 +251,10 @@ void MemoryDialog(Tapecalc& t) {
   ShowMemories(t);
   BevelBox(t, 10, 5, 350, Unscaled(t, 130), kDarkGrey, kGrey, kWhite);
   gr.settextjustify(g::LeftText, g::BottomText);
-  if (t.Calc.LastKey == 'R') Recall(t);
-  else Storage(t);
+  if (t.Calc.LastKey == 'R')
+    Recall(t);
+  else
+    Storage(t);
   BevelBox(t, 0, 0, 370, 222, kBlue, kBlue, kBlue);
   gr.settextjustify(g::RightText, g::BottomText);
 }

@@ -12,7 +12,7 @@ namespace {
 // Without a page (the test programs under node) the files are on disk.
 EM_ASYNC_JS(int, qv_keep_written, (const char* path, int device, const char* job), {
   if (!Module.qvPage) return 0;
-  return await Module.qvPage.keepWritten(UTF8ToString(path), device !== 0, UTF8ToString(job));
+  return await Module.qvPage.keepWritten(UTF8ToString(path), device != = 0, UTF8ToString(job));
 });
 EM_ASYNC_JS(int, qv_keep_erasure, (const char* path), {
   if (!Module.qvPage) return 0;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <poll.h>
-#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <string>
 #include <vector>
 
 #include "platform/dos/dos.h"
@@ -19,7 +19,9 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Targets with only LPT1 (and LPT2) named.
-DeviceTargets Printers(std::string lpt1, std::string lpt2 = {}) { return {std::move(lpt1), std::move(lpt2), {}, {}}; }
+DeviceTargets Printers(std::string lpt1, std::string lpt2 = {}) {
+  return {std::move(lpt1), std::move(lpt2), {}, {}};
+}
 
 class TextFileTest : public ::testing::Test {
  protected:
@@ -65,13 +67,14 @@ TEST_F(TextFileTest, ReadsLinesWhateverTheirEnds) {
       {"one\ntwo\n", {"one", "two"}},
       {"one\r\ntwo", {"one", "two"}},
       {"one\r\n\r\n\r\nfour\r\n", {"one", "", "", "four"}},
-      {"a\rb\r\n", {"a\rb"}},         // a CR inside a line is a character
-      {"end\r", {"end"}},             // a CR at the very end ends the line
+      {"a\rb\r\n", {"a\rb"}},                 // a CR inside a line is a character
+      {"end\r", {"end"}},                     // a CR at the very end ends the line
       {"one\r\ntw\x1ao\r\n", {"one", "tw"}},  // the EOF byte ends the file
       {"\x1a\r\nmore", {}},
       {nul + "\r\n\x7f\xff\r\n", {nul, "\x7f\xff"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadAll(c.bytes), c.lines) << ::testing::PrintToString(c.bytes);
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadAll(c.bytes), c.lines) << ::testing::PrintToString(c.bytes);
 }
 
 TEST_F(TextFileTest, ALongLineIsCutAndTheNextLineFollows) {
@@ -256,7 +259,8 @@ TEST_F(TextFileTest, AFullDiskFailsTheWritesAndKeepsTheOldFile) {
     if (f.RewriteReplacing() != io::kOk) return 1;
     int first = io::kOk;
     for (int i = 0; i < 885; ++i)
-      if (const int rc = f.WriteLine("a line of text"); rc != io::kOk && first == io::kOk) first = rc;
+      if (const int rc = f.WriteLine("a line of text"); rc != io::kOk && first == io::kOk)
+        first = rc;
     const int closed = f.Close();
     return first == io::kDiskWriteError && closed == io::kDiskWriteError ? 0 : 2;
   });
@@ -323,7 +327,8 @@ TEST_F(TextFileTest, AReplacementEndedBySignalLeavesTheOldFileAndNoNewOne) {
     }
   }
   // A replacement put in place or dropped leaves the signals as they were.
-  struct sigaction before {}, after {};
+  struct sigaction before {
+  }, after{};
   sigaction(SIGTERM, nullptr, &before);
   TextFile f(dos);
   f.Assign("doc.qvx");
@@ -415,7 +420,8 @@ TEST_F(DeviceTest, ACommandThatTakesNoDataIsGivenUpAndEnded) {
 }
 
 TEST_F(DeviceTest, ACommandWithEveryByteIsLeftToFinishAwayFromTheTerminal) {
-  Dos slow({"|echo $$ > " + (dir / "pid") + "; cat > " + (dir / "got") + "; exec sleep 100", "", "", ""});
+  Dos slow({"|echo $$ > " + (dir / "pid") + "; cat > " + (dir / "got") + "; exec sleep 100", "", "",
+            ""});
   TextFile f(slow);
   f.WhileStalled([] { return false; });
   f.Assign("LPT1");

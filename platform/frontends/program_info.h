@@ -22,9 +22,9 @@ struct ProgramInfo {
 };
 
 struct ProgramArgs {
-  std::vector<std::string> positional;       // arguments that are not options
-  std::map<std::string, std::string> own;    // ownOptions and ownFlags given on the command line
-  int pictureScale = 0;                      // --scale=N for pictures written; 0 when not given
+  std::vector<std::string> positional;     // arguments that are not options
+  std::map<std::string, std::string> own;  // ownOptions and ownFlags given on the command line
+  int pictureScale = 0;                    // --scale=N for pictures written; 0 when not given
 };
 
 }  // namespace pc

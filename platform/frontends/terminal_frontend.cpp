@@ -96,14 +96,13 @@ struct TerminalFrontend::State {
   // Decoded keys join the queue; replies to our queries are dropped here
   // (the probe reads them itself).
   void TakeKeys(ProbeResult* probe = nullptr) {
-    if (const auto hold = decoder.HoldDelay(); hold && Clock::now() - heldSince >= milliseconds(*hold)) {
+    if (const auto hold = decoder.HoldDelay();
+        hold && Clock::now() - heldSince >= milliseconds(*hold)) {
       decoder.Expire();
     }
     while (const auto event = decoder.Next()) {
       switch (event->kind) {
-        case TermEvent::Kind::Key:
-          keys.push_back(event->key);
-          break;
+        case TermEvent::Kind::Key: keys.push_back(event->key); break;
         case TermEvent::Kind::DeviceAttributes:
           if (probe != nullptr) {
             // The first parameter is the terminal's class; sixel is attribute 4.
@@ -179,7 +178,8 @@ struct TerminalFrontend::State {
       image = KittyImage(EncodeGraphicsPng(surface), KittyPlacement(geometry));
     } else if (graphics == GraphicsMode::Sixel) {
       image = SixelImage(sixel->api, surface, SixelPlacement(geometry));
-      if (image.empty()) graphics = GraphicsMode::HalfBlock;  // the encoder failed: show what we can
+      if (image.empty())
+        graphics = GraphicsMode::HalfBlock;  // the encoder failed: show what we can
     }
     if (graphics == GraphicsMode::HalfBlock) {
       writer.Render(GraphicsPictureFrame(surface, geometry.cols, geometry.rows), TermCursor{}, out);
@@ -201,7 +201,8 @@ struct TerminalFrontend::State {
     if (lost) return;
     if (TooSmall()) {
       LeaveGraphics();
-      writer.Render(TooSmallFrame(geometry.cols, geometry.rows, kNeedCols, kNeedRows), TermCursor{}, out);
+      writer.Render(TooSmallFrame(geometry.cols, geometry.rows, kNeedCols, kNeedRows), TermCursor{},
+                    out);
       Send();
     } else if (machine.graphics.Shown()) {
       PresentGraphics(machine.graphics, mayDefer);
@@ -262,7 +263,8 @@ Key TerminalFrontend::WaitKey(Machine& machine) {
       Key key = s.keys.front();
       s.keys.pop_front();
       // The emulated Caps Lock decides: the terminal cannot tell its own.
-      if ((machine.Bios.KeyboardFlags & BiosData::kCapsLock) != 0 && key.ch >= 'a' && key.ch <= 'z') {
+      if ((machine.Bios.KeyboardFlags & BiosData::kCapsLock) != 0 && key.ch >= 'a' &&
+          key.ch <= 'z') {
         key.ch = static_cast<uint8_t>(key.ch - 'a' + 'A');
       }
       return key;

@@ -20,7 +20,7 @@ namespace pc {
 
 namespace {
 
-constexpr uint64_t kFrameMs = 16;      // at most 60 presents a second
+constexpr uint64_t kFrameMs = 16;  // at most 60 presents a second
 constexpr int kTextLines = 350;
 
 // The video drivers SDL falls back to when no display answers: they show
@@ -61,7 +61,7 @@ struct WindowFrontend::State {
 
   ScreenView shown;
   bool anyShown = false;
-  bool windowDirty = true;   // resized or uncovered: draw again
+  bool windowDirty = true;  // resized or uncovered: draw again
   bool presentPending = false;
   uint64_t lastPresentMs = 0;
   Picture picture;
@@ -79,25 +79,17 @@ struct WindowFrontend::State {
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_RESTORED:
-            windowDirty = true;
-            break;
-          default:
-            break;
+          case SDL_WINDOWEVENT_RESTORED: windowDirty = true; break;
+          default: break;
         }
         break;
       case SDL_KEYDOWN:
         keys.KeyDown(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0,
                      machine.Bios.KeyboardFlags);
         break;
-      case SDL_KEYUP:
-        keys.KeyUp(e.key.keysym.scancode);
-        break;
-      case SDL_TEXTINPUT:
-        keys.Text(e.text.text, machine.Bios.KeyboardFlags);
-        break;
-      default:
-        break;
+      case SDL_KEYUP: keys.KeyUp(e.key.keysym.scancode); break;
+      case SDL_TEXTINPUT: keys.Text(e.text.text, machine.Bios.KeyboardFlags); break;
+      default: break;
     }
   }
 
@@ -114,7 +106,9 @@ struct WindowFrontend::State {
   // When the next thing to show is due: a held-back present or a blink.
   int WakeMs(uint64_t now) const {
     int64_t wake = -1;
-    if (presentPending) wake = std::max<int64_t>(1, static_cast<int64_t>(lastPresentMs + kFrameMs) - static_cast<int64_t>(now));
+    if (presentPending)
+      wake = std::max<int64_t>(
+          1, static_cast<int64_t>(lastPresentMs + kFrameMs) - static_cast<int64_t>(now));
     if (anyShown && shown.timed) {
       const auto blink = static_cast<int64_t>(MsToNextBlink(now));
       wake = wake < 0 ? blink : std::min(wake, blink);
@@ -168,7 +162,8 @@ struct WindowFrontend::State {
     ScalePicture(picture.pixels, picture.width, picture.height, scaling, scaled);
     const ScreenRect& dest = scaling.dest;
     if (!scaled.empty() && (!texture || textureW != dest.w || textureH != dest.h)) {
-      texture.reset(sdl.CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, dest.w, dest.h));
+      texture.reset(sdl.CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                      dest.w, dest.h));
       textureW = dest.w;
       textureH = dest.h;
       if (texture) sdl.SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
@@ -198,7 +193,8 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(ScaleMode scale, std::strin
   const std::string display = onWayland ? wayland : x11 != nullptr ? x11 : "";
   sdl.SetHint(SDL_HINT_VIDEODRIVER, onWayland ? "wayland,x11" : "x11");
   if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = "cannot open a window: the display " + display + " does not answer (" + sdl.GetError() + ")";
+    error = "cannot open a window: the display " + display + " does not answer (" + sdl.GetError() +
+            ")";
     return nullptr;
   }
   if (ShowsNothing(sdl.GetCurrentVideoDriver())) {
@@ -206,9 +202,9 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(ScaleMode scale, std::strin
     return nullptr;
   }
   const ScreenRect size = OpeningWindow(kTextLines, 0, 0);
-  state->window.reset(sdl.CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  state->window.reset(sdl.CreateWindow(
+      program_invocation_short_name, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!state->window) {
     error = std::string("cannot open a window: ") + sdl.GetError();
     return nullptr;

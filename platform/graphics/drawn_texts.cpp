@@ -16,7 +16,8 @@ constexpr std::size_t kHiddenNum = 9, kHiddenDen = 10;
 // The log is pruned when it has grown past twice what the last prune kept.
 constexpr std::size_t kPruneSlack = 32;
 
-void Bound(const std::vector<uint32_t>& pixels, int surfaceWidth, int& x1, int& y1, int& x2, int& y2) {
+void Bound(const std::vector<uint32_t>& pixels, int surfaceWidth, int& x1, int& y1, int& x2,
+           int& y2) {
   x1 = y1 = INT32_MAX;
   x2 = y2 = -1;
   for (const uint32_t p : pixels) {
@@ -46,7 +47,8 @@ bool DrawnTexts::Stands(const Record& r, const std::vector<uint8_t>& surface, in
   for (int y = r.y1; y <= r.y2; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(surfaceWidth);
     for (int x = r.x1; x <= r.x2; ++x) {
-      if (row + static_cast<std::size_t>(x) < surface.size()) ++around[surface[row + static_cast<std::size_t>(x)] & 0x0F];
+      if (row + static_cast<std::size_t>(x) < surface.size())
+        ++around[surface[row + static_cast<std::size_t>(x)] & 0x0F];
     }
   }
   around[colour] -= std::min(around[colour], kept);
@@ -65,8 +67,8 @@ void DrawnTexts::Keep(Record record, const std::vector<uint8_t>& surface, int su
   if (records_.size() > 2 * kept_ + kPruneSlack) Prune(surface, surfaceWidth);
 }
 
-void DrawnTexts::Add(DrawnText text, std::vector<uint32_t> pixels, const std::vector<uint8_t>& surface,
-                     int surfaceWidth) {
+void DrawnTexts::Add(DrawnText text, std::vector<uint32_t> pixels,
+                     const std::vector<uint8_t>& surface, int surfaceWidth) {
   if (pixels.empty() || surfaceWidth <= 0) return;
   SortUnique(pixels);
   Record record{std::move(text), std::move(pixels), 0, 0, 0, 0, false};
@@ -74,14 +76,15 @@ void DrawnTexts::Add(DrawnText text, std::vector<uint32_t> pixels, const std::ve
   Keep(std::move(record), surface, surfaceWidth);
 }
 
-void DrawnTexts::AddCharacter(uint8_t ch, int x, int y, int cellWidth, int cellHeight, uint8_t colour,
-                              std::vector<uint32_t> pixels, const std::vector<uint8_t>& surface,
-                              int surfaceWidth) {
+void DrawnTexts::AddCharacter(uint8_t ch, int x, int y, int cellWidth, int cellHeight,
+                              uint8_t colour, std::vector<uint32_t> pixels,
+                              const std::vector<uint8_t>& surface, int surfaceWidth) {
   if (surfaceWidth <= 0) return;
   if (!records_.empty()) {
     Record& last = records_.back();
     const DrawnText& t = last.shown;
-    if (last.character && t.y == y && t.height == cellHeight && t.colour == colour && t.x + t.width == x) {
+    if (last.character && t.y == y && t.height == cellHeight && t.colour == colour &&
+        t.x + t.width == x) {
       last.shown.text.push_back(static_cast<char>(ch));
       last.shown.width += cellWidth;
       if (!pixels.empty()) {
@@ -96,7 +99,12 @@ void DrawnTexts::AddCharacter(uint8_t ch, int x, int y, int cellWidth, int cellH
   if (pixels.empty()) return;
   SortUnique(pixels);
   Record record{{std::string(1, static_cast<char>(ch)), x, y, cellWidth, cellHeight, false, colour},
-                std::move(pixels), 0, 0, 0, 0, true};
+                std::move(pixels),
+                0,
+                0,
+                0,
+                0,
+                true};
   Bound(record.pixels, surfaceWidth, record.x1, record.y1, record.x2, record.y2);
   Keep(std::move(record), surface, surfaceWidth);
 }
@@ -106,7 +114,8 @@ void DrawnTexts::Prune(const std::vector<uint8_t>& surface, int surfaceWidth) {
   kept_ = records_.size();
 }
 
-std::vector<DrawnText> DrawnTexts::Standing(const std::vector<uint8_t>& surface, int surfaceWidth) const {
+std::vector<DrawnText> DrawnTexts::Standing(const std::vector<uint8_t>& surface,
+                                            int surfaceWidth) const {
   std::vector<DrawnText> out;
   for (const Record& r : records_) {
     if (Stands(r, surface, surfaceWidth)) out.push_back(r.shown);

@@ -11,18 +11,21 @@
 namespace pc {
 
 struct DrawnText {
-  std::string text;             // code page 437 bytes as drawn
-  int x = 0, y = 0;             // top left pixel of its box on the surface
-  int width = 0, height = 0;    // along the text and across it
-  bool vertical = false;        // reads bottom to top (its box turned)
-  uint8_t colour = 0;           // palette entry
+  std::string text;           // code page 437 bytes as drawn
+  int x = 0, y = 0;           // top left pixel of its box on the surface
+  int width = 0, height = 0;  // along the text and across it
+  bool vertical = false;      // reads bottom to top (its box turned)
+  uint8_t colour = 0;         // palette entry
   friend bool operator==(const DrawnText&, const DrawnText&) = default;
 };
 
 class DrawnTexts {
  public:
   // Forgets every text (a new or closed screen).
-  void Clear() { records_.clear(); kept_ = 0; }
+  void Clear() {
+    records_.clear();
+    kept_ = 0;
+  }
 
   // A text that set `pixels` (indices into the surface, any order, may
   // repeat); nothing is kept of a text that set none. It replaces an earlier
@@ -34,7 +37,8 @@ class DrawnTexts {
   // continues the last text (the same row and colour, the next cell) joins
   // it, else it starts a text of its own.
   void AddCharacter(uint8_t ch, int x, int y, int cellWidth, int cellHeight, uint8_t colour,
-                    std::vector<uint32_t> pixels, const std::vector<uint8_t>& surface, int surfaceWidth);
+                    std::vector<uint32_t> pixels, const std::vector<uint8_t>& surface,
+                    int surfaceWidth);
 
   // Forgets the texts that no longer stand, so that the log keeps to what
   // the screen shows.

@@ -17,7 +17,8 @@ class MachineTest : public ::testing::Test {
   }
   std::string Row(int row, int x1, int x2) const {
     std::string s;
-    for (int col = x1; col <= x2; ++col) s.push_back(static_cast<char>(machine.Screen.Char(col, row)));
+    for (int col = x1; col <= x2; ++col)
+      s.push_back(static_cast<char>(machine.Screen.Char(col, row)));
     return s;
   }
 

@@ -14,13 +14,22 @@ class ShortString {
   static constexpr std::size_t kMax = N;
 
   ShortString() = default;
-  ShortString(std::string_view text) { assign(text); }  // NOLINT: cuts like Pascal
-  ShortString(const char* text) { assign(text); }       // NOLINT
+  ShortString(std::string_view text) { assign(text); }    // NOLINT: cuts like Pascal
+  ShortString(const char* text) { assign(text); }         // NOLINT
   ShortString(const std::string& text) { assign(text); }  // NOLINT
 
-  ShortString& operator=(std::string_view text) { assign(text); return *this; }
-  ShortString& operator=(const char* text) { assign(text); return *this; }
-  ShortString& operator=(const std::string& text) { assign(text); return *this; }
+  ShortString& operator=(std::string_view text) {
+    assign(text);
+    return *this;
+  }
+  ShortString& operator=(const char* text) {
+    assign(text);
+    return *this;
+  }
+  ShortString& operator=(const std::string& text) {
+    assign(text);
+    return *this;
+  }
 
   void assign(std::string_view text) {
     len_ = text.size() < N ? text.size() : N;

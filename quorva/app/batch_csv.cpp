@@ -10,13 +10,13 @@
 #include <system_error>
 
 #include "platform/frontends/cp437.h"
-#include "quorva/document/chart_cells.h"
-#include "quorva/app/startup_file.h"
-#include "quorva/files/chart_file.h"
-#include "quorva/csv/csv_writer.h"
-#include "quorva/app/outside_text.h"
 #include "quorva/app/batch_load.h"
 #include "quorva/app/batch_output.h"
+#include "quorva/app/outside_text.h"
+#include "quorva/app/startup_file.h"
+#include "quorva/csv/csv_writer.h"
+#include "quorva/document/chart_cells.h"
+#include "quorva/files/chart_file.h"
 
 namespace quorva {
 
@@ -70,10 +70,11 @@ bool ReadInput(const std::string& file, const std::string& shown, std::string& b
 }
 
 std::string FaultMessage(const std::string& shown, const CsvRead& csv, CsvLayout layout) {
-  const std::string at = shown + ": row " + std::to_string(csv.row) + ", column " +
-                         std::to_string(csv.column) + ": ";
+  const std::string at =
+      shown + ": row " + std::to_string(csv.row) + ", column " + std::to_string(csv.column) + ": ";
   const bool setsInColumns = layout == CsvLayout::SetsInColumns;
-  const std::string sets = "more than " + std::to_string(kDataSets) + " sets, the most a chart holds";
+  const std::string sets =
+      "more than " + std::to_string(kDataSets) + " sets, the most a chart holds";
   const std::string values =
       "more than " + std::to_string(kDataValues) + " values, the most a chart holds";
   switch (csv.fault) {
@@ -111,13 +112,14 @@ std::unique_ptr<Quorva> ChartToImportInto(pc::Machine& machine, const CsvImport&
   }
   const std::string shown = (std::filesystem::path(name.directory) / name.file).string();
   if (name.file.size() > kMostChartFileName) {
-    std::cerr << "quorva: " << shown << ": a chart's file name has at most 8 characters before .QVX\n";
+    std::cerr << "quorva: " << shown
+              << ": a chart's file name has at most 8 characters before .QVX\n";
     return nullptr;
   }
   std::error_code ec;
   if (!name.directory.empty() && !std::filesystem::is_directory(name.directory, ec)) {
-    std::cerr << "quorva: cannot write the chart " << shown << ": no directory "
-              << name.directory << "\n";
+    std::cerr << "quorva: cannot write the chart " << shown << ": no directory " << name.directory
+              << "\n";
     return nullptr;
   }
   auto q = std::make_unique<Quorva>(machine);
@@ -190,10 +192,12 @@ int RunCsvCommand(pc::Machine& machine, const pc::ProgramArgs& args) {
     std::cerr << "quorva: " << message << "\n";
     return kBadCommandLine;
   };
-  if (given("import") && given("export")) return refuse("--import and --export cannot both be given");
+  if (given("import") && given("export"))
+    return refuse("--import and --export cannot both be given");
   if (!given("import") && !given("export"))
     for (const char* option : {"by", "type", "title"})
-      if (given(option)) return refuse(std::string("--") + option + " goes with --import or --export");
+      if (given(option))
+        return refuse(std::string("--") + option + " goes with --import or --export");
   if (given("render") || given("print") || given("to"))
     return refuse(std::string(given("import") ? "--import" : "--export") +
                   " cannot be given with --render or --print");
@@ -212,7 +216,8 @@ int RunCsvCommand(pc::Machine& machine, const pc::ProgramArgs& args) {
   if (given("type")) {
     const std::string& type = value("type");
     const char letter = type.size() == 1 ? static_cast<char>(std::toupper(type[0])) : '\0';
-    if (letter < 'A' || letter > 'M') return refuse("--type=" + type + ": a chart type from A to M");
+    if (letter < 'A' || letter > 'M')
+      return refuse("--type=" + type + ": a chart type from A to M");
     import.type = letter;
   }
   if (given("title")) import.title = value("title");

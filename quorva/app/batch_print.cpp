@@ -10,12 +10,10 @@
 #include <system_error>
 
 #include "quorva/app/batch_load.h"
+#include "quorva/app/batch_output.h"
 #include "quorva/app/graph_pass.h"
 #include "quorva/print/print_setup.h"
 #include "quorva/print/printer_output.h"
-#include "quorva/app/batch_load.h"
-#include "quorva/app/batch_output.h"
-#include "quorva/app/graph_pass.h"
 
 namespace quorva {
 

@@ -68,8 +68,10 @@ TEST_F(BatchPrint, RefusesWithAMessage) {
       {"12", "x.prn", "charts/SALES", "quorva: --print takes a mode from 1 to 6\n"},
       {"1", "", "charts/SALES", "quorva: --print needs --to=FILE\n"},
       {"1", "x.prn", "", "quorva: --print needs the name of a chart\n"},
-      {"1", "x.prn", dir / "charts/NONE", "quorva: cannot read the chart " + dir / "charts/NONE.QVX\n"},
-      {"1", dir / "no/dir/x.prn", dir / "charts/SALES", "quorva: cannot write " + dir / "no/dir/x.prn\n"},
+      {"1", "x.prn", dir / "charts/NONE",
+       "quorva: cannot read the chart " + dir / "charts/NONE.QVX\n"},
+      {"1", dir / "no/dir/x.prn", dir / "charts/SALES",
+       "quorva: cannot write " + dir / "no/dir/x.prn\n"},
   };
   for (const Case& c : cases) {
     ::testing::internal::CaptureStderr();
@@ -87,10 +89,14 @@ TEST_F(BatchPrint, AFileThatCannotTakeTheStreamIsLeftAsItWas) {
       dir.Write("out.prn", old);
       ::testing::internal::CaptureStderr();
       const int rc = Print(mode, dir / "out.prn", dir / "charts/SALES");
-      const bool told = ::testing::internal::GetCapturedStderr() == "quorva: cannot write " + dir / "out.prn\n";
-      return rc == 1 && told && dir.Read("out.prn") == old && dir.List() == "charts out.prn small" ? 0 : 1;
+      const bool told =
+          ::testing::internal::GetCapturedStderr() == "quorva: cannot write " + dir / "out.prn\n";
+      return rc == 1 && told && dir.Read("out.prn") == old && dir.List() == "charts out.prn small"
+                 ? 0
+                 : 1;
     };
-    EXPECT_EQ(pc::testing::WithFileSizeLimit(2048, printOver), 0) << mode << " under a file-size limit";
+    EXPECT_EQ(pc::testing::WithFileSizeLimit(2048, printOver), 0)
+        << mode << " under a file-size limit";
     EXPECT_EQ(dir.Read("out.prn"), old);
     const int full = pc::testing::OnSmallDisk(dir / "small", 16 << 10, [&] {
       dir.Write("small/out.prn", old);

@@ -1,12 +1,12 @@
 #include "quorva/app/batch_render.h"
 
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <limits>
-#include <utility>
 #include <map>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/png_writer.h"
@@ -71,7 +71,8 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
   if (IsStandardStream(png)) {
     const std::vector<uint8_t> bytes = pc::EncodeGraphicsPng(machine.graphics, across, down);
     written = !bytes.empty() &&
-              WriteBatchOutput(machine.dos, png, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+              WriteBatchOutput(machine.dos, png,
+                               {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   } else {
     // Written straight, as pictures are made by the thousand.
     written = pc::WriteGraphicsPng(machine.graphics, BatchOutputPath(png), across, down);
@@ -84,10 +85,12 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
   return 0;
 }
 
-bool IsRenderDirectory(const std::string& target) { return !target.empty() && target.back() == '/'; }
+bool IsRenderDirectory(const std::string& target) {
+  return !target.empty() && target.back() == '/';
+}
 
-int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names, const std::string& dir,
-                 const PictureScale& scale) {
+int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
+                 const std::string& dir, const PictureScale& scale) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
     std::cerr << "quorva: cannot write into " << dir << ": there is no such directory\n";

@@ -35,7 +35,7 @@ bool IsRenderDirectory(const std::string& target);
 // else 1 after the others were: also for a name that would write the PNG of
 // an earlier one (the same name in DOS's eyes), and at once when DIR is not
 // a directory or no name is given. Each picture at the scale asked for.
-int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names, const std::string& dir,
-                 const PictureScale& scale = {});
+int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
+                 const std::string& dir, const PictureScale& scale = {});
 
 }  // namespace quorva

@@ -138,9 +138,7 @@ void DispatchSub(Quorva& q, int sub, int item) {
   switch (sub) {
     case kValuesMenu:
     case kNamesMenu:
-    case kNoteMenu:
-      e.PopRequested = false;
-      [[fallthrough]];
+    case kNoteMenu: e.PopRequested = false; [[fallthrough]];
     case kCentersMenu:
       OpenMenuForm(q, sub, item);
       AfterForm(q, sub, item);

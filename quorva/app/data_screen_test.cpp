@@ -19,7 +19,8 @@ class DataScreenTest : public ::testing::Test {
   }
   std::string Text(int row, int col, int length) const {
     std::string s;
-    for (int c = col; c < col + length; ++c) s.push_back(static_cast<char>(tm.machine.Screen.Char(c, row)));
+    for (int c = col; c < col + length; ++c)
+      s.push_back(static_cast<char>(tm.machine.Screen.Char(c, row)));
     return s;
   }
   uint8_t Attr(int col, int row) const { return tm.machine.Screen.Attr(col, row); }
@@ -33,7 +34,10 @@ TEST_F(DataScreenTest, FieldsEndAtTheirBars) {
   q.Document.Cell9[60] = "-1.5";        // value 60 of set 1
   q.Shared.CurrentFileName = "ABCDEFGH.QVX";
   DrawDataGrid(q);
-  EXPECT_EQ(Text(6, 7, 11), "\xB3" "123456789" "\xB3");
+  EXPECT_EQ(Text(6, 7, 11),
+            "\xB3"
+            "123456789"
+            "\xB3");
   EXPECT_EQ(Attr(8, 6), 0x1E);
   EXPECT_EQ(Attr(17, 6), 0x1F);
   EXPECT_EQ(Text(22, 47, 28), " Current File: ABCDEFGH.QVX ");  // ends at column 73
@@ -53,8 +57,13 @@ TEST_F(DataScreenTest, TheChartTypeNameComesFromItsMenuItem) {
   const struct {
     const char* type;
     const char* shown;
-  } cases[] = {{"A", " Vertical Bar"}, {"I", " Pie"}, {"M", " Stacked 3D Line"}, {"H", " Horizontal Stacked 3D Bar"},
-               {"Z", ""}, {"", ""}, {"a", ""}};
+  } cases[] = {{"A", " Vertical Bar"},
+               {"I", " Pie"},
+               {"M", " Stacked 3D Line"},
+               {"H", " Horizontal Stacked 3D Bar"},
+               {"Z", ""},
+               {"", ""},
+               {"a", ""}};
   for (const auto& c : cases) {
     q.Document.Cell1[170] = c.type;
     InitScreenAndMenus(q);

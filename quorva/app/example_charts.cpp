@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 bool IsChartFile(const fs::directory_entry& entry) {
   std::string ext = entry.path().extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return std::toupper(c); });
   std::error_code ec;
   return ext == ".QVX" && entry.is_regular_file(ec);
 }
@@ -41,7 +42,8 @@ std::string ExamplesHelp(const fs::path& folder) {
          "                     chart of the same name there\n";
 }
 
-int CopyExamples(const fs::path& from, const std::string& to, std::ostream& out, std::ostream& err) {
+int CopyExamples(const fs::path& from, const std::string& to, std::ostream& out,
+                 std::ostream& err) {
   std::error_code ec;
   if (from.empty() || !fs::is_directory(from, ec)) {
     err << "quorva: no example charts are installed with this program\n";
@@ -69,8 +71,8 @@ int CopyExamples(const fs::path& from, const std::string& to, std::ostream& out,
     if (fs::exists(fs::symlink_status(target, ec))) {
       kept.push_back(name);
     } else if (fs::copy_file(chart, target, fs::copy_options::none, ec)) {
-      fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write,
-                      fs::perm_options::add, ec);
+      fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                      ec);
       copied.push_back(name);
     } else {
       err << "quorva: cannot copy " << name << " into " << to << ": " << ec.message() << "\n";
@@ -78,7 +80,8 @@ int CopyExamples(const fs::path& from, const std::string& to, std::ostream& out,
     }
   }
   if (!copied.empty()) out << "quorva: copied into " << to << ": " << List(copied) << "\n";
-  if (!kept.empty()) out << "quorva: kept the charts already in " << to << ": " << List(kept) << "\n";
+  if (!kept.empty())
+    out << "quorva: kept the charts already in " << to << ": " << List(kept) << "\n";
   if (status == 0)
     out << "Open one with: quorva " << (fs::path(to) / charts.front().filename()).string() << "\n";
   return status;

@@ -68,7 +68,8 @@ bool IsBatch(const pc::ProgramArgs& args) {
 int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
   // Batch commands.
   if (const auto examples = args.own.find("examples"); examples != args.own.end())
-    return quorva::CopyExamples(quorva::InstalledExamples(), examples->second, std::cout, std::cerr);
+    return quorva::CopyExamples(quorva::InstalledExamples(), examples->second, std::cout,
+                                std::cerr);
   const bool aspect = args.own.count("aspect") > 0;
   const auto render = args.own.find("render");
   if (render == args.own.end() && (aspect || (args.pictureScale > 0 && IsBatch(args)))) {
@@ -105,10 +106,12 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const pc::ProgramInfo info{"quorva", QV_VERSION, "[name]",
-                             kDetails + ("\n" + quorva::ExamplesHelp(quorva::InstalledExamples())),
-                             {"render", "print", "to", "examples", "import", "export", "by", "type",
-                              "title"},
-                             {"aspect"}};
+  const pc::ProgramInfo info{
+      "quorva",
+      QV_VERSION,
+      "[name]",
+      kDetails + ("\n" + quorva::ExamplesHelp(quorva::InstalledExamples())),
+      {"render", "print", "to", "examples", "import", "export", "by", "type", "title"},
+      {"aspect"}};
   return pc::RunProgram(argc, argv, info, Run, IsBatch);
 }

@@ -31,9 +31,7 @@ void DataScreenKey(Quorva& q) {
   }
   if (s.LastKeyExtended) {
     switch (s.LastKey) {
-      case pc::scan::F1:
-        ShowHelp(q, 1, 1, "Data Screen");
-        break;
+      case pc::scan::F1: ShowHelp(q, 1, 1, "Data Screen"); break;
       case pc::scan::F2:
         s.LastKey = pc::ascii::Esc;
         PullMenus(q, pc::ascii::Esc);
@@ -43,23 +41,18 @@ void DataScreenKey(Quorva& q) {
         DrawDataGrid(q);
         if (s.LastKey == pc::ascii::Esc || s.LastKey == '/') PullMenus(q, s.LastKey);
         break;
-      case pc::scan::F6:
-        ShowSaveFormat(q);
-        break;
+      case pc::scan::F6: ShowSaveFormat(q); break;
       case pc::scan::Up:
         if (s.RowOffset > 0) --s.RowOffset;
         break;
       case pc::scan::Down:
         if (s.RowOffset < kLastRowOffset) ++s.RowOffset;
         break;
-      case pc::scan::PgUp:
-        s.RowOffset = s.RowOffset > kPage ? s.RowOffset - kPage : 0;
-        break;
+      case pc::scan::PgUp: s.RowOffset = s.RowOffset > kPage ? s.RowOffset - kPage : 0; break;
       case pc::scan::PgDn:
         s.RowOffset = s.RowOffset < kLastRowOffset - kPage ? s.RowOffset + kPage : kLastRowOffset;
         break;
-      default:
-        break;
+      default: break;
     }
   } else if (s.LastKey == pc::ascii::Esc || s.LastKey == '/') {
     PullMenus(q, s.LastKey);

@@ -9,7 +9,8 @@ bool LoadStartupFile(Quorva& q, std::string_view argument) {
   auto& s = q.Shared;
   s.StartupFileName = name.file.empty() ? std::string(kChartExtension) : name.file;
   ResetDocument(q);
-  const bool inPlace = name.directory.empty() || q.machine.dos.ChangeDirectory(name.directory) == pc::io::kOk;
+  const bool inPlace =
+      name.directory.empty() || q.machine.dos.ChangeDirectory(name.directory) == pc::io::kOk;
   // The name opened is the one kept: a longer one is cut to 12 characters,
   // so that the chart read is the chart a later save writes.
   if (!inPlace || name.file.empty() || !OpenIfExists(q.ChartFile, s.StartupFileName)) {

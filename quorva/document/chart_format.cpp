@@ -19,7 +19,8 @@ void ChartReader::Feed(std::string_view bytes) {
         return c == '\n' || c == '\r' || c == kEofByte;
       });
       const auto run = static_cast<std::size_t>(stop - bytes.begin());
-      const std::size_t room = CellWidthOfLine(line_) - std::min(CellWidthOfLine(line_), text_.size());
+      const std::size_t room =
+          CellWidthOfLine(line_) - std::min(CellWidthOfLine(line_), text_.size());
       text_.append(bytes.substr(0, std::min(run, room)));
       bytes.remove_prefix(run);
       if (bytes.empty()) return;

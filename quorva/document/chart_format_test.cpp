@@ -34,7 +34,7 @@ TEST(ChartFormat, ReadsEveryLineEndAndKeepsOtherBytes) {
       {"one\r\ntwo", {"one", "two", ""}},  // no end on the last line
       {"a\rb\r\n", {"a\rb", "", ""}},      // a CR before another byte is a character
       {"a\r\r\nb", {"a\r", "b", ""}},
-      {"end\r", {"end", "", ""}},          // a CR at the very end ends the line
+      {"end\r", {"end", "", ""}},               // a CR at the very end ends the line
       {"tw\x1ao\r\nnext\r\n", {"tw", "", ""}},  // byte 26 ends the file
       {"one\r\x1amore", {"one", "", ""}},
       {nul + "\r\n\x7f\xff\r\n", {nul, "\x7f\xff", ""}},
@@ -47,7 +47,8 @@ TEST(ChartFormat, ReadsEveryLineEndAndKeepsOtherBytes) {
     EXPECT_EQ(Cell9Lines(doc, 3), c.lines);
     // Byte by byte, as a file might come, the same document.
     ChartReader reader;
-    for (const char b : EmptyLines(kFirstCell9Line - 1) + c.bytes) reader.Feed(std::string_view(&b, 1));
+    for (const char b : EmptyLines(kFirstCell9Line - 1) + c.bytes)
+      reader.Feed(std::string_view(&b, 1));
     EXPECT_EQ(reader.Finish(), doc);
   }
 }
@@ -84,7 +85,9 @@ TEST(ChartFormat, AFormattedDocumentIsItsCellsEachEndingInCrLfAndReadsBack) {
   EXPECT_EQ(bytes.substr(0, 6), "0\r\n0\r\n");
   EXPECT_EQ(bytes.substr(bytes.size() - 15), "the last note\r\n");
   std::size_t ends = 0;
-  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 1)) ++ends;
+  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+       at = bytes.find("\r\n", at + 1))
+    ++ends;
   EXPECT_EQ(ends, static_cast<std::size_t>(kChartLines));
   EXPECT_EQ(ParseChart(bytes), doc);
 }

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/dos/temp_dir_for_tests.h"
@@ -28,7 +28,8 @@ std::string ResetFile() {
   add(1, "N");
   add(1, "S");
   add(14, "1");
-  for (const char* t : {"Y", "1", "0", "Y", "1", "0", "Y", "1", "0", "N", "1", "0", "N", "1", "0"}) add(1, t);
+  for (const char* t : {"Y", "1", "0", "Y", "1", "0", "Y", "1", "0", "N", "1", "0", "N", "1", "0"})
+    add(1, t);
   add(1, "A");
   for (int j = 0; j < 4; ++j)
     for (int i = 1; i <= 15; ++i) add(1, (i < 10 ? " " : "") + std::to_string(i));
@@ -70,7 +71,8 @@ class ChartFileTest : public ::testing::Test {
   // Row `row` of the inside of the dialog window.
   std::string DialogRow(int row) const {
     std::string s;
-    for (int col = 11; col <= 64; ++col) s.push_back(static_cast<char>(tm.machine.Screen.Char(col, 4 + row)));
+    for (int col = 11; col <= 64; ++col)
+      s.push_back(static_cast<char>(tm.machine.Screen.Char(col, 4 + row)));
     return s;
   }
 
@@ -130,9 +132,9 @@ TEST_F(ChartFileTest, ReadsWhatOtherProgramsMayHaveWritten) {
       {"three lines", "1\r\n2\r\n3", 3, "3"},
       {"three lines", "1\r\n2\r\n3", 4, ""},
       {"three lines", "1\r\n2\r\n3", 170, ""},
-      {"500 lines", lines500, 500, "5"},      // Cell9[58]
+      {"500 lines", lines500, 500, "5"},  // Cell9[58]
       {"500 lines", lines500, 501, ""},
-      {"500 lines", lines500, 863, ""},       // the set labels are gone
+      {"500 lines", lines500, 863, ""},  // the set labels are gone
       {"900 lines", lines900, 885, "9"},
       {"LF alone", lf, 170, "C"},
       {"LF alone", lf, 885, "L"},
@@ -198,8 +200,8 @@ TEST_F(ChartFileTest, AnyFileReadsInBoundedBytes) {
       // One line: its first characters, then the end of the file. Short
       // lines: each line number cut to its cell.
       const std::string expected = !c.oneLine ? std::to_string(n).substr(0, width)
-                                   : n == 1    ? std::string(1, c.first)
-                                               : std::string();
+                                   : n == 1   ? std::string(1, c.first)
+                                              : std::string();
       ASSERT_EQ(CellOfLine(q.Document, n), expected) << c.what << " line " << n;
     }
   }

@@ -303,53 +303,33 @@ BrowseResult BrowseDirectory(FileContext& q) {
     q.Screen.CursorOff();
     if (key == 0) {
       switch (code) {
-        case pc::scan::Up:
-          b.Up();
-          break;
-        case pc::scan::Down:
-          b.Down();
-          break;
-        case pc::scan::Right:
-          b.Right();
-          break;
-        case pc::scan::Left:
-          b.Left();
-          break;
+        case pc::scan::Up: b.Up(); break;
+        case pc::scan::Down: b.Down(); break;
+        case pc::scan::Right: b.Right(); break;
+        case pc::scan::Left: b.Left(); break;
         case pc::scan::PgUp:
           for (int i = 0; i < 8; ++i) b.Up();
           break;
         case pc::scan::PgDn:
           for (int i = 0; i < 8; ++i) b.Down();
           break;
-        case pc::scan::F1:
-          b.DirectoryHelp();
-          break;
-        default:
-          break;
+        case pc::scan::F1: b.DirectoryHelp(); break;
+        default: break;
       }
       continue;
     }
     switch (key) {
       case 'F':
-      case 'f':
-        b.SortDirectory(false);
-        break;
+      case 'f': b.SortDirectory(false); break;
       case 'E':
-      case 'e':
-        b.SortDirectory(true);
-        break;
+      case 'e': b.SortDirectory(true); break;
       case 'D':
-      case 'd':
-        b.DeleteHilited();
-        break;
+      case 'd': b.DeleteHilited(); break;
       case 'G':
       case 'g':
-      case pc::ascii::Enter:
-        return {kPicked, b.CurrentName()};
-      case pc::ascii::Esc:
-        return {};
-      default:
-        break;
+      case pc::ascii::Enter: return {kPicked, b.CurrentName()};
+      case pc::ascii::Esc: return {};
+      default: break;
     }
   }
 }

@@ -60,7 +60,8 @@ void RefuseInDialog(FileContext& q, std::string_view message, std::string_view p
 }
 
 void RefuseFileName(FileContext& q) {
-  RefuseInDialog(q, "          That is an invalid filename!", "                    Press any key....");
+  RefuseInDialog(q, "          That is an invalid filename!",
+                 "                    Press any key....");
 }
 
 void SaveChart(FileContext& q) {
@@ -195,7 +196,8 @@ void GetDialog(FileContext& q, bool askName) {
       s.LastKey = ReadAnswerKey(q);
       if (s.LastKey == 'y') s.LastKey = 'Y';
     } else {
-      RefuseInDialog(q, "          That file does not exist!", "                  Press any key....");
+      RefuseInDialog(q, "          That file does not exist!",
+                     "                  Press any key....");
     }
     if (s.LastKey == 'Y') {
       ReadChartFile(q);

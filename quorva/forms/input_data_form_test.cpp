@@ -190,7 +190,7 @@ TEST_F(DataScreenF3, EditsTheGridThenOpensTheMenusWithTheLeavingKey) {
   EXPECT_EQ(form.CursorRow, 7);
   const auto& menus = At("menus");
   EXPECT_EQ(menus.Text(2, 2, 17), std::string(17, ' '));  // the mode line is gone
-  EXPECT_TRUE(menus.AttrsAre(6, 18, 2, 0x1E));  // the grid redrawn
+  EXPECT_TRUE(menus.AttrsAre(6, 18, 2, 0x1E));            // the grid redrawn
   EXPECT_TRUE(menus.AttrsAre(6, 20, 7, 0x1F));
   EXPECT_EQ(menus.Text(24, 2, 78), q.Engine.StatusLines[2].view());
   EXPECT_EQ(At("top").Text(24, 2, 78), q.Engine.StatusLines[2].view());

@@ -16,7 +16,8 @@ std::optional<FormArgs> MenuFormOf(const MenuTables& menus, int sub, int item) {
       if (item < 1 || item > kPies) return std::nullopt;
       return FormArgs{3, 2, 20, item + 12, 2 * item + 17, item, 'i'};
     case kValuesMenu:
-      if (item >= 1 && item <= kSets) return FormArgs{9, 15, 42, item + 3, 60 * (item - 1) + 1, item, 'r'};
+      if (item >= 1 && item <= kSets)
+        return FormArgs{9, 15, 42, item + 3, 60 * (item - 1) + 1, item, 'r'};
       if (item == kColorsItem) return FormArgs{2, 15, 42, 3, 1, 7, 'i'};
       if (item == kPatternsItem) return FormArgs{2, 15, 42, 3, 61, 8, 'i'};
       return std::nullopt;

@@ -63,7 +63,8 @@ void DrawLine(const Form& f, int i) {
   ConsoleUtils& s = f.q.Screen;
   const int row = a.Top + i;
   s.PutNumber(f.offset + i, 2, a.Left + 1, row, kFormAttr);
-  s.PutText(std::string(".") + kOpenMark + Blanks(a.Width) + kCloseMark, a.Left + 3, row, kFormAttr);
+  s.PutText(std::string(".") + kOpenMark + Blanks(a.Width) + kCloseMark, a.Left + 3, row,
+            kFormAttr);
   s.PutText(CellText(f.q.Document, a.Width, f.CellOfRow(row)), a.Left + 5, row, kFormAttr);
   if (a.Lines == 2) {
     s.PutText(i == 1 ? "X " : "Y ", a.Left + 2, row, kFormAttr);

@@ -14,7 +14,9 @@ namespace {
 class MultipleEntryForm : public testing::FormTest {
  protected:
   std::string Cell(int width, int i) { return std::string(CellText(q.Document, width, i)); }
-  void SetCell(int width, int i, const std::string& text) { quorva::SetCell(q.Document, width, i, text); }
+  void SetCell(int width, int i, const std::string& text) {
+    quorva::SetCell(q.Document, width, i, text);
+  }
   // Chooses a form item as the menus do.
   void Choose(int main, int sub, int item) { DispatchCommand(q, main, sub, item); }
 };
@@ -111,7 +113,9 @@ TEST_F(MultipleEntryForm, LKeyEditsTheSetLabelOverTheTopEdge) {
   Choose(kDataMenu, kValuesMenu, 3);  // left 42, top 6
   const auto& editor = At("editor");
   EXPECT_EQ(editor.Text(6, 42, 17), "\xC6\xCD\xCD\xCD\xAFLabel #3 \xAE\xCD\xB5");
-  EXPECT_EQ(editor.Text(7, 42, 17), "\xB3 1.\xAF" "8        \xAE \xB3");
+  EXPECT_EQ(editor.Text(7, 42, 17),
+            "\xB3 1.\xAF"
+            "8        \xAE \xB3");
   EXPECT_TRUE(editor.AttrsAre(6, 47, 9, 0x76));
   EXPECT_EQ(At("typed").Text(6, 47, 9), "Sales    ");
   EXPECT_EQ(At("typed").CursorCol, 52);

@@ -195,7 +195,8 @@ bool KeyLoop(Area& a) {
     } else if (key == pc::ascii::Enter && (!a.typed.empty() || a.cleared)) {
       StoreTyped(a);
     }
-  } while (!(IsPlainKey(sv, pc::ascii::Enter) || IsPlainKey(sv, pc::ascii::Esc) || e.PopRequested || e.MainRequested));
+  } while (!(IsPlainKey(sv, pc::ascii::Enter) || IsPlainKey(sv, pc::ascii::Esc) || e.PopRequested ||
+             e.MainRequested));
   if (!e.PopRequested) DropLastPathLetter(q.Engine);
   if (a.IsNumber()) NumLockRestore(q, a.savedFlags);
   return IsPlainKey(sv, pc::ascii::Enter);
@@ -208,8 +209,7 @@ void OpenInputArea(MenuContext& q, MenuRecord& owner, int index) {
   Area a{q, owner, q.Menus.InputDescriptors[index]};
   MarkOpenItem(q, owner, true);
   OpenAreaWindow(a);
-  if (KeyLoop(a))
-    q.Commands(q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, owner.Hilite);
+  if (KeyLoop(a)) q.Commands(q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, owner.Hilite);
   q.Shared.LastKey = kBlank;
   q.Windows.CursorVisible(0);
   q.Windows.CloseWindow();

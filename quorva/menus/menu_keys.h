@@ -7,7 +7,7 @@
 namespace quorva {
 
 constexpr uint8_t kBlank = ' ';
-constexpr uint8_t kNoKey = 1;  // as LastKey to the menu engine: no key is waiting
+constexpr uint8_t kNoKey = 1;       // as LastKey to the menu engine: no key is waiting
 constexpr int kWindowAttr = -1;     // WriteAt: the current TextAttr
 constexpr int kHighlightAttr = -2;  // WriteAt: its highlight
 

@@ -71,7 +71,8 @@ class PrintWindow {
     p_.PrintDensity = 6;
     q_.Windows.PushWindow(3, 5, 58, 17, 0x50, 0x70, 2, 1, 1, "PRINT");
     ShowChoices();
-    if (!ChooseDigit(kModeColumn, '6', p_.PrintMode) || !ChooseDigit(kPortColumn, '5', p_.PrintPort) ||
+    if (!ChooseDigit(kModeColumn, '6', p_.PrintMode) ||
+        !ChooseDigit(kPortColumn, '5', p_.PrintPort) ||
         (p_.PrintPort == kFilePort && !TakeFileName())) {
       q_.Windows.PopWindow();
     } else {
@@ -90,7 +91,8 @@ class PrintWindow {
   // cursor to the next row by itself; a line end of its own would scroll
   // the window's first line away.
   void WriteLines(std::initializer_list<std::string_view> lines) {
-    const auto width = static_cast<std::size_t>(con_.ActiveWindow().x2 - con_.ActiveWindow().x1 + 1);
+    const auto width =
+        static_cast<std::size_t>(con_.ActiveWindow().x2 - con_.ActiveWindow().x1 + 1);
     bool first = true;
     std::size_t previous = 0;
     for (std::string_view line : lines) {
@@ -187,9 +189,7 @@ class PrintWindow {
     q_.Windows.PopWindow();
   }
 
-  void ShowUsing() {
-    q_.Screen.PutText("using " + p_.PrintDescription.str(), 12, 5, 0x70);
-  }
+  void ShowUsing() { q_.Screen.PutText("using " + p_.PrintDescription.str(), 12, 5, 0x70); }
 
   // The typed digits of a margin, at most two; Enter stores them when any
   // were typed, Esc aborts. Other keys are ignored.

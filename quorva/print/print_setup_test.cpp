@@ -23,9 +23,9 @@ constexpr int kRow = 5, kCol = 3;
 class PrintWindow : public ::testing::Test {
  protected:
   explicit PrintWindow(bool printerReady = true)
-      : machine(frontend, pc::DeviceTargets{printerReady ? dir / "LPT1.OUT"
-                                                         : std::string("/no/such/dir/lp"),
-                                            "", "", ""}) {
+      : machine(frontend,
+                pc::DeviceTargets{printerReady ? dir / "LPT1.OUT" : std::string("/no/such/dir/lp"),
+                                  "", "", ""}) {
     machine.dos.ChangeDirectory(dir.path());
     frontend.program = &q;
     ResetDocument(q);

@@ -33,8 +33,8 @@ char DotByte(const PrintImage& image, int x, int y, int dx, int dy) {
 
 bool SendEpson(const PrintImage& image, const PrintSettings& p, PrintSink& out) {
   const bool sideways = Sideways(p);
-  std::string head = {kEsc, '@', kEsc, 'l', Chr(sideways ? p.TopMargin : p.LeftMargin), kCr, kLf,
-                      kEsc, 'A', Chr(8)};
+  std::string head = {kEsc, '@', kEsc, 'l', Chr(sideways ? p.TopMargin : p.LeftMargin),
+                      kCr,  kLf, kEsc, 'A', Chr(8)};
   head.append(static_cast<std::size_t>(std::max<int>(0, sideways ? p.LeftMargin : p.TopMargin)),
               kLf);
   if (!out.Send(head)) return false;
@@ -150,8 +150,8 @@ bool SendCalcomp(const PrintImage& image, const PrintSettings& p, PrintSink& out
             std::string{kEsc, 'K', kNul, Chr(240)} + LandscapeRow(image, y, pass);
         for (int i = 0; i < 4; ++i) records += record;
       } else {
-        const std::string record = std::string{kEsc, 'K', kNul, Chr(188)} +
-                                   std::string(28, kNul) + PortraitRow(image, y, pass);
+        const std::string record = std::string{kEsc, 'K', kNul, Chr(188)} + std::string(28, kNul) +
+                                   PortraitRow(image, y, pass);
         records = record + record;
       }
       if (!out.Send(records)) return false;

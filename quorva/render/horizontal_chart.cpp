@@ -18,9 +18,7 @@ namespace {
 using namespace pc::gfx;
 
 // An x moved by a distance in pixels, held to a 16-bit position.
-int MoveX(int x, Real pixels) {
-  return std::clamp(x + PixelInt(pixels), -32767, 32767);
-}
+int MoveX(int x, Real pixels) { return std::clamp(x + PixelInt(pixels), -32767, 32767); }
 
 // Value slots run bottom to top, the value axis along the bottom. 3D types
 // only give each bar a depth; there is no platform.
@@ -98,7 +96,8 @@ class HorizontalChart {
   void MeasureNames() {
     g_.settextstyle(DefaultFont, HorizDir, 1);
     int32_t widest = 0;
-    for (int i = 1; i <= wv_.NumValues; ++i) widest = std::max(widest, int32_t{g_.textwidth(ValueName(doc_, i))});
+    for (int i = 1; i <= wv_.NumValues; ++i)
+      widest = std::max(widest, int32_t{g_.textwidth(ValueName(doc_, i))});
     dv_.AxisLabelWidth = widest;
   }
 

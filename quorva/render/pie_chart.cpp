@@ -101,7 +101,8 @@ class PieChart {
     grandTotal_ = 0;
     for (int k = 1; k <= wv_.NumSets; ++k) {
       Real sum = 0;
-      for (int i = 1, n = SliceCount(k); i <= n; ++i) sum += std::fabs(rtl::ValReal(Value(doc_, k, i)));
+      for (int i = 1, n = SliceCount(k); i <= n; ++i)
+        sum += std::fabs(rtl::ValReal(Value(doc_, k, i)));
       setTotal_[k] = sum == 0 ? 1 : sum;
       setTotalText_[k] = TrimNumber(rtl::StrFixed(setTotal_[k], 12, 6).substr(0, 9));
       grandTotal_ += setTotal_[k];
@@ -149,7 +150,8 @@ class PieChart {
             LineGroupColor(doc_, 2) == "16" ? wv_.ValueColor[i] : wv_.XAxisColor};
   }
   TextLook PercentLook(int i) const {
-    return {wv_.YAxisStyle, wv_.YAxisThick, wv_.YAxisColor == 16 ? wv_.ValueColor[i] : wv_.YAxisColor};
+    return {wv_.YAxisStyle, wv_.YAxisThick,
+            wv_.YAxisColor == 16 ? wv_.ValueColor[i] : wv_.YAxisColor};
   }
   TextLook NameLook(int i) const { return {wv_.NameFont[i], wv_.NameSize[i], wv_.NameColor[i]}; }
 
@@ -239,8 +241,8 @@ class PieChart {
     const Shown parts[] = {
         Measure(AnnotationInternal(doc_, kPercentAnnotation), PercentLook(i), percentText_[i]),
         Measure(AnnotationInternal(doc_, kValuesAnnotation), ValueLook(i), value),
-        Measure(AnnotationInternal(doc_, kNamesAnnotation) && !ValueName(doc_, i).empty(), NameLook(i),
-                ValueName(doc_, i))};
+        Measure(AnnotationInternal(doc_, kNamesAnnotation) && !ValueName(doc_, i).empty(),
+                NameLook(i), ValueName(doc_, i))};
     int boxHalfWidth = 0, boxHalfHeight = 0;
     bool any = false;
     for (const Shown& s : parts) {

@@ -122,8 +122,8 @@ class VerticalChart {
         g_.settextjustify(LeftText, TopText);
         g_.settextstyle(DefaultFont, HorizDir, 1);
         if (wv_.NumSets > 1 && LabelsInternal() && k <= wv_.NumSets && !wv_.IsStacked)
-          g_.outtextxy(x + plotW_ - 2,
-                       dv_.BaseY - d + 10 + (dv_.Platform / wv_.NumSets) / 2, SetLabel(doc_, k));
+          g_.outtextxy(x + plotW_ - 2, dv_.BaseY - d + 10 + (dv_.Platform / wv_.NumSets) / 2,
+                       SetLabel(doc_, k));
       }
     }
   }

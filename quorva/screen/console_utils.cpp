@@ -35,7 +35,8 @@ void ConsoleUtils::CursorOn() { SetCursorShape(6, 7); }
 
 void ConsoleUtils::PutAttr(int col, int row, uint8_t attr) {
   const int cell = CellOf(col, row);
-  if (cell >= 0 && cell < kCells) machine_.Screen.Memory[static_cast<std::size_t>(cell) * 2 + 1] = attr;
+  if (cell >= 0 && cell < kCells)
+    machine_.Screen.Memory[static_cast<std::size_t>(cell) * 2 + 1] = attr;
 }
 
 void ConsoleUtils::PutText(std::string_view text, int col, int row, uint8_t attr) {

@@ -77,7 +77,11 @@ TEST_F(ConsoleUtilsTest, PutNumberRightAlignsInAFieldThatGrows) {
     std::string shown;
   };
   const Case cases[] = {
-      {7, 2, " 7"}, {123, 2, "123"}, {-5, 4, "  -5"}, {0, 0, "0"}, {-2147483647 - 1, 1, "-2147483648"},
+      {7, 2, " 7"},
+      {123, 2, "123"},
+      {-5, 4, "  -5"},
+      {0, 0, "0"},
+      {-2147483647 - 1, 1, "-2147483648"},
   };
   int row = 1;
   for (const auto& c : cases) {
@@ -155,7 +159,8 @@ TEST(PrinterStatusReadyTest, OnlySelectedAndNotBusyWithNoErrorIsReady) {
       {0x90, true},  {0x10, false}, {0xD0, false}, {0x80, false}, {0x00, false},
       {0x98, false}, {0xB0, false}, {0x91, false}, {0x30, false}, {0xFF, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(PrinterStatusReady(c.status), c.ready) << std::hex << +c.status;
+  for (const auto& c : cases)
+    EXPECT_EQ(PrinterStatusReady(c.status), c.ready) << std::hex << +c.status;
 }
 
 TEST(PrinterReadyTest, FollowsTheLpt1Target) {

@@ -21,7 +21,7 @@ struct WindowRecord {
 
 class TextWindows {
  public:
-  static constexpr int kMaxWindows = 6;   // open windows, and saved screens
+  static constexpr int kMaxWindows = 6;    // open windows, and saved screens
   static constexpr int kFrameStyles = 11;  // styles 0..10
 
   explicit TextWindows(ConsoleUtils& utils) : utils_(utils) {}

@@ -145,7 +145,8 @@ TEST_F(TextWindowsTest, DrawsEveryFrameStyle) {
                               screen().Char(x2 - 1, y2), screen().Char(x2, y2)};
     for (int i = 0; i < 8; ++i) {
       // Style 10's sides are inside the window, cleared to blanks.
-      const uint8_t expected = p[static_cast<std::size_t>(i)] == 0 ? ' ' : p[static_cast<std::size_t>(i)];
+      const uint8_t expected =
+          p[static_cast<std::size_t>(i)] == 0 ? ' ' : p[static_cast<std::size_t>(i)];
       EXPECT_EQ(cells[i], expected) << "style " << style << " piece " << i;
     }
     EXPECT_EQ(screen().Attr(x1, y1), 0x71);
@@ -170,7 +171,7 @@ TEST_F(TextWindowsTest, SixWindowsNestAndTheirClosingRestoresEveryByte) {
   EXPECT_EQ(windows.OpenCount(), 6);
   EXPECT_EQ(windows.Depth(), 7);
   EXPECT_EQ(RowText(29, 13, 17), "Too many Windows!");  // at the cursor of the top window
-  EXPECT_EQ(console().wherey(), 2);                      // and a line end
+  EXPECT_EQ(console().wherey(), 2);                     // and a line end
   EXPECT_EQ(t.frontend.tones, (std::vector<int>{800, 0, 800, 0}));  // two bells
   for (int col = 46; col <= 56; ++col) EXPECT_EQ(screen().Char(col, 13), ' ');
   EXPECT_NE(ShownBytes(), sixOpen);
@@ -243,8 +244,10 @@ TEST_F(TextWindowsTest, ShadowStaysOnTheScreen) {
   windows.OpenWindow(20, 60, 6, 20, 0x1E, 0x1F, 2, "");  // frame 60..79 x 20..25
   EXPECT_EQ(screen().Attr(80, 21), 0x08);
   // Column 81 would be the next row's first cell and row 26 is not shown.
-  for (int row = 21; row <= 25; ++row) EXPECT_EQ(screen().Attr(1, row + 1), hidden[((row) * 80) * 2 + 1]);
-  for (std::size_t i = pc::TextScreen::kShownBytes; i < hidden.size(); ++i) ASSERT_EQ(screen().Memory[i], hidden[i]);
+  for (int row = 21; row <= 25; ++row)
+    EXPECT_EQ(screen().Attr(1, row + 1), hidden[((row)*80) * 2 + 1]);
+  for (std::size_t i = pc::TextScreen::kShownBytes; i < hidden.size(); ++i)
+    ASSERT_EQ(screen().Memory[i], hidden[i]);
 }
 
 TEST_F(TextWindowsTest, OnlyShadowValueNineCastsAShadow) {
@@ -324,7 +327,8 @@ TEST_F(TextWindowsTest, BothLayersNestInsideEachOther) {
 }
 
 TEST_F(TextWindowsTest, APushBeyondTheSavedScreensIsRefusedAndSoIsItsPop) {
-  for (int i = 0; i < 6; ++i) windows.PushWindow(2 + i, 2 + i, 40 + i, 12 + i, 0x1E, 0x1F, 1, 0, 0, "");
+  for (int i = 0; i < 6; ++i)
+    windows.PushWindow(2 + i, 2 + i, 40 + i, 12 + i, 0x1E, 0x1F, 1, 0, 0, "");
   const Shown sixDeep = ShownBytes();
   const auto state = ConsoleState(console());
   windows.PushWindow(1, 1, 10, 5, 0x4F, 0x4F, 2, 0, 0, "");
@@ -422,8 +426,8 @@ TEST_F(TextWindowsTest, CursorAtIsAbsoluteAndKeepsTheWindow) {
   };
   // Inside the window, on its frame, beside it, above it, in the corners
   // of the screen.
-  for (const Case c : {Case{8, 20}, Case{5, 10}, Case{9, 60}, Case{2, 30}, Case{1, 1},
-                       Case{25, 80}, Case{21, 3}}) {
+  for (const Case c : {Case{8, 20}, Case{5, 10}, Case{9, 60}, Case{2, 30}, Case{1, 1}, Case{25, 80},
+                       Case{21, 3}}) {
     windows.CursorAt(c.row, c.col);
     EXPECT_EQ(console().CursorColumn(), c.col) << c.row << "," << c.col;
     EXPECT_EQ(console().CursorRow(), c.row) << c.row << "," << c.col;

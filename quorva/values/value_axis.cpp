@@ -108,8 +108,7 @@ void ComputeValueAxis(const ChartDocument& doc, WorkingValues& wv) {
 
 void LimitGridlines(WorkingValues& wv, int pixels) {
   const int64_t most = std::max(pixels, 1);
-  while (wv.AxisSpan / wv.AxisStep > most)
-    wv.AxisStep = Clamp32(int64_t{wv.AxisStep} * 10);
+  while (wv.AxisSpan / wv.AxisStep > most) wv.AxisStep = Clamp32(int64_t{wv.AxisStep} * 10);
 }
 
 void ComputeGridIndices(const WorkingValues& wv, DrawingValues& dv) {

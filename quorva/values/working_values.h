@@ -21,9 +21,9 @@ int32_t TruncInt(Real x);
 int PixelInt(Real x);
 
 // Chart-type letters of Cell1[170].
-bool IsStackedType(char type);  // B D F H L M
-bool IsLineType(char type);     // J K L M
-bool Is3DType(char type);       // C D G H K M
+bool IsStackedType(char type);     // B D F H L M
+bool IsLineType(char type);        // J K L M
+bool Is3DType(char type);          // C D G H K M
 bool IsVerticalType(char type);    // A B C D J K L M
 bool IsHorizontalType(char type);  // E F G H
 char ChartTypeOf(const ChartDocument& doc);

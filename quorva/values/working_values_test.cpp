@@ -75,8 +75,17 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{"AllZero", 'A', {"0", "0"}, {}, "0", "0", "0", 1, 1, 1, 1},
         AxisCase{"NotANumber", 'A', {"abc", "-", "..."}, {}, "0", "0", "0", 1, 1, 1, 1},
         AxisCase{"Huge", 'A', {"1e300"}, {}, "0", "0", "0", 1000000000, kMax32, kMax32, 1},
-        AxisCase{"HugeNegative", 'A', {"-1e300", "1e300"}, {}, "0", "0", "0", 1000000000, kMax32,
-                 kMax32, 1}),
+        AxisCase{"HugeNegative",
+                 'A',
+                 {"-1e300", "1e300"},
+                 {},
+                 "0",
+                 "0",
+                 "0",
+                 1000000000,
+                 kMax32,
+                 kMax32,
+                 1}),
     [](const testing::TestParamInfo<AxisCase>& info) {
       std::string name = info.param.name;
       for (char& ch : name)

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int line = 1; line <= quorva::kChartLines; ++line) {
     const std::string_view cell = quorva::CellOfLine(read, line);
     if (cell.size() > quorva::CellWidthOfLine(line)) std::abort();
-    if (cell.find('\n') != std::string_view::npos || cell.find('\x1a') != std::string_view::npos) std::abort();
+    if (cell.find('\n') != std::string_view::npos || cell.find('\x1a') != std::string_view::npos)
+      std::abort();
   }
   quorva::ChartReader pieces;
   const std::size_t cut = size == 0 ? 0 : data[0] % size;

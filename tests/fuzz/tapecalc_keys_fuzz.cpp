@@ -23,7 +23,8 @@ constexpr std::string_view kKeys =
 
 class FuzzKeys : public pc::Frontend {
  public:
-  FuzzKeys(const uint8_t* data, std::size_t size) : data_(data), size_(size > kMaxKeys ? kMaxKeys : size) {}
+  FuzzKeys(const uint8_t* data, std::size_t size)
+      : data_(data), size_(size > kMaxKeys ? kMaxKeys : size) {}
   const tapecalc::Tapecalc* calc = nullptr;
 
   pc::Key WaitKey(pc::Machine&) override {

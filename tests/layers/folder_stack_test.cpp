@@ -80,7 +80,8 @@ TEST(FolderStack, AFolderLibraryLinksOnlyLibrariesBelowIt) {
     std::string deps = (*m)[2];
     deps = deps.substr(0, deps.find("TEST_DEPS"));
     for (std::sregex_iterator d(deps.begin(), deps.end(), dep); d != end; ++d)
-      EXPECT_LT(Level((*d)[1]), Level(folder)) << "quorva_" << folder << " links quorva_" << (*d)[1];
+      EXPECT_LT(Level((*d)[1]), Level(folder))
+          << "quorva_" << folder << " links quorva_" << (*d)[1];
   }
   for (const std::string& folder : kStack) EXPECT_TRUE(seen.count(folder)) << folder;
 }
