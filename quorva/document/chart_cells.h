@@ -19,154 +19,54 @@ namespace quorva {
 template <typename D>
 concept AnyDocument = std::same_as<std::remove_const_t<D>, ChartDocument>;
 
+// One line a cell: the accessors read as a table.
+// clang-format off
 // Cell1: one-character codes, flags and letters.
-template <AnyDocument D>
-auto& NameFont(D& d, int i) {
-  return d.Cell1[i];
-}
-template <AnyDocument D>
-auto& NameSize(D& d, int i) {
-  return d.Cell1[60 + i];
-}
-template <AnyDocument D>
-auto& TitleFont(D& d, int t) {
-  return d.Cell1[120 + t];
-}
-template <AnyDocument D>
-auto& NoteFont(D& d, int n) {
-  return d.Cell1[125 + n];
-}
+template <AnyDocument D> auto& NameFont(D& d, int i) { return d.Cell1[i]; }
+template <AnyDocument D> auto& NameSize(D& d, int i) { return d.Cell1[60 + i]; }
+template <AnyDocument D> auto& TitleFont(D& d, int t) { return d.Cell1[120 + t]; }
+template <AnyDocument D> auto& NoteFont(D& d, int n) { return d.Cell1[125 + n]; }
 // "1" not shown, "2" inside, "3" outside, "4" both: k 1 values, 2 value
 // names (pie) or labels, 3 percentages (pie), 4 labels (pie).
-template <AnyDocument D>
-auto& Annotation(D& d, int k) {
-  return d.Cell1[134 + k];
-}
+template <AnyDocument D> auto& Annotation(D& d, int k) { return d.Cell1[134 + k]; }
 // Y or y: the pie radii follow the set totals.
-template <AnyDocument D>
-auto& PieRelated(D& d) {
-  return d.Cell1[139];
-}
+template <AnyDocument D> auto& PieRelated(D& d) { return d.Cell1[139]; }
 // S or s: a pie's outside value names at its side; B or b: at its bottom.
-template <AnyDocument D>
-auto& PieNamesPlace(D& d) {
-  return d.Cell1[140];
-}
-template <AnyDocument D>
-auto& TitleSize(D& d, int t) {
-  return d.Cell1[140 + t];
-}
-template <AnyDocument D>
-auto& NoteSize(D& d, int n) {
-  return d.Cell1[145 + n];
-}
-template <AnyDocument D>
-auto& LineGroupExist(D& d, int g) {
-  return d.Cell1[155 + 3 * (g - 1)];
-}
-template <AnyDocument D>
-auto& LineGroupThick(D& d, int g) {
-  return d.Cell1[156 + 3 * (g - 1)];
-}
-template <AnyDocument D>
-auto& LineGroupStyle(D& d, int g) {
-  return d.Cell1[157 + 3 * (g - 1)];
-}
+template <AnyDocument D> auto& PieNamesPlace(D& d) { return d.Cell1[140]; }
+template <AnyDocument D> auto& TitleSize(D& d, int t) { return d.Cell1[140 + t]; }
+template <AnyDocument D> auto& NoteSize(D& d, int n) { return d.Cell1[145 + n]; }
+template <AnyDocument D> auto& LineGroupExist(D& d, int g) { return d.Cell1[155 + 3 * (g - 1)]; }
+template <AnyDocument D> auto& LineGroupThick(D& d, int g) { return d.Cell1[156 + 3 * (g - 1)]; }
+template <AnyDocument D> auto& LineGroupStyle(D& d, int g) { return d.Cell1[157 + 3 * (g - 1)]; }
 // The chart type letter, "A".."M".
-template <AnyDocument D>
-auto& ChartType(D& d) {
-  return d.Cell1[170];
-}
+template <AnyDocument D> auto& ChartType(D& d) { return d.Cell1[170]; }
 
 // Cell2: colours and fill patterns.
-template <AnyDocument D>
-auto& ValueColor(D& d, int i) {
-  return d.Cell2[i];
-}
-template <AnyDocument D>
-auto& ValuePattern(D& d, int i) {
-  return d.Cell2[60 + i];
-}
+template <AnyDocument D> auto& ValueColor(D& d, int i) { return d.Cell2[i]; }
+template <AnyDocument D> auto& ValuePattern(D& d, int i) { return d.Cell2[60 + i]; }
 // "16": the colour of value i.
-template <AnyDocument D>
-auto& NameColor(D& d, int i) {
-  return d.Cell2[120 + i];
-}
-template <AnyDocument D>
-auto& TitleColor(D& d, int t) {
-  return d.Cell2[180 + t];
-}
-template <AnyDocument D>
-auto& NoteColor(D& d, int n) {
-  return d.Cell2[185 + n];
-}
-template <AnyDocument D>
-auto& LineGroupColor(D& d, int g) {
-  return d.Cell2[194 + g];
-}
-template <AnyDocument D>
-auto& BackgroundColor(D& d) {
-  return d.Cell2[200];
-}
+template <AnyDocument D> auto& NameColor(D& d, int i) { return d.Cell2[120 + i]; }
+template <AnyDocument D> auto& TitleColor(D& d, int t) { return d.Cell2[180 + t]; }
+template <AnyDocument D> auto& NoteColor(D& d, int n) { return d.Cell2[185 + n]; }
+template <AnyDocument D> auto& LineGroupColor(D& d, int g) { return d.Cell2[194 + g]; }
+template <AnyDocument D> auto& BackgroundColor(D& d) { return d.Cell2[200]; }
 
 // Cell3: positions, rooms, depth and size, in pixels of the 640 x 350 screen.
-template <AnyDocument D>
-auto& NoteX(D& d, int n) {
-  return d.Cell3[2 * n - 1];
-}
-template <AnyDocument D>
-auto& NoteY(D& d, int n) {
-  return d.Cell3[2 * n];
-}
-template <AnyDocument D>
-auto& PieCentreX(D& d, int p) {
-  return d.Cell3[2 * p + 17];
-}
-template <AnyDocument D>
-auto& PieCentreY(D& d, int p) {
-  return d.Cell3[2 * p + 18];
-}
-template <AnyDocument D>
-auto& TopRoom(D& d) {
-  return d.Cell3[31];
-}
-template <AnyDocument D>
-auto& BottomRoom(D& d) {
-  return d.Cell3[32];
-}
-template <AnyDocument D>
-auto& LeftRoom(D& d) {
-  return d.Cell3[33];
-}
-template <AnyDocument D>
-auto& RightRoom(D& d) {
-  return d.Cell3[34];
-}
-template <AnyDocument D>
-auto& PlatformDepth(D& d) {
-  return d.Cell3[35];
-}
+template <AnyDocument D> auto& NoteX(D& d, int n) { return d.Cell3[2 * n - 1]; }
+template <AnyDocument D> auto& NoteY(D& d, int n) { return d.Cell3[2 * n]; }
+template <AnyDocument D> auto& PieCentreX(D& d, int p) { return d.Cell3[2 * p + 17]; }
+template <AnyDocument D> auto& PieCentreY(D& d, int p) { return d.Cell3[2 * p + 18]; }
+template <AnyDocument D> auto& TopRoom(D& d) { return d.Cell3[31]; }
+template <AnyDocument D> auto& BottomRoom(D& d) { return d.Cell3[32]; }
+template <AnyDocument D> auto& LeftRoom(D& d) { return d.Cell3[33]; }
+template <AnyDocument D> auto& RightRoom(D& d) { return d.Cell3[34]; }
+template <AnyDocument D> auto& PlatformDepth(D& d) { return d.Cell3[35]; }
 // Per cent.
-template <AnyDocument D>
-auto& PieSize(D& d) {
-  return d.Cell3[36];
-}
-template <AnyDocument D>
-auto& NoteLineX1(D& d, int n) {
-  return d.Cell3[4 * n + 33];
-}
-template <AnyDocument D>
-auto& NoteLineY1(D& d, int n) {
-  return d.Cell3[4 * n + 34];
-}
-template <AnyDocument D>
-auto& NoteLineX2(D& d, int n) {
-  return d.Cell3[4 * n + 35];
-}
-template <AnyDocument D>
-auto& NoteLineY2(D& d, int n) {
-  return d.Cell3[4 * n + 36];
-}
+template <AnyDocument D> auto& PieSize(D& d) { return d.Cell3[36]; }
+template <AnyDocument D> auto& NoteLineX1(D& d, int n) { return d.Cell3[4 * n + 33]; }
+template <AnyDocument D> auto& NoteLineY1(D& d, int n) { return d.Cell3[4 * n + 34]; }
+template <AnyDocument D> auto& NoteLineX2(D& d, int n) { return d.Cell3[4 * n + 35]; }
+template <AnyDocument D> auto& NoteLineY2(D& d, int n) { return d.Cell3[4 * n + 36]; }
 
 // Cell9: the data, the names and labels, the value-axis limits.
 constexpr int kDataSets = 6;
@@ -175,41 +75,18 @@ constexpr int kDataValues = 60;
 constexpr std::size_t kDataCellWidth = 9;
 // The first value of set s is cell SetOffset(s) + 1.
 constexpr int SetOffset(int s) { return kDataValues * (s - 1); }
-template <AnyDocument D>
-auto& Value(D& d, int s, int i) {
-  return d.Cell9[SetOffset(s) + i];
-}
-template <AnyDocument D>
-auto& ValueName(D& d, int i) {
-  return d.Cell9[360 + i];
-}
-template <AnyDocument D>
-auto& SetLabel(D& d, int s) {
-  return d.Cell9[420 + s];
-}
+template <AnyDocument D> auto& Value(D& d, int s, int i) { return d.Cell9[SetOffset(s) + i]; }
+template <AnyDocument D> auto& ValueName(D& d, int i) { return d.Cell9[360 + i]; }
+template <AnyDocument D> auto& SetLabel(D& d, int s) { return d.Cell9[420 + s]; }
 // "0": automatic.
-template <AnyDocument D>
-auto& AxisStep(D& d) {
-  return d.Cell9[427];
-}
-template <AnyDocument D>
-auto& AxisLow(D& d) {
-  return d.Cell9[428];
-}
-template <AnyDocument D>
-auto& AxisHigh(D& d) {
-  return d.Cell9[429];
-}
+template <AnyDocument D> auto& AxisStep(D& d) { return d.Cell9[427]; }
+template <AnyDocument D> auto& AxisLow(D& d) { return d.Cell9[428]; }
+template <AnyDocument D> auto& AxisHigh(D& d) { return d.Cell9[429]; }
 
 // Cell40: texts.
-template <AnyDocument D>
-auto& Title(D& d, int t) {
-  return d.Cell40[t];
-}
-template <AnyDocument D>
-auto& Note(D& d, int n) {
-  return d.Cell40[5 + n];
-}
+template <AnyDocument D> auto& Title(D& d, int t) { return d.Cell40[t]; }
+template <AnyDocument D> auto& Note(D& d, int n) { return d.Cell40[5 + n]; }
+// clang-format on
 
 // The grid of the data screen: column 1 the value names, columns 2..7 the
 // sets 1..6; row 0 the set labels, rows 1..60 the values. The index in Cell9
