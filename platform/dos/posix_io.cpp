@@ -199,9 +199,13 @@ bool Reaped(pid_t child) {
 
 int WaitChild(pid_t child, int waitMs) {
   const long long until = NowMs() + waitMs;
-  // A pidfd wakes the wait the moment the child ends; without one, look
-  // every few milliseconds.
+  // A pidfd wakes the wait the moment the child ends; without one (or on a
+  // system that has none, as the web build's), look every few milliseconds.
+#ifdef SYS_pidfd_open
   const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+#else
+  const int pidfd = -1;
+#endif
   int status = 0;
   int result = -1;
   for (int sleepMs = 1;; sleepMs = std::min(2 * sleepMs, 10)) {

@@ -21,6 +21,7 @@ class ScriptedFrontend : public Frontend {
   void Tone(Machine& machine, int hz) override;
   void Delay(Machine& machine, int ms) override;
   void Present(Machine& machine) override;
+  bool ShowsDrawnTexts() const override { return keyboard_.ShowsDrawnTexts(); }
 
   // At the end of the run: takes the snapshots that were waiting for the
   // next key wait when the program ended. Snapshots behind keys never typed

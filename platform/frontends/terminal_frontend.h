@@ -27,6 +27,8 @@ class TerminalFrontend : public Frontend {
   void Tone(Machine& machine, int hz) override;
   void Delay(Machine& machine, int ms) override;
   void Present(Machine& machine) override;
+  // The half-block picture carries them (and any terminal may fall back to it).
+  bool ShowsDrawnTexts() const override { return true; }
 
  private:
   struct State;

@@ -13,35 +13,47 @@ constexpr int kStandNum = 3, kStandDen = 4;
 // A text whose box is this much of its own colour besides its strokes shows
 // nothing (drawn in the colour around it, as to erase an earlier text).
 constexpr std::size_t kHiddenNum = 9, kHiddenDen = 10;
-// The log is pruned when it has grown past twice what the last prune kept.
-constexpr std::size_t kPruneSlack = 32;
+// The log is pruned when it has grown past three times what the last prune
+// kept.
+constexpr std::size_t kPruneGrowth = 3, kPruneSlack = 64;
 
-void Bound(const std::vector<uint32_t>& pixels, int surfaceWidth, int& x1, int& y1, int& x2,
+// The text's box on the surface, cut to it.
+void BoxOf(const DrawnText& t, int surfaceWidth, std::size_t surfaceSize, int& x1, int& y1, int& x2,
            int& y2) {
-  x1 = y1 = INT32_MAX;
-  x2 = y2 = -1;
-  for (const uint32_t p : pixels) {
-    const int x = static_cast<int>(p % static_cast<uint32_t>(surfaceWidth));
-    const int y = static_cast<int>(p / static_cast<uint32_t>(surfaceWidth));
-    x1 = std::min(x1, x);
-    x2 = std::max(x2, x);
-    y1 = std::min(y1, y);
-    y2 = std::max(y2, y);
+  const int surfaceHeight = static_cast<int>(surfaceSize / static_cast<std::size_t>(surfaceWidth));
+  if (surfaceHeight <= 0) {
+    x1 = y1 = 0;
+    x2 = y2 = -1;
+    return;
   }
-}
-
-void SortUnique(std::vector<uint32_t>& pixels) {
-  std::sort(pixels.begin(), pixels.end());
-  pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+  const int64_t w = t.vertical ? t.height : t.width, h = t.vertical ? t.width : t.height;
+  x1 = static_cast<int>(std::clamp<int64_t>(t.x, 0, surfaceWidth - 1));
+  y1 = static_cast<int>(std::clamp<int64_t>(t.y, 0, surfaceHeight - 1));
+  x2 =
+      static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t.x) + w - 1, 0, surfaceWidth - 1));
+  y2 = static_cast<int>(
+      std::clamp<int64_t>(static_cast<int64_t>(t.y) + h - 1, 0, surfaceHeight - 1));
 }
 
 }  // namespace
 
-bool DrawnTexts::Stands(const Record& r, const std::vector<uint8_t>& surface, int surfaceWidth) {
-  const uint8_t colour = r.shown.colour;
+// How many of the text's pixels still hold its colour.
+std::size_t DrawnTexts::Kept(const Record& r, const std::vector<uint8_t>& surface) {
   std::size_t kept = 0;
-  for (const uint32_t p : r.pixels) kept += p < surface.size() && (surface[p] & 0x0F) == colour;
-  if (kept * kStandDen < r.pixels.size() * kStandNum) return false;
+  for (const uint32_t p : r.pixels)
+    kept += p < surface.size() && (surface[p] & 0x0F) == r.shown.colour;
+  return kept;
+}
+
+bool DrawnTexts::Intact(const Record& r, std::size_t kept) {
+  return kept * kStandDen >= r.pixels.size() * kStandNum;
+}
+
+bool DrawnTexts::Stands(const Record& r, const std::vector<uint8_t>& surface, int surfaceWidth) {
+  if (r.replaced) return false;
+  const uint8_t colour = r.shown.colour;
+  const std::size_t kept = Kept(r, surface);
+  if (!Intact(r, kept)) return false;
   // The colours around its strokes, in its box.
   std::array<std::size_t, 16> around{};
   for (int y = r.y1; y <= r.y2; ++y) {
@@ -57,23 +69,28 @@ bool DrawnTexts::Stands(const Record& r, const std::vector<uint8_t>& surface, in
   return around[colour] * kHiddenDen < total * kHiddenNum || total == 0;
 }
 
-void DrawnTexts::Keep(Record record, const std::vector<uint8_t>& surface, int surfaceWidth) {
-  const DrawnText& t = record.shown;
-  std::erase_if(records_, [&](const Record& old) {
-    return old.shown.x == t.x && old.shown.y == t.y && old.shown.height == t.height &&
-           old.shown.vertical == t.vertical;
-  });
+DrawnTexts::Corner DrawnTexts::CornerOf(const DrawnText& t) {
+  return {t.x, t.y, t.height, t.vertical};
+}
+
+void DrawnTexts::Keep(Record record, const std::vector<uint8_t>& surface) {
+  const auto [at, added] = corners_.try_emplace(CornerOf(record.shown), records_.size());
+  if (!added) {
+    Record& old = records_[at->second];
+    old.replaced = true;
+    old.pixels = {};
+    at->second = records_.size();
+  }
   records_.push_back(std::move(record));
-  if (records_.size() > 2 * kept_ + kPruneSlack) Prune(surface, surfaceWidth);
+  if (records_.size() > kPruneGrowth * kept_ + kPruneSlack) Prune(surface);
 }
 
 void DrawnTexts::Add(DrawnText text, std::vector<uint32_t> pixels,
                      const std::vector<uint8_t>& surface, int surfaceWidth) {
   if (pixels.empty() || surfaceWidth <= 0) return;
-  SortUnique(pixels);
   Record record{std::move(text), std::move(pixels), 0, 0, 0, 0, false};
-  Bound(record.pixels, surfaceWidth, record.x1, record.y1, record.x2, record.y2);
-  Keep(std::move(record), surface, surfaceWidth);
+  BoxOf(record.shown, surfaceWidth, surface.size(), record.x1, record.y1, record.x2, record.y2);
+  Keep(std::move(record), surface);
 }
 
 void DrawnTexts::AddCharacter(uint8_t ch, int x, int y, int cellWidth, int cellHeight,
@@ -89,15 +106,13 @@ void DrawnTexts::AddCharacter(uint8_t ch, int x, int y, int cellWidth, int cellH
       last.shown.width += cellWidth;
       if (!pixels.empty()) {
         last.pixels.insert(last.pixels.end(), pixels.begin(), pixels.end());
-        SortUnique(last.pixels);
-        Bound(last.pixels, surfaceWidth, last.x1, last.y1, last.x2, last.y2);
       }
+      BoxOf(last.shown, surfaceWidth, surface.size(), last.x1, last.y1, last.x2, last.y2);
       return;
     }
   }
   // A run starts with a glyph: blanks before it draw nothing.
   if (pixels.empty()) return;
-  SortUnique(pixels);
   Record record{{std::string(1, static_cast<char>(ch)), x, y, cellWidth, cellHeight, false, colour},
                 std::move(pixels),
                 0,
@@ -105,13 +120,18 @@ void DrawnTexts::AddCharacter(uint8_t ch, int x, int y, int cellWidth, int cellH
                 0,
                 0,
                 true};
-  Bound(record.pixels, surfaceWidth, record.x1, record.y1, record.x2, record.y2);
-  Keep(std::move(record), surface, surfaceWidth);
+  BoxOf(record.shown, surfaceWidth, surface.size(), record.x1, record.y1, record.x2, record.y2);
+  Keep(std::move(record), surface);
 }
 
-void DrawnTexts::Prune(const std::vector<uint8_t>& surface, int surfaceWidth) {
-  std::erase_if(records_, [&](const Record& r) { return !Stands(r, surface, surfaceWidth); });
+void DrawnTexts::Prune(const std::vector<uint8_t>& surface) {
+  // Drawn over: gone for good. Hidden in the colour around it, it is still
+  // there (what is around may change).
+  std::erase_if(records_,
+                [&](const Record& r) { return r.replaced || !Intact(r, Kept(r, surface)); });
   kept_ = records_.size();
+  corners_.clear();
+  for (std::size_t i = 0; i < records_.size(); ++i) corners_[CornerOf(records_[i].shown)] = i;
 }
 
 std::vector<DrawnText> DrawnTexts::Standing(const std::vector<uint8_t>& surface,

@@ -5,7 +5,9 @@
 // goes with the pixels. Text in the colour around it shows nothing, and
 // counts as not there.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace pc {
@@ -24,6 +26,7 @@ class DrawnTexts {
   // Forgets every text (a new or closed screen).
   void Clear() {
     records_.clear();
+    corners_.clear();
     kept_ = 0;
   }
 
@@ -40,9 +43,9 @@ class DrawnTexts {
                     std::vector<uint32_t> pixels, const std::vector<uint8_t>& surface,
                     int surfaceWidth);
 
-  // Forgets the texts that no longer stand, so that the log keeps to what
+  // Forgets the texts that were drawn over, so that the log keeps to what
   // the screen shows.
-  void Prune(const std::vector<uint8_t>& surface, int surfaceWidth);
+  void Prune(const std::vector<uint8_t>& surface);
 
   // The texts that stand on `surface`, oldest first.
   std::vector<DrawnText> Standing(const std::vector<uint8_t>& surface, int surfaceWidth) const;
@@ -50,15 +53,23 @@ class DrawnTexts {
  private:
   struct Record {
     DrawnText shown;
-    std::vector<uint32_t> pixels;  // sorted, unique
-    int x1, y1, x2, y2;            // the pixels' bounding box
+    std::vector<uint32_t> pixels;  // as set: strokes that cross count twice
+    int x1, y1, x2, y2;            // its box, cut to the surface
     bool character = false;        // a run of BIOS characters
+    bool replaced = false;         // by a later text from its corner
   };
+  // Where a text starts, its size and direction: a later text there
+  // replaces it.
+  using Corner = std::tuple<int, int, int, bool>;
+  static Corner CornerOf(const DrawnText& t);
+  static std::size_t Kept(const Record& r, const std::vector<uint8_t>& surface);
+  static bool Intact(const Record& r, std::size_t kept);
   static bool Stands(const Record& r, const std::vector<uint8_t>& surface, int surfaceWidth);
-  void Keep(Record record, const std::vector<uint8_t>& surface, int surfaceWidth);
+  void Keep(Record record, const std::vector<uint8_t>& surface);
 
   std::vector<Record> records_;
-  std::size_t kept_ = 0;  // records after the last prune
+  std::map<Corner, std::size_t> corners_;  // the latest record from each corner
+  std::size_t kept_ = 0;                   // records after the last prune
 };
 
 }  // namespace pc

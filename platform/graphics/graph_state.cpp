@@ -31,7 +31,7 @@ void Graphics::clearviewport() {
   if (started_) canvas.clip = {view_.left, view_.top, view_.right, view_.bottom};
   raster::FillRect(canvas, view_.left, view_.top, view_.right, view_.bottom,
                    {raster::StandardPattern(gfx::EmptyFill), 0});
-  texts_.Prune(pixels_, width_);
+  texts_.Prune(pixels_);
   cp_ = {};
   Changed();
 }

@@ -187,8 +187,10 @@ class Graphics : public ConsoleOverlay {
   // outtextxy, or by the BIOS console; what was drawn over or cleared is
   // gone with its pixels.
   std::vector<DrawnText> TextsShown() const { return texts_.Standing(pixels_, width_); }
-  // Whether texts are kept for TextsShown (at start they are). A run that
-  // shows no screen (a batch command) is spared noting their pixels.
+  // Whether texts are kept for TextsShown (at start they are). The machine
+  // keeps them only for a frontend that shows them (Frontend::ShowsDrawnTexts):
+  // a run that shows no texts (headless, a batch command, the window) is
+  // spared noting their pixels.
   void KeepTexts(bool keep) {
     keepTexts_ = keep;
     if (!keep) texts_.Clear();

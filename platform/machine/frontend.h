@@ -36,6 +36,9 @@ class Frontend {
   virtual void Delay(Machine& machine, int ms) = 0;
   // Presents the machine without waiting (at the end of a run).
   virtual void Present(Machine& machine) = 0;
+  // Whether it shows the texts drawn on the graphics screen as such
+  // (Graphics::TextsShown); the graphics note them only then.
+  virtual bool ShowsDrawnTexts() const { return false; }
 };
 
 }  // namespace pc

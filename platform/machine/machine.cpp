@@ -11,6 +11,7 @@ constexpr std::size_t kLineInputMax = 127;
 
 Machine::Machine(Frontend& fe, DeviceTargets devices) : dos(std::move(devices)), frontend(fe) {
   console.SetOverlay(&graphics);
+  graphics.KeepTexts(frontend.ShowsDrawnTexts());
   console.Bell = [this] {
     sound(kBellHz);
     delay(kBellMs);

@@ -153,5 +153,22 @@ TEST(BiosDataTest, LockKeysKeepTheOtherFlags) {
   EXPECT_FALSE(bios.CursorVisible());
 }
 
+// The graphics keep the texts they draw only for a frontend that shows them.
+TEST(MachineTexts, KeptOnlyForAFrontendThatShowsThem) {
+  struct ShowingFrontend : testing::TestFrontend {
+    bool ShowsDrawnTexts() const override { return true; }
+  };
+  testing::TestFrontend quiet;
+  ShowingFrontend showing;
+  for (Frontend* frontend : {static_cast<Frontend*>(&quiet), static_cast<Frontend*>(&showing)}) {
+    Machine machine(*frontend);
+    machine.graphics.registerbgidriver(LinkedDriver::EgaVga);
+    int driver = gfx::EGA, mode = gfx::EGAHi;
+    machine.graphics.initgraph(driver, mode, "");
+    machine.graphics.outtextxy(10, 10, "Sales");
+    EXPECT_EQ(machine.graphics.TextsShown().size(), frontend == &showing ? 1u : 0u);
+  }
+}
+
 }  // namespace
 }  // namespace pc

@@ -94,8 +94,17 @@ bool ParseDecimal(std::string_view text, Real& value) {
 
 Digits DecimalDigits(Real magnitude) {
   char buf[64];
-  const char* end = ScientificText(buf, sizeof buf, magnitude, kSignificant - 1);
   Digits d;
+  // A whole number of at most kSignificant digits is exact as an integer:
+  // its digits need no conversion of a real (chart values mostly are such).
+  if (magnitude >= 0 && magnitude < 1e18L && magnitude == std::floor(magnitude)) {
+    char* last = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(magnitude)).ptr;
+    d.digits.assign(buf, static_cast<std::size_t>(last - buf));
+    d.exponent = static_cast<int>(d.digits.size()) - 1;
+    d.digits.resize(kSignificant, '0');
+    return d;
+  }
+  const char* end = ScientificText(buf, sizeof buf, magnitude, kSignificant - 1);
   const char* p = buf;
   for (; p < end && *p != 'e'; ++p)
     if (IsDigit(*p)) d.digits.push_back(*p);

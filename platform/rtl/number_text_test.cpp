@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
 #include <cmath>
 #include <limits>
 
@@ -186,6 +191,29 @@ TEST(StrFixedTest, WritesFixedNotationRoundedInAField) {
   for (const auto& c : cases)
     EXPECT_EQ(StrFixed(c.x, c.width, c.decimals), c.text)
         << static_cast<double>(c.x) << ':' << c.width << ':' << c.decimals;
+}
+
+TEST(StrFixedTest, WholeNumbersAreWrittenExactly) {
+  // Up to eighteen digits a whole number is taken as an integer; beyond,
+  // the real's conversion serves: both give its exact digits.
+  const auto exact = [](Real x, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*Lf", decimals, x);
+    return std::string(buf);
+  };
+  std::vector<Real> wholes = {0,     1,    7, 10, 99, 100, 12345, 1e17L, 999999999999999999.0L,
+                              1e18L, 1e19L};
+  std::mt19937_64 rng(1414);
+  for (int n = 0; n < 2000; ++n)
+    wholes.push_back(static_cast<Real>(rng() % 1000000000000000000ULL >> (n % 60)));
+  for (const Real x : wholes) {
+    EXPECT_EQ(StrFixed(x, 0, 2), exact(x, 2)) << exact(x, 0);
+    if (x != 0) {
+      EXPECT_EQ(StrFixed(-x, 0, 0), "-" + exact(x, 0)) << exact(x, 0);
+    }
+  }
+  EXPECT_EQ(StrExp(37, 19), " 3.7000000000E+0001");
+  EXPECT_EQ(StrExp(-999999999999999999.0L, 10), "-1.0E+0018");
 }
 
 struct ExpCase {
