@@ -19,8 +19,11 @@ namespace {
 // The page's side (web/page/machine.js).
 // Waits until an event is queued or `timeoutMs` pass (negative: for ever);
 // `forKey` when the program waits for a key.
-EM_ASYNC_JS(void, qv_wait_event, (int timeoutMs, int forKey),
-            { await Module.qvPage.waitEvent(timeoutMs, forKey != = 0); });
+// The page's JavaScript, which clang-format would take for C++.
+// clang-format off
+EM_ASYNC_JS(void, qv_wait_event, (int timeoutMs, int forKey), {
+  await Module.qvPage.waitEvent(timeoutMs, forKey !== 0);
+});
 // Takes the oldest queued event: 0 for none, 1 a key down, 2 a repeated key
 // down, 3 a key up (with its KeyboardEvent.code and .key, and the
 // modifiers), 4 a change of the space the screen is shown in.
@@ -32,8 +35,9 @@ EM_JS(int, qv_next_event, (char* code, int codeSize, char* key, int keySize, int
   HEAP32[mods >> 2] = e.mods;
   return e.type;
 });
-EM_JS(void, qv_present, (const uint8_t* rgba, int width, int height),
-      { Module.qvPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
+EM_JS(void, qv_present, (const uint8_t* rgba, int width, int height), {
+  Module.qvPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
 EM_JS(void, qv_tone, (int hz), { Module.qvPage.tone(hz); });
 // The space the page gives the screen, in device pixels.
 EM_JS(void, qv_space, (int* width, int* height), {
@@ -43,8 +47,10 @@ EM_JS(void, qv_space, (int* width, int* height), {
 });
 // Where the screen goes in that space, in device pixels, and whether the
 // browser smooths it there (else it keeps each screen pixel a solid block).
-EM_JS(void, qv_place, (int x, int y, int width, int height, int smooth),
-      { Module.qvPage.place(x, y, width, height, smooth != = 0); });
+EM_JS(void, qv_place, (int x, int y, int width, int height, int smooth), {
+  Module.qvPage.place(x, y, width, height, smooth !== 0);
+});
+// clang-format on
 // Milliseconds between yields while a program polls the keyboard, so that
 // the page takes its events and draws.
 constexpr double kPollYieldMs = 16;
