@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/graphics/png_writer.h"
-#include "quorva/render/graph_pass.h"
+#include "quorva/app/graph_pass.h"
 #include "quorva/render/render_test_support.h"
 
 namespace {
@@ -30,8 +30,7 @@ void DrawAndEncode(benchmark::State& state, char type, bool full) {
 void RegisterAll() {
   for (char type : std::string("ABCDJKLM")) {
     for (bool full : {true, false}) {
-      const std::string name =
-          std::string("Chart/") + type + (full ? "/full_6x60" : "/empty");
+      const std::string name = std::string("Chart/") + type + (full ? "/full_6x60" : "/empty");
       benchmark::RegisterBenchmark(name.c_str(), DrawAndEncode, type, full)
           ->Unit(benchmark::kMicrosecond);
     }

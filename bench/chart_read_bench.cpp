@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "quorva/core/chart_file.h"
+#include "quorva/files/chart_file.h"
 #include "quorva/render/render_test_support.h"
 
 namespace {
@@ -31,7 +31,8 @@ double BytesReadSoFar() {
 
 std::string Dir() {
   static const std::string dir = [] {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "chart_read_bench-XXXXXX").string();
+    std::string tmpl =
+        (std::filesystem::temp_directory_path() / "chart_read_bench-XXXXXX").string();
     return std::string(::mkdtemp(tmpl.data()) ? tmpl.c_str() : "/tmp");
   }();
   return dir;
@@ -49,7 +50,7 @@ void Read(benchmark::State& state, const std::string& name) {
   double read = 0;
   for (auto _ : state) {
     const double before = BytesReadSoFar();
-    if (!quorva::OpenIfExists(*b.q, name)) {
+    if (!quorva::OpenIfExists(b.q->ChartFile, name)) {
       state.SkipWithError("the chart file is missing");
       break;
     }
@@ -65,15 +66,15 @@ void RegisterAll() {
     Bench b;
     quorva::render_test::FillFullDocument(b.doc());
     b.machine.dos.ChangeDirectory(Dir());
-    b.q->Shared.FileNameEntry = "FULL.QVX";
-    quorva::WriteChartFile(*b.q);
+    quorva::SaveChartFile(b.doc(), b.q->ChartFile, "FULL.QVX");
   }
   std::string shortLines;
   for (int i = 0; i < 10000; ++i) shortLines += "12\r\n";
   MakeFile("SHORT.QVX", shortLines);
   MakeFile("LONG.QVX", std::string(50u << 20, 'x'));
   MakeFile("SPARSE.QVX", "", 10ull << 30);
-  benchmark::RegisterBenchmark("ReadChart/full_chart", Read, "FULL.QVX")->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("ReadChart/full_chart", Read, "FULL.QVX")
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("ReadChart/10000_short_lines", Read, "SHORT.QVX")
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("ReadChart/one_50MB_line", Read, "LONG.QVX")

@@ -38,7 +38,8 @@ class TempDir {
 // The 640 x 350 screen with the driver and every stroked font registered.
 void Start(pc::Graphics& g) {
   g.registerbgidriver(pc::LinkedDriver::EgaVga);
-  for (int f = gfx::TriplexFont; f <= gfx::SimplexFont; ++f) g.registerbgifont(static_cast<pc::LinkedFont>(f));
+  for (int f = gfx::TriplexFont; f <= gfx::SimplexFont; ++f)
+    g.registerbgifont(static_cast<pc::LinkedFont>(f));
   int driver = gfx::EGA, mode = gfx::EGAHi;
   g.initgraph(driver, mode, "");
 }
@@ -65,8 +66,10 @@ void Bars(pc::Graphics& g) {
   const std::array<uint8_t, 8> user{0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81};
   for (int style = gfx::EmptyFill; style <= gfx::UserFill; ++style) {
     const int colour = 1 + style % 15;
-    if (style == gfx::UserFill) g.setfillpattern(user, colour);
-    else g.setfillstyle(style, colour);
+    if (style == gfx::UserFill)
+      g.setfillpattern(user, colour);
+    else
+      g.setfillstyle(style, colour);
     const int x = 4 + style * 48;
     g.bar(x, 100, x + 42, 140);
   }
@@ -150,8 +153,8 @@ void FullScreenMix(benchmark::State& state, bool writePng) {
     if (writePng) benchmark::DoNotOptimize(pc::WriteGraphicsPng(g, path));
     benchmark::DoNotOptimize(g.Pixels().data());
   }
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+  state.counters["frames/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void FloodWholeScreen(benchmark::State& state, int fillStyle) {
@@ -165,8 +168,9 @@ void FloodWholeScreen(benchmark::State& state, int fillStyle) {
     colour = colour % 14 + 1;
     benchmark::DoNotOptimize(g.Pixels().data());
   }
-  state.counters["pixels/s"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * g.Width() * g.Height(), benchmark::Counter::kIsRate);
+  state.counters["pixels/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * g.Width() * g.Height(),
+                         benchmark::Counter::kIsRate);
 }
 
 void GraphicsPng(benchmark::State& state) {
@@ -200,19 +204,33 @@ void TextScreenPng(benchmark::State& state) {
   pc::TextScreen screen;
   for (int row = 1; row <= pc::TextScreen::kShownRows; ++row)
     for (int col = 1; col <= pc::TextScreen::kColumns; ++col)
-      screen.Put(col, row, static_cast<uint8_t>(row * 80 + col), static_cast<uint8_t>(row * 7 + col * 13));
+      screen.Put(col, row, static_cast<uint8_t>(row * 80 + col),
+                 static_cast<uint8_t>(row * 7 + col * 13));
   TempDir dir;
   const std::string path = dir.Path("text.png");
   for (auto _ : state) benchmark::DoNotOptimize(pc::WriteTextScreenPng(screen, path));
   state.counters["png_bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 
-BENCHMARK_CAPTURE(FullScreenMix, draw_and_png, true)->Name("Graphics/FullScreenMix/draw_and_png")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FullScreenMix, draw_only, false)->Name("Graphics/FullScreenMix/draw_only")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FloodWholeScreen, solid, gfx::SolidFill)->Name("Graphics/FloodFill/whole_screen_solid")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FloodWholeScreen, hatch, gfx::HatchFill)->Name("Graphics/FloodFill/whole_screen_hatch")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FullScreenMix, draw_and_png, true)
+    ->Name("Graphics/FullScreenMix/draw_and_png")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FullScreenMix, draw_only, false)
+    ->Name("Graphics/FullScreenMix/draw_only")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FloodWholeScreen, solid, gfx::SolidFill)
+    ->Name("Graphics/FloodFill/whole_screen_solid")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FloodWholeScreen, hatch, gfx::HatchFill)
+    ->Name("Graphics/FloodFill/whole_screen_hatch")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(GraphicsPng)->Name("Png/GraphicsSurface")->Unit(benchmark::kMicrosecond);
-BENCHMARK(ScaledGraphicsPng)->Name("Png/GraphicsSurface/scaled")->Args({1, 1})->Args({3, 4})->Args({8, 8})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScaledGraphicsPng)
+    ->Name("Png/GraphicsSurface/scaled")
+    ->Args({1, 1})
+    ->Args({3, 4})
+    ->Args({8, 8})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextScreenPng)->Name("Png/FullTextScreen")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

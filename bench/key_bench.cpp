@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/console/key.h"
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
-#include "quorva/core/main_loop.h"
-#include "quorva/core/quorva.h"
+#include "quorva/app/main_loop.h"
+#include "quorva/app/quorva.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ std::vector<pc::Key> WalkRound() {
   using namespace pc::scan;
   const auto ext = [](uint8_t s) { return pc::Key{0, s}; };
   const auto ch = [](char c) { return pc::Key{static_cast<uint8_t>(c), 0}; };
-  return {ext(Right), ext(Down), ext(Down),  ext(Up),    ext(Left), ext(Left), ext(Down),
-          ch('\r'),   ext(Down), ext(Up),    ch('\x1B'), ch('\x1B'), ext(F1),  ch('\x1B'),
+  return {ext(Right), ext(Down), ext(Down),  ext(Up),    ext(Left),  ext(Left), ext(Down),
+          ch('\r'),   ext(Down), ext(Up),    ch('\x1B'), ch('\x1B'), ext(F1),   ch('\x1B'),
           ch('/'),    ch('e'),   ch('\x1B'), ch('\x1B'), ext(Right), ext(Left), ch('v')};
 }
 

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "platform/frontends/headless_frontend.h"
-#include "quorva/core/chart_file.h"
-#include "quorva/core/quorva.h"
+#include "quorva/app/quorva.h"
+#include "quorva/document/chart_cells.h"
+#include "quorva/files/chart_file.h"
 #include "quorva/render/render_test_support.h"
 
 int main(int argc, char** argv) {
@@ -25,10 +26,9 @@ int main(int argc, char** argv) {
   for (char type = 'A'; type <= 'M'; ++type) {
     quorva::ResetDocument(q);
     quorva::render_test::FillFullDocument(q.Document);
-    q.Document.Cell1[170] = std::string(1, type);
-    q.Shared.FileNameEntry = std::string("FULL") + type + ".QVX";
-    quorva::WriteChartFile(q);
-    if (q.Shared.LastKey != 'Y') {
+    quorva::ChartType(q.Document) = std::string(1, type);
+    const std::string name = std::string("FULL") + type + ".QVX";
+    if (quorva::SaveChartFile(q.Document, q.ChartFile, name) != pc::io::kOk) {
       std::fprintf(stderr, "make_full_charts: cannot write FULL%c.QVX\n", type);
       return 1;
     }

@@ -6,13 +6,13 @@
 
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 #include "platform/dos/dos.h"
+#include "quorva/app/graph_pass.h"
 #include "quorva/print/print_setup.h"
 #include "quorva/print/printer_output.h"
-#include "quorva/render/graph_pass.h"
 #include "quorva/render/render_test_support.h"
 
 namespace {
@@ -52,7 +52,8 @@ void SendStream(benchmark::State& state, char mode, Target target) {
 }
 
 void RegisterAll() {
-  for (const auto& [target, what] : {std::pair{Target::File, ""}, {Target::ReplacedFile, "/replaced"},
+  for (const auto& [target, what] : {std::pair{Target::File, ""},
+                                     {Target::ReplacedFile, "/replaced"},
                                      {Target::Pipe, "/pipe_to_cat"}}) {
     for (char mode : std::string("123456")) {
       const std::string name = std::string("PrintStream/mode_") + mode + "/A_full_6x60" + what;

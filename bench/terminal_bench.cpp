@@ -23,8 +23,18 @@ namespace {
 constexpr int kRounds = 200;
 
 enum Event {
-  kStart, kNothing, kOpen, kHilite, kText, kClose, kRedrawn, kWholeScreen,
-  kPicture, kPictureText, kBackToText, kEvents
+  kStart,
+  kNothing,
+  kOpen,
+  kHilite,
+  kText,
+  kClose,
+  kRedrawn,
+  kWholeScreen,
+  kPicture,
+  kPictureText,
+  kBackToText,
+  kEvents
 };
 
 struct EventInfo {
@@ -57,15 +67,17 @@ void DrawDataScreen(pc::TextScreen& screen, int variant) {
   for (int row = 1; row <= 25; ++row) {
     for (int col = 1; col <= 80; ++col) screen.Put(col, row, ' ', 0x17);
   }
-  Put(screen, 1, 1, " Data Screen                                                      Chart type A ", 0x70);
+  Put(screen, 1, 1,
+      " Data Screen                                                      Chart type A ", 0x70);
   for (int row = 3; row <= 22; ++row) {
     char line[81];
-    std::snprintf(line, sizeof line, "%2d  Value %-3d %9.2f %9.2f %9.2f %9.2f", row - 2, row + variant,
-                  (row * 37 + variant) % 1000 / 7.0, (row * 53) % 1000 / 3.0, (row * 11) % 100 * 1.5,
-                  (row * 97 + variant) % 1000 / 9.0);
+    std::snprintf(line, sizeof line, "%2d  Value %-3d %9.2f %9.2f %9.2f %9.2f", row - 2,
+                  row + variant, (row * 37 + variant) % 1000 / 7.0, (row * 53) % 1000 / 3.0,
+                  (row * 11) % 100 * 1.5, (row * 97 + variant) % 1000 / 9.0);
     Put(screen, 2, row, line, 0x1F);
   }
-  Put(screen, 1, 24, " F1 Help   Esc Menus   F3 Input form                                          ", 0x30);
+  Put(screen, 1, 24,
+      " F1 Help   Esc Menus   F3 Input form                                          ", 0x30);
 }
 
 // A framed window with a shadow, the way the window stack draws one.
@@ -151,7 +163,8 @@ int RunSession(int report) {
   const auto present = [&](Event event) {
     const auto start = std::chrono::steady_clock::now();
     frontend->Present(machine);
-    micros[event] += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    micros[event] +=
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     ++counts[event];
     pc::testing::Report(tty, std::string(kMarker) + std::to_string(event) + "\x07");
   };
@@ -177,7 +190,8 @@ int RunSession(int report) {
     present(kRedrawn);
     // A new glyph in every cell, each row in colours of its own.
     for (int row = 1; row <= 25; ++row) {
-      const auto attr = static_cast<uint8_t>(((row + round) % 7 + 1) << 4 | ((row + round) % 15 + 1));
+      const auto attr =
+          static_cast<uint8_t>(((row + round) % 7 + 1) << 4 | ((row + round) % 15 + 1));
       for (int col = 1; col <= 80; ++col) {
         machine.Screen.Put(col, row, static_cast<uint8_t>('!' + (col + row + round) % 90), attr);
       }
@@ -194,7 +208,8 @@ int RunSession(int report) {
   ::close(tty);
   std::string lines;
   for (int e = 0; e < kEvents; ++e) {
-    lines += std::to_string(e) + " " + std::to_string(counts[e]) + " " + std::to_string(micros[e]) + "\n";
+    lines += std::to_string(e) + " " + std::to_string(counts[e]) + " " + std::to_string(micros[e]) +
+             "\n";
   }
   pc::testing::Report(report, lines);
   return 0;
@@ -210,14 +225,16 @@ int FirstScreen(int report) {
   pc::Machine machine(*frontend);
   DrawDataScreen(machine.Screen, 0);
   frontend->Present(machine);
-  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  const double us =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   pc::testing::Report(report, std::to_string(static_cast<long>(us)) + "\n");
   return 0;
 }
 
 // The median of `runs` first screens of a terminal with the environment
 // `env` that answers the probe with `reply`, or never when it is empty.
-double MedianFirstScreenMs(const std::map<std::string, std::string>& env, std::string_view reply, int runs) {
+double MedianFirstScreenMs(const std::map<std::string, std::string>& env, std::string_view reply,
+                           int runs) {
   std::vector<double> ms;
   for (int i = 0; i < runs; ++i) {
     pc::testing::PtyChild child(80, 25, env, FirstScreen);
@@ -239,11 +256,15 @@ void PrintFirstScreens() {
   const Case cases[] = {
       {"xterm, answers the probe", {{"TERM", "xterm-256color"}}, "\x1b[?62;22c"},
       {"xterm, never answers", {{"TERM", "xterm-256color"}}, ""},
-      {"named terminal, never answers", {{"TERM", "xterm-256color"}, {"TERM_PROGRAM", "vscode"}}, ""},
+      {"named terminal, never answers",
+       {{"TERM", "xterm-256color"}, {"TERM_PROGRAM", "vscode"}},
+       ""},
       {"Linux console (no probe)", {{"TERM", "linux"}}, ""},
   };
-  std::printf("\nfrom start to the first screen, median of 21 runs (aim: at most 100 ms unanswered)\n");
-  for (const Case& c : cases) std::printf("%-32s %8.1f ms\n", c.name, MedianFirstScreenMs(c.env, c.reply, 21));
+  std::printf(
+      "\nfrom start to the first screen, median of 21 runs (aim: at most 100 ms unanswered)\n");
+  for (const Case& c : cases)
+    std::printf("%-32s %8.1f ms\n", c.name, MedianFirstScreenMs(c.env, c.reply, 21));
 }
 
 }  // namespace
@@ -261,7 +282,8 @@ int main() {
   std::array<double, kEvents> bytes{};
   std::size_t from = out.find("\x1b[c");  // set-up and the probe come first
   from = from == std::string::npos ? 0 : from + 3;
-  for (std::size_t at = out.find(kMarker, from); at != std::string::npos; at = out.find(kMarker, from)) {
+  for (std::size_t at = out.find(kMarker, from); at != std::string::npos;
+       at = out.find(kMarker, from)) {
     const int event = std::atoi(out.c_str() + at + kMarker.size());
     if (event >= 0 && event < kEvents) bytes[event] += static_cast<double>(at - from);
     from = out.find('\x07', at) + 1;
@@ -283,11 +305,13 @@ int main() {
   }
 
   std::printf("terminal frontend on an 80x25 pseudo-terminal, %d rounds\n", kRounds);
-  std::printf("%-24s %7s %12s %10s   %s\n", "event", "count", "bytes/event", "us/event", "aim (bytes)");
+  std::printf("%-24s %7s %12s %10s   %s\n", "event", "count", "bytes/event", "us/event",
+              "aim (bytes)");
   for (int e = 0; e < kEvents; ++e) {
     const auto [n, us] = timing[e];
     if (n == 0) continue;
-    std::printf("%-24s %7d %12.1f %10.1f   %s\n", kInfo[e].name, n, bytes[e] / n, us / n, kInfo[e].aim);
+    std::printf("%-24s %7d %12.1f %10.1f   %s\n", kInfo[e].name, n, bytes[e] / n, us / n,
+                kInfo[e].aim);
   }
   PrintFirstScreens();
   return 0;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/frontends/headless_frontend.h"
-#include "quorva/core/chart_file.h"
-#include "quorva/core/quorva.h"
+#include "quorva/app/quorva.h"
+#include "quorva/files/chart_file.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Example {
   char type;
   std::vector<const char*> colors;    // of sets (of values in a pie)
   std::vector<const char*> patterns;  // fill patterns, or line styles of line charts
-  std::vector<const char*> titles;  // First, Second, Third, X axis, Y axis
+  std::vector<const char*> titles;    // First, Second, Third, X axis, Y axis
   std::vector<const char*> names;
   std::vector<Set> sets;
 };
@@ -57,8 +57,10 @@ const Example kExamples[] = {
      {" 0", " 0"},
      {"Monthly Orders", "two years compared", "", "Month", ""},
      {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
-     {{"2024", {"410", "395", "440", "468", "502", "520", "498", "515", "560", "590", "640", "710"}},
-      {"2025", {"455", "448", "490", "512", "548", "575", "560", "581", "622", "655", "701", "780"}}}},
+     {{"2024",
+       {"410", "395", "440", "468", "502", "520", "498", "515", "560", "590", "640", "710"}},
+      {"2025",
+       {"455", "448", "490", "512", "548", "575", "560", "581", "622", "655", "701", "780"}}}},
 };
 
 void Fill(Quorva& q, const Example& e) {
@@ -72,8 +74,10 @@ void Fill(Quorva& q, const Example& e) {
   // A pie of 80 per cent keeps its own title below the chart heading.
   if (e.type == 'I') d.Cell3[36] = "80";
   for (std::size_t i = 0; i < e.colors.size(); ++i) d.Cell2[static_cast<int>(i) + 1] = e.colors[i];
-  for (std::size_t i = 0; i < e.patterns.size(); ++i) d.Cell2[60 + static_cast<int>(i) + 1] = e.patterns[i];
-  for (std::size_t i = 0; i < e.names.size(); ++i) d.Cell9[360 + static_cast<int>(i) + 1] = e.names[i];
+  for (std::size_t i = 0; i < e.patterns.size(); ++i)
+    d.Cell2[60 + static_cast<int>(i) + 1] = e.patterns[i];
+  for (std::size_t i = 0; i < e.names.size(); ++i)
+    d.Cell9[360 + static_cast<int>(i) + 1] = e.names[i];
   for (std::size_t s = 0; s < e.sets.size(); ++s) {
     const int set = static_cast<int>(s) + 1;
     d.Cell9[420 + set] = e.sets[s].label;
@@ -98,9 +102,7 @@ bool WriteAll(const std::string& dir) {
   Quorva q(machine);
   for (const Example& e : kExamples) {
     Fill(q, e);
-    q.Shared.FileNameEntry = e.file;
-    quorva::WriteChartFile(q);
-    if (q.Shared.LastKey != 'Y') {
+    if (quorva::SaveChartFile(q.Document, q.ChartFile, e.file) != pc::io::kOk) {
       std::fprintf(stderr, "make_examples: cannot write %s/%s\n", dir.c_str(), e.file);
       return false;
     }
@@ -123,7 +125,8 @@ int main(int argc, char** argv) {
   bool same = WriteAll(tmpl);
   for (const Example& e : kExamples) {
     if (same && Slurp(fs::path(tmpl) / e.file) != Slurp(fs::path(args[1]) / e.file)) {
-      std::fprintf(stderr, "make_examples: %s/%s is not as the generator writes it\n", args[1].c_str(), e.file);
+      std::fprintf(stderr, "make_examples: %s/%s is not as the generator writes it\n",
+                   args[1].c_str(), e.file);
       same = false;
     }
   }

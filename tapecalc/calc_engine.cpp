@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/console/key.h"
 #include "tapecalc/face.h"
 #include "tapecalc/face_pointer.h"
 #include "tapecalc/memory_registers.h"
@@ -18,7 +19,6 @@ namespace g = pc::gfx;
 constexpr int kBlack = 0, kBlue = 1, kRed = 4, kWhite = 15;
 constexpr Real kTotalLimit = 1e12L;
 constexpr Real kShowLimit = 1e14L;
-constexpr char kBackspace = 8, kEnter = 13;
 
 // What the processing of one key leads to.
 enum class Next { Key, Over, Quit };
@@ -97,7 +97,8 @@ void ShowPendingError(Tapecalc& t) {
   ClearDisplay(t);
   MoveToDisplayRight(t);
   std::string message = " OOPS!   OVERFLOW ";
-  if (c.DigitCount == DivideByZeroError) message = "OOPS!DIVISION BY 0";
+  if (c.DigitCount == DivideByZeroError)
+    message = "OOPS!DIVISION BY 0";
   else if (c.DigitCount == MemoryZeroError)
     message = "MEMORY " + IntToText(t.Mem.SelectedMemory) + " VALUE=0";
   t.machine.graphics.outtext(message);
@@ -117,7 +118,8 @@ void DrawOperatorLabels(Tapecalc& t) {
     char op;
     int x, k;
   };
-  static constexpr Label kLabels[] = {{'/', 529, 69}, {'*', 569, 69}, {'-', 609, 69}, {'+', 609, 126}};
+  static constexpr Label kLabels[] = {
+      {'/', 529, 69}, {'*', 569, 69}, {'-', 609, 69}, {'+', 609, 126}};
   const auto draw = [&](const Label& l) {
     gr.outtextxy(l.x, t.Face.FaceTop + ScaleY(t, l.k), std::string(1, l.op));
   };
@@ -197,7 +199,7 @@ void EntryKey(Tapecalc& t) {
   ClearDisplay(t);
   ++c.EntryKeys;
   ++c.DigitCount;
-  const bool backspace = c.LastKey == kBackspace;
+  const bool backspace = c.LastKey == pc::ascii::Backspace;
   if (c.Mode == Float && !backspace) {
     c.EntryText = c.EntryText.str() + c.LastKey;
   } else if (c.Mode == Float) {
@@ -228,8 +230,10 @@ void EntryKey(Tapecalc& t) {
 // The entry text as a number: ".5" and "-.5" read with their zero, "5." without its point.
 Real EntryNumber(CalcState& c) {
   std::string text = c.EntryText.str();
-  if (text.starts_with('.')) text.insert(0, "0");
-  else if (text.starts_with("-.")) text.insert(1, "0");
+  if (text.starts_with('.'))
+    text.insert(0, "0");
+  else if (text.starts_with("-."))
+    text.insert(1, "0");
   if (text.ends_with('.')) text.pop_back();
   c.EntryText = text;
   return rtl::ValReal(text);
@@ -323,7 +327,7 @@ void OperatorKey(Tapecalc& t) {
 }
 
 bool IsEntryOrOperatorKey(char k) {
-  return k == kBackspace || k == '*' || k == '+' || k == '-' || k == '.' || k == '/' ||
+  return k == pc::ascii::Backspace || k == '*' || k == '+' || k == '-' || k == '.' || k == '/' ||
          (k >= '0' && k <= '9') || k == '=' || k == 'S';
 }
 
@@ -333,7 +337,7 @@ Next ProcessKey(Tapecalc& t) {
   pc::Graphics& gr = t.machine.graphics;
   c.LastKey = t.machine.readkey();
   if (CopyTapeKey(t)) return Next::Key;
-  if (c.LastKey == kBackspace && c.EntryKeys < 2) {
+  if (c.LastKey == pc::ascii::Backspace && c.EntryKeys < 2) {
     WarningTone(t);
     c.EntryEcho = 1;
     ShowTotal(t);
@@ -344,8 +348,10 @@ Next ProcessKey(Tapecalc& t) {
   if (c.LastKey == 'M' && c.EntryKeys == 0) MemoryDialog(t);
   if (c.LastKey == 'R' && c.EntryKeys == 0) {
     MemoryDialog(t);
-    if (t.Mem.Memory[t.Mem.SelectedMemory] == 0) c.DigitCount = MemoryZeroError;
-    else OperatorKey(t);
+    if (t.Mem.Memory[t.Mem.SelectedMemory] == 0)
+      c.DigitCount = MemoryZeroError;
+    else
+      OperatorKey(t);
     return Next::Key;
   }
   if (c.LastKey == 'O') {
@@ -361,7 +367,7 @@ Next ProcessKey(Tapecalc& t) {
     ClearEntry(c);
     return Next::Key;
   }
-  if (c.LastKey == kEnter) c.LastKey = '=';
+  if (c.LastKey == pc::ascii::Enter) c.LastKey = '=';
   if (c.Mode == Dollar) c.PointState = 2;
   if (c.LastKey == '.' && c.PointState == 2) {
     WarningTone(t);
@@ -375,7 +381,11 @@ Next ProcessKey(Tapecalc& t) {
   if (c.LastKey == '$') ToggleMode(t);
   if (c.LastKey == 'T') ShowTapeScroller(t);
   switch (c.LastKey) {
-    case '$': case 'H': case 'M': case 'P': case 'T': return Next::Key;
+    case '$':
+    case 'H':
+    case 'M':
+    case 'P':
+    case 'T': return Next::Key;
     default: break;
   }
   if (!IsEntryOrOperatorKey(c.LastKey)) {
@@ -384,10 +394,12 @@ Next ProcessKey(Tapecalc& t) {
   }
   const bool leadingMinus = c.LastKey == '-' && c.EntryKeys == 0;
   if (leadingMinus) c.SignState = 2;
-  const bool entry = leadingMinus || c.LastKey == kBackspace || c.LastKey == '.' ||
+  const bool entry = leadingMinus || c.LastKey == pc::ascii::Backspace || c.LastKey == '.' ||
                      (c.LastKey >= '0' && c.LastKey <= '9');
-  if (entry) EntryKey(t);
-  else OperatorKey(t);
+  if (entry)
+    EntryKey(t);
+  else
+    OperatorKey(t);
   return Next::Key;
 }
 
@@ -427,7 +439,8 @@ void FormatNumber(Tapecalc& t) {
   }
   text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
   const auto point = text.find('.');
-  int p = point == std::string::npos ? static_cast<int>(text.size()) + 1 : static_cast<int>(point) + 1;
+  int p =
+      point == std::string::npos ? static_cast<int>(text.size()) + 1 : static_cast<int>(point) + 1;
   for (;;) {
     p -= 3;
     if (p < 2 || (text.starts_with('-') && p < 3)) break;
@@ -453,10 +466,10 @@ void RunCalculator(Tapecalc& t) {
   bios.KeyboardFlags = static_cast<uint8_t>((bios.KeyboardFlags & 0x0F) | 0x60);
   bios.KeyboardFlags2 = 0;
   // Clicks on the face and pasted numbers come as the keys they stand for.
-  const pc::ScopedMap<pc::PointerMap> clicks(t.machine.OnPointer,
-                                             [&t](const pc::Pointer& p) { return FaceClickKeys(t, p); });
-  const pc::ScopedMap<pc::PasteMap> pastes(t.machine.OnPaste,
-                                           [&c](std::string_view text) { return PastedNumberKeys(c, text); });
+  const pc::ScopedMap<pc::PointerMap> clicks(
+      t.machine.OnPointer, [&t](const pc::Pointer& p) { return FaceClickKeys(t, p); });
+  const pc::ScopedMap<pc::PasteMap> pastes(
+      t.machine.OnPaste, [&c](std::string_view text) { return PastedNumberKeys(c, text); });
   for (;;) {
     Restart(t);
     Next next = Next::Key;

@@ -10,8 +10,7 @@ namespace tapecalc {
 namespace {
 
 namespace g = pc::gfx;
-constexpr int kBlack = 0, kRed = 4, kGrey = 7, kDarkGrey = 8, kYellow = 14,
-              kWhite = 15;
+constexpr int kBlack = 0, kRed = 4, kGrey = 7, kDarkGrey = 8, kYellow = 14, kWhite = 15;
 constexpr std::array<uint8_t, 8> kCheckerboard{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 constexpr std::string_view kCaption = "Quorva Desk Software";
 
@@ -25,8 +24,8 @@ int RoundScaled(Real k, const FaceGeometry& f) {
 }
 
 [[noreturn]] void RegistrationFailure(Tapecalc& t, std::string_view name) {
-  EndStart(t, std::string(name) + ": " +
-                  pc::Graphics::grapherrormsg(t.machine.graphics.graphresult()));
+  EndStart(
+      t, std::string(name) + ": " + pc::Graphics::grapherrormsg(t.machine.graphics.graphresult()));
 }
 
 [[noreturn]] void GraphicsFailure(Tapecalc& t, int code) {
@@ -145,7 +144,8 @@ void DrawKeyPad(Tapecalc& t) {
   BevelBox(t, L, t.Face.FaceTop, 175, 250, kGrey, kGrey, kGrey);
   BevelBox(t, L + 7, y(42), 162, 201, kBlack, kBlack, kBlack);
 
-  for (int j = 0; j <= 3; ++j) BevelBox(t, L + 10 + 40 * j, y(45), 35, 35, kGrey, kDarkGrey, kDarkGrey);
+  for (int j = 0; j <= 3; ++j)
+    BevelBox(t, L + 10 + 40 * j, y(45), 35, 35, kGrey, kDarkGrey, kDarkGrey);
   BevelBox(t, L + 130, y(85), 35, 75, kGrey, kDarkGrey, kDarkGrey);
   BevelBox(t, L + 130, y(165), 35, 75, kGrey, kDarkGrey, kDarkGrey);
 
@@ -187,7 +187,8 @@ void DrawKeyPad(Tapecalc& t) {
       {{{{60, 112, 60, 108}, {60, 105, 63, 108}, {57, 108, 63, 108}, {57, 108, 60, 105}}}, 60, 107},
       {{{{21, 148, 24, 148}, {18, 148, 21, 151}, {21, 151, 21, 145}, {21, 145, 18, 148}}}, 19, 148},
       {{{{97, 148, 101, 148}, {104, 148, 101, 145}, {101, 145, 101, 151}, {101, 151, 104, 148}}},
-       102, 148},
+       102,
+       148},
       {{{{60, 189, 60, 185}, {60, 192, 57, 189}, {57, 189, 63, 189}, {63, 189, 60, 192}}}, 60, 191},
   }};
   for (const Arrow& a : kArrows) {
@@ -249,8 +250,10 @@ void BevelBox(Tapecalc& t, int x, int y, int w, int h, int light, int dark, int 
   gr.lineto(R - B, D - B);
   gr.lineto(R - B, y + B);
   gr.lineto(R, y);
-  if (light == kGrey && dark == kDarkGrey) gr.setfillpattern(kCheckerboard, dark);
-  else gr.setfillstyle(g::SolidFill, dark);
+  if (light == kGrey && dark == kDarkGrey)
+    gr.setfillpattern(kCheckerboard, dark);
+  else
+    gr.setfillstyle(g::SolidFill, dark);
   gr.floodfill(R - 1, y + 3, dark);
 
   gr.setfillstyle(g::SolidFill, face);

@@ -21,11 +21,14 @@ void PressCap(Tapecalc& t, const KeyCap& cap) {
   gr.getimage(cap.x, cap.y, right, bottom, saved);
   for (int y = cap.y; y <= bottom; ++y) {
     for (int x = cap.x; x <= right; ++x) {
-      const bool face = x > cap.x + bevel && x < right - bevel && y > cap.y + bevel && y < bottom - bevel;
+      const bool face =
+          x > cap.x + bevel && x < right - bevel && y > cap.y + bevel && y < bottom - bevel;
       if (face) continue;
       const auto colour = static_cast<int>(gr.getpixel(x, y));
-      if (colour == cap.light) gr.putpixel(x, y, cap.dark);
-      else if (colour == cap.dark) gr.putpixel(x, y, cap.light);
+      if (colour == cap.light)
+        gr.putpixel(x, y, cap.dark);
+      else if (colour == cap.dark)
+        gr.putpixel(x, y, cap.light);
     }
   }
   t.machine.delay(kPressMs);
@@ -57,7 +60,8 @@ std::vector<KeyCap> FaceCaps(const Tapecalc& t) {
   dark(L + 130, y(165), 35, 75, '\r');
   static constexpr char kDigits[] = "789456123";
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) grey(L + 10 + 40 * c, y(85) + r * ScaleY(t, 40), 35, 35, kDigits[3 * r + c]);
+    for (int c = 0; c < 3; ++c)
+      grey(L + 10 + 40 * c, y(85) + r * ScaleY(t, 40), 35, 35, kDigits[3 * r + c]);
   grey(L + 90, y(205), 35, 35, '.');
   grey(L + 10, y(205), 75, 35, '0');
   return caps;
@@ -66,14 +70,17 @@ std::vector<KeyCap> FaceCaps(const Tapecalc& t) {
 std::vector<pc::Key> CapKeys(Tapecalc& t, const std::vector<KeyCap>& caps, const pc::Pointer& p) {
   if (p.kind != pc::Pointer::Kind::Click) return {};
   for (const KeyCap& cap : caps) {
-    if (p.x < cap.x || p.x > cap.x + cap.w || p.y < cap.y || p.y > cap.y + ScaleY(t, cap.h)) continue;
+    if (p.x < cap.x || p.x > cap.x + cap.w || p.y < cap.y || p.y > cap.y + ScaleY(t, cap.h))
+      continue;
     PressCap(t, cap);
     return {cap.key};
   }
   return {};
 }
 
-std::vector<pc::Key> FaceClickKeys(Tapecalc& t, const pc::Pointer& p) { return CapKeys(t, FaceCaps(t), p); }
+std::vector<pc::Key> FaceClickKeys(Tapecalc& t, const pc::Pointer& p) {
+  return CapKeys(t, FaceCaps(t), p);
+}
 
 std::vector<pc::Key> ScrollerClickKeys(Tapecalc& t, const pc::Pointer& p) {
   switch (p.kind) {

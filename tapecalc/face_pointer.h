@@ -22,7 +22,8 @@ std::vector<KeyCap> FaceCaps(const Tapecalc& t);
 
 // The key of the cap under a click, the cap drawn pressed meanwhile; no
 // key for a click beside every cap or for anything but a click.
-std::vector<pc::Key> CapKeys(Tapecalc& t, const std::vector<KeyCap>& caps, const pc::Pointer& pointer);
+std::vector<pc::Key> CapKeys(Tapecalc& t, const std::vector<KeyCap>& caps,
+                             const pc::Pointer& pointer);
 
 // The face's click map for the key loop.
 std::vector<pc::Key> FaceClickKeys(Tapecalc& t, const pc::Pointer& pointer);

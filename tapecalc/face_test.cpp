@@ -94,7 +94,8 @@ TEST(FaceTest, PixelsOnBothScreens) {
     // The dark keys' lower bevel is a checkerboard of dark grey and black.
     const int y = f.FaceTop + ScaleY(run.calc, 79) - 1;
     const int x = f.FaceLeft + 30;
-    EXPECT_EQ(run.machine.graphics.getpixel(x, y) + run.machine.graphics.getpixel(x + 1, y), 8u) << mode;
+    EXPECT_EQ(run.machine.graphics.getpixel(x, y) + run.machine.graphics.getpixel(x + 1, y), 8u)
+        << mode;
     // The logo is yellow outlined and red inside.
     const int a = f.GraphDriver == pc::gfx::EGA64 ? 25 : 28;
     const int base = f.ScreenMaxY - static_cast<int>(a * f.ScreenMaxY / 479.0 + 0.5);
@@ -128,7 +129,8 @@ TEST(FaceTest, TextPositionsOnBothScreens) {
              TextCase{"Off", 360, 67, false},
              TextCase{"+", 609, 126, false},
          }) {
-      const int y = c.fromBottom ? f.ScreenMaxY - ScaleY(run.calc, c.k) : f.FaceTop + ScaleY(run.calc, c.k);
+      const int y =
+          c.fromBottom ? f.ScreenMaxY - ScaleY(run.calc, c.k) : f.FaceTop + ScaleY(run.calc, c.k);
       const std::vector<std::string> drawn = run.TextsAt(c.x, y);
       ASSERT_FALSE(drawn.empty()) << c.text << " " << mode;
       EXPECT_EQ(drawn.front(), c.text) << mode;
@@ -144,7 +146,7 @@ TEST(BevelBoxTest, BevelsAndFace) {
   EXPECT_EQ(g.getpixel(102, 120), 14u);  // left bevel
   EXPECT_EQ(g.getpixel(138, 120), 4u);   // right bevel, solid
   EXPECT_EQ(g.getpixel(139, 121), 4u);
-  EXPECT_EQ(g.getpixel(120, 120), 2u);   // face
+  EXPECT_EQ(g.getpixel(120, 120), 2u);  // face
   BevelBox(run.calc, 200, 100, 40, 40, 7, 8, 7);
   EXPECT_EQ(g.getpixel(238, 120) + g.getpixel(238, 121), 8u);  // checkerboard
   EXPECT_EQ(g.getcolor(), 0);

@@ -16,7 +16,8 @@ pc::Key Char(char c) { return pc::Key{static_cast<uint8_t>(c), 0}; }
 std::vector<KeyCap> CapRow(std::string_view keys, int step) {
   std::vector<KeyCap> caps;
   for (std::size_t i = 0; i < keys.size(); ++i)
-    caps.push_back({12 + step * static_cast<int>(i), 140, 25, 25, kWhite, kDarkGrey, Char(keys[i])});
+    caps.push_back(
+        {12 + step * static_cast<int>(i), 140, 25, 25, kWhite, kDarkGrey, Char(keys[i])});
   return caps;
 }
 
@@ -28,7 +29,8 @@ std::vector<pc::Key> RegisterClickKeys(Tapecalc& t, const pc::Pointer& p) {
   const int lineHeight = ScaleY(t, 11);
   for (int i = 1; i <= 9; ++i) {
     const int top = t.Face.FaceTop + ScaleY(t, 31) + i * lineHeight;
-    if (p.x >= 22 && p.x <= 188 && p.y >= top && p.y < top + lineHeight) return {Char(static_cast<char>('0' + i))};
+    if (p.x >= 22 && p.x <= 188 && p.y >= top && p.y < top + lineHeight)
+      return {Char(static_cast<char>('0' + i))};
   }
   return CapKeys(t, CapRow("0123456789", 36), p);
 }

@@ -20,8 +20,7 @@ namespace g = pc::gfx;
 // number at all) leaves the register as it was, with this message.
 constexpr Real kMemoryLimit = std::numeric_limits<Real>::max();
 constexpr std::string_view kMemoryOverflow = "  MEMORY OVERFLOW  ";
-constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kGrey = 7, kDarkGrey = 8,
-              kWhite = 15;
+constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kGrey = 7, kDarkGrey = 8, kWhite = 15;
 
 struct MemoryOptionRow {
   char key;
@@ -58,8 +57,8 @@ void DigitCaps(Tapecalc& t) {
 }
 
 int ReadDigit(Tapecalc& t, bool toneOnOthers) {
-  const pc::ScopedMap<pc::PointerMap> clicks(t.machine.OnPointer,
-                                             [&t](const pc::Pointer& p) { return RegisterClickKeys(t, p); });
+  const pc::ScopedMap<pc::PointerMap> clicks(
+      t.machine.OnPointer, [&t](const pc::Pointer& p) { return RegisterClickKeys(t, p); });
   for (;;) {
     const char key = t.machine.readkey();
     if (key >= '0' && key <= '9') return key - '0';
@@ -88,7 +87,8 @@ void Recall(Tapecalc& t) {
 
 // Whether the option divides by zero.
 bool DivisionRefused(const MemoryRegisters& m, char option) {
-  return (option == 'D' && m.Memory[m.SelectedMemory] == 0) || (option == 'X' && m.MemoryTotal == 0);
+  return (option == 'D' && m.Memory[m.SelectedMemory] == 0) ||
+         (option == 'X' && m.MemoryTotal == 0);
 }
 
 std::string Report(char option, const std::string& n) {
@@ -105,8 +105,8 @@ std::string Report(char option, const std::string& n) {
 }
 
 char ReadOption(Tapecalc& t) {
-  const pc::ScopedMap<pc::PointerMap> clicks(t.machine.OnPointer,
-                                             [&t](const pc::Pointer& p) { return OptionClickKeys(t, p); });
+  const pc::ScopedMap<pc::PointerMap> clicks(
+      t.machine.OnPointer, [&t](const pc::Pointer& p) { return OptionClickKeys(t, p); });
   for (;;) {
     char key = t.machine.readkey();
     if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
@@ -256,8 +256,10 @@ void MemoryDialog(Tapecalc& t) {
   ShowMemories(t);
   BevelBox(t, 10, 5, 350, Unscaled(t, 130), kDarkGrey, kGrey, kWhite);
   gr.settextjustify(g::LeftText, g::BottomText);
-  if (t.Calc.LastKey == 'R') Recall(t);
-  else Storage(t);
+  if (t.Calc.LastKey == 'R')
+    Recall(t);
+  else
+    Storage(t);
   BevelBox(t, 0, 0, 370, 222, kBlue, kBlue, kBlue);
   gr.settextjustify(g::RightText, g::BottomText);
 }

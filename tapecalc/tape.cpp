@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/console/key.h"
 #include "tapecalc/calc_engine.h"
 #include "tapecalc/face.h"
 #include "tapecalc/face_pointer.h"
@@ -18,8 +19,7 @@ namespace {
 namespace g = pc::gfx;
 constexpr int kBlack = 0, kBlue = 1, kRed = 4, kGrey = 7, kDarkGrey = 8, kWhite = 15;
 constexpr int kBoxX = 200, kBoxW = 250, kTextX = 440;
-constexpr char kUp = '8', kDown = '2', kPgUp = '9', kPgDn = '3', kHome = '7', kEnd = '1',
-               kEsc = 27;
+constexpr char kUp = '8', kDown = '2', kPgUp = '9', kPgDn = '3', kHome = '7', kEnd = '1';
 
 // Readiness of the printer: a backspace sent at once. A printer that could
 // not be opened, or failed, is opened afresh by the next probe.
@@ -98,15 +98,16 @@ void Scroller(Tapecalc& t) {
   BoxText(t, 130, " ESC to Return to Calculator.");
   ScrollStatus(t, "Bottom Displayed (Go up only)");
 
-  const pc::ScopedMap<pc::PointerMap> clicks(t.machine.OnPointer,
-                                             [&t](const pc::Pointer& pointer) { return ScrollerClickKeys(t, pointer); });
+  const pc::ScopedMap<pc::PointerMap> clicks(t.machine.OnPointer, [&t](const pc::Pointer& pointer) {
+    return ScrollerClickKeys(t, pointer);
+  });
   const int bottom = p.TapeNext - 1, top = page + 1;
   int pos = bottom, drawn = bottom;
   bool bottomReached = true, topReached = false;
   for (;;) {
     gr.setcolor(kBlack);
     const char key = t.machine.readkey();
-    if (key == kEsc) break;
+    if (key == pc::ascii::Esc) break;
     switch (key) {
       case kUp: pos = std::max(top, pos - 1); break;
       case kDown: pos = std::min(bottom, pos + 1); break;

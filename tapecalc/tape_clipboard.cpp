@@ -37,9 +37,12 @@ std::vector<pc::Key> PastedNumberKeys(const CalcState& c, std::string_view text)
   std::string whole, fraction;
   bool negative = false, point = false;
   for (const char ch : text) {
-    if (ch == '-' && whole.empty() && !point) negative = true;
-    else if (ch == '.') point = true;
-    else if (ch >= '0' && ch <= '9') (point ? fraction : whole).push_back(ch);
+    if (ch == '-' && whole.empty() && !point)
+      negative = true;
+    else if (ch == '.')
+      point = true;
+    else if (ch >= '0' && ch <= '9')
+      (point ? fraction : whole).push_back(ch);
   }
   if (whole.empty() && fraction.empty()) return {};
   std::vector<pc::Key> keys;

@@ -31,15 +31,15 @@ TEST(PastedNumber, TheKeysThatTypeIt) {
       {"$7", Float, 0, 0, 1, "7"},
       {"1.2.3", Float, 0, 0, 1, "1.23"},
       {"12-34", Float, 0, 0, 1, "1234"},
-      {"-5", Float, 2, 2, 1, "5"},           // a minus only on an empty entry
-      {"2.5", Float, 2, 2, 2, "2"},          // the entry has its point already
+      {"-5", Float, 2, 2, 1, "5"},   // a minus only on an empty entry
+      {"2.5", Float, 2, 2, 2, "2"},  // the entry has its point already
       {".5", Float, 0, 0, 1, ".5"},
       {"abc", Float, 0, 0, 1, ""},
       {"-", Float, 0, 0, 1, ""},
       {"12345678901234567", Float, 0, 0, 1, "1234567890123"},  // the entry limit
       {"123456789.01234", Float, 0, 0, 1, "123456789.0123"},
       {"99", Float, 3, 12, 1, "9"},
-      {"12", Dollar, 0, 0, 2, "1200"},       // dollars are typed as their cents
+      {"12", Dollar, 0, 0, 2, "1200"},  // dollars are typed as their cents
       {"12.5", Dollar, 0, 0, 2, "1250"},
       {"-0.125", Dollar, 0, 0, 2, "-012"},
   };
@@ -62,7 +62,9 @@ struct PasteRun : CalcRun {
       if (const auto key = input.Next(m)) return *key;
       return TestFrontend::WaitKey(m);
     }
-    bool KeyWaiting(pc::Machine& m) override { return input.Ready(m) || TestFrontend::KeyWaiting(m); }
+    bool KeyWaiting(pc::Machine& m) override {
+      return input.Ready(m) || TestFrontend::KeyWaiting(m);
+    }
   };
 };
 
@@ -80,8 +82,8 @@ TEST(PastedNumber, APasteInTheCalculatorEntersTheNumber) {
   }
   std::vector<std::string> tape;
   for (int i = 1; i < calc.Paper.TapeNext; ++i) tape.push_back(calc.Paper.TapeStore[i].str());
-  EXPECT_EQ(tape, (std::vector<std::string>{Line("+", "12"), Line("+", "3,400.599999999"), Line("=", "3,412.599999999"),
-                                            BlankLine()}));
+  EXPECT_EQ(tape, (std::vector<std::string>{Line("+", "12"), Line("+", "3,400.599999999"),
+                                            Line("=", "3,412.599999999"), BlankLine()}));
 }
 
 TEST(TapeCopy, CtrlInsAndCtrlCCopyTheTapeWhereThereIsAClipboard) {
@@ -90,7 +92,8 @@ TEST(TapeCopy, CtrlInsAndCtrlCCopyTheTapeWhereThereIsAClipboard) {
     run.frontend.hasClipboard = true;
     EXPECT_EQ(run.Run(std::string("5-2=") + copy + "7Q"), 0);
     ASSERT_EQ(run.frontend.copied.size(), 1u);
-    EXPECT_EQ(run.frontend.copied[0], "+                  5\n-                  2\n=                  3\n\n");
+    EXPECT_EQ(run.frontend.copied[0],
+              "+                  5\n-                  2\n=                  3\n\n");
     EXPECT_EQ(run.WarningTones(), 0);
     EXPECT_EQ(run.Display().back(), "7");  // the key typed after the copy
   }

@@ -38,7 +38,8 @@ TEST(TapeTest, PanelGrowsUpwardsNewestAtTheBottom) {
   EXPECT_EQ(run.machine.graphics.getpixel(f.FaceLeft + 2, f.FaceTop - 40), 15u);
   EXPECT_EQ(run.machine.graphics.getpixel(f.FaceLeft + 2, f.FaceTop - 41), 1u);
   // The subtraction line is red.
-  EXPECT_GT(run.CountColour(f.FaceLeft + 1, f.FaceTop - 28, f.FaceLeft + 174, f.FaceTop - 21, 4), 0);
+  EXPECT_GT(run.CountColour(f.FaceLeft + 1, f.FaceTop - 28, f.FaceLeft + 174, f.FaceTop - 21, 4),
+            0);
 }
 
 TEST(TapeScrollerTest, NeedsAFullPanel) {
@@ -74,7 +75,8 @@ TEST(TapeScrollerTest, KeysEndsAndTones) {
     const FaceGeometry& f = run.calc.Face;
     const int x = f.FaceLeft + 169;
     EXPECT_EQ(run.TextsAt(x, f.FaceTop).back(), Line("+", std::to_string(c.bottomLine))) << c.keys;
-    EXPECT_EQ(run.TextsAt(x, f.FaceTop - 210).back(), Line("+", std::to_string(c.topLine))) << c.keys;
+    EXPECT_EQ(run.TextsAt(x, f.FaceTop - 210).back(), Line("+", std::to_string(c.topLine)))
+        << c.keys;
     EXPECT_EQ(run.WarningTones(), c.tones) << c.keys;
     const std::vector<std::string> status = run.TextsAt(440, 155);
     if (*c.status) {
@@ -117,9 +119,9 @@ TEST(TapePrinterTest, PrintsEachLineToTheTarget) {
     EXPECT_EQ(run.calc.Paper.PrinterOn, 0);
   }
   const std::string b = "\b";
-  const std::string expected = b + b + " " + Line("+", "12") + "\r\n" + b + " " + Line("+", "2") + "\r\n" +
-                               b + "M" + Line("*", "12") + "\r\n" + b + " " + Line("=", "168") + "\r\n" +
-                               b + " " + BlankLine() + "\r\n";
+  const std::string expected = b + b + " " + Line("+", "12") + "\r\n" + b + " " + Line("+", "2") +
+                               "\r\n" + b + "M" + Line("*", "12") + "\r\n" + b + " " +
+                               Line("=", "168") + "\r\n" + b + " " + BlankLine() + "\r\n";
   EXPECT_EQ(dir.Read("lp.txt"), expected);
 }
 

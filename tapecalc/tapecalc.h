@@ -55,7 +55,7 @@ struct CalcState {
 };
 
 struct MemoryRegisters {
-  std::array<Real, 10> Memory{};                       // [0] is "no register", always 0
+  std::array<Real, 10> Memory{};  // [0] is "no register", always 0
   std::array<rtl::ShortString<19>, 10> MemoryText{};
   int SelectedMemory = 0;
   Real MemoryTotal = 0;

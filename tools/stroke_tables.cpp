@@ -46,9 +46,9 @@ char AsciiFallback(int code) {
   // Code page 437 0x80..0xA5 and 0xFF: letters with accents and the
   // no-break space; the rest (symbols, lines, Greek) has no ASCII stand-in.
   static constexpr char kLatin[] =
-      "CueaaaaceeeiiiAA"  // 0x80
+      "CueaaaaceeeiiiAA"         // 0x80
       "E\0\0ooouuyOU\0\0\0\0\0"  // 0x90
-      "aiounN";  // 0xA0..0xA5
+      "aiounN";                  // 0xA0..0xA5
   static_assert(sizeof kLatin == 0xA5 - 0x80 + 2);
   if (code >= 0x80 && code <= 0xA5) return kLatin[code - 0x80];
   if (code == 0xFF) return ' ';
@@ -100,15 +100,16 @@ std::optional<StrokeTables> BuildStrokeTables(const std::vector<HersheyGlyph>& a
         error = "glyph " + code + ": point out of range";
         return std::nullopt;
       }
-      tables.moves.push_back({static_cast<int8_t>(x), static_cast<int8_t>(y),
-                              static_cast<uint8_t>(pt.draw ? 1 : 0)});
+      tables.moves.push_back(
+          {static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<uint8_t>(pt.draw ? 1 : 0)});
     }
   }
 
   for (int code = 0; code < 256; ++code) {
     int source = code;
     if (code > kLastCode) source = AsciiFallback(code);
-    if (source >= kFirstCode && source <= kLastCode) tables.glyphs[code] = converted[source - kFirstCode];
+    if (source >= kFirstCode && source <= kLastCode)
+      tables.glyphs[code] = converted[source - kFirstCode];
   }
   return tables;
 }

@@ -47,9 +47,8 @@ std::optional<std::vector<uint8_t>> RenderCells(const std::string& path, int pix
   const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
   const int descender = static_cast<int>(face->size->metrics.descender >> 6);
   if (ascender - descender != cellHeight) {
-    error = path + ": ascender + descender is " + std::to_string(ascender - descender) +
-            " px at " + std::to_string(pixelSize) + " px, not the cell height " +
-            std::to_string(cellHeight);
+    error = path + ": ascender + descender is " + std::to_string(ascender - descender) + " px at " +
+            std::to_string(pixelSize) + " px, not the cell height " + std::to_string(cellHeight);
     return std::nullopt;
   }
 
@@ -63,7 +62,8 @@ std::optional<std::vector<uint8_t>> RenderCells(const std::string& path, int pix
       error = where + ": the font has no glyph for it";
       return std::nullopt;
     }
-    if (FT_Load_Glyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) {
+    if (FT_Load_Glyph(face.get(), index,
+                      FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) {
       error = where + ": the glyph does not render";
       return std::nullopt;
     }
@@ -84,9 +84,8 @@ std::optional<std::vector<uint8_t>> RenderCells(const std::string& path, int pix
     const int rows = static_cast<int>(bitmap.rows);
     if (left < 0 || left + width > kCellWidth || top < 0 || top + rows > cellHeight) {
       error = where + ": the glyph (" + std::to_string(width) + "x" + std::to_string(rows) +
-              " at " + std::to_string(left) + "," + std::to_string(top) +
-              ") does not fit the " + std::to_string(kCellWidth) + "x" +
-              std::to_string(cellHeight) + " cell";
+              " at " + std::to_string(left) + "," + std::to_string(top) + ") does not fit the " +
+              std::to_string(kCellWidth) + "x" + std::to_string(cellHeight) + " cell";
       return std::nullopt;
     }
     for (int r = 0; r < rows; ++r) {

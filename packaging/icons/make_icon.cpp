@@ -42,7 +42,8 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 7) return Fail("usage: make_icon PICTURE.png LEFT,TOP,WIDTH,HEIGHT ASPECT KEY OUT SIZE...");
+  if (argc < 7)
+    return Fail("usage: make_icon PICTURE.png LEFT,TOP,WIDTH,HEIGHT ASPECT KEY OUT SIZE...");
   icons::Image picture;
   if (!ReadPng(argv[1], picture)) return Fail(std::string("cannot read ") + argv[1]);
   icons::Crop crop;
@@ -53,17 +54,17 @@ int main(int argc, char** argv) {
   if (crop.pixelAspect <= 0) return Fail(std::string("bad pixel aspect ") + argv[3]);
   if (std::string(argv[4]) != "none") {
     const unsigned long key = std::strtoul(argv[4], nullptr, 16);
-    icons::MakeTransparent(picture, {static_cast<std::uint8_t>(key >> 16),
-                                     static_cast<std::uint8_t>(key >> 8),
-                                     static_cast<std::uint8_t>(key), 255});
+    icons::MakeTransparent(
+        picture, {static_cast<std::uint8_t>(key >> 16), static_cast<std::uint8_t>(key >> 8),
+                  static_cast<std::uint8_t>(key), 255});
   }
   const std::string stem = std::filesystem::path(argv[1]).filename().string();
   const std::string name = stem.substr(0, stem.find_first_of("_."));
   for (int i = 6; i < argc; ++i) {
     const int size = std::atoi(argv[i]);
     if (size <= 0) return Fail(std::string("bad size ") + argv[i]);
-    const std::filesystem::path dir =
-        std::filesystem::path(argv[5]) / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+    const std::filesystem::path dir = std::filesystem::path(argv[5]) /
+                                      (std::to_string(size) + "x" + std::to_string(size)) / "apps";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     const std::string out = (dir / (name + ".png")).string();

@@ -75,12 +75,8 @@ void Console::PutChar(uint8_t ch) {
     case 8:
       if (cursorCol_ > window_.x1) --cursorCol_;
       return;
-    case 13:
-      cursorCol_ = window_.x1;
-      return;
-    case 10:
-      ++cursorRow_;
-      break;
+    case 13: cursorCol_ = window_.x1; return;
+    case 10: ++cursorRow_; break;
     default:
       if (OverlayText && Overlaid()) {
         const int col = CursorColumn(), row = CursorRow();

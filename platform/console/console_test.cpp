@@ -41,14 +41,14 @@ TEST_F(ConsoleTest, ControlCharacters) {
   console.Bell = [&] { ++bells; };
   console.Write("abc\bX");  // BS moves back without erasing
   EXPECT_EQ(Row(1, 1, 3), "abX");
-  console.Write("\n");      // LF keeps the column
+  console.Write("\n");  // LF keeps the column
   EXPECT_EQ(console.wherex(), 4);
   EXPECT_EQ(console.wherey(), 2);
-  console.Write("\r\a");    // CR to column 1, BEL only rings
+  console.Write("\r\a");  // CR to column 1, BEL only rings
   EXPECT_EQ(console.wherex(), 1);
   EXPECT_EQ(bells, 1);
   EXPECT_EQ(screen.Char(1, 2), 0);
-  console.Write("\b");      // BS stops at the left edge
+  console.Write("\b");  // BS stops at the left edge
   EXPECT_EQ(console.wherex(), 1);
   console.WriteLn("z");
   EXPECT_EQ(console.wherex(), 1);
@@ -86,20 +86,24 @@ TEST_F(ConsoleTest, WrapsAndScrollsInsideTheWindowOnly) {
 }
 
 TEST_F(ConsoleTest, WindowIsCheckedAndHomesTheCursor) {
-  struct Case { int x1, y1, x2, y2; bool taken; };
+  struct Case {
+    int x1, y1, x2, y2;
+    bool taken;
+  };
   for (const Case& c : std::initializer_list<Case>{{1, 1, 80, 25, true},
-                                                    {5, 5, 5, 5, true},
-                                                    {0, 1, 10, 10, false},
-                                                    {1, 0, 10, 10, false},
-                                                    {10, 1, 9, 10, false},
-                                                    {1, 10, 10, 9, false},
-                                                    {1, 1, 81, 25, false},
-                                                    {1, 1, 80, 26, false}}) {
+                                                   {5, 5, 5, 5, true},
+                                                   {0, 1, 10, 10, false},
+                                                   {1, 0, 10, 10, false},
+                                                   {10, 1, 9, 10, false},
+                                                   {1, 10, 10, 9, false},
+                                                   {1, 1, 81, 25, false},
+                                                   {1, 1, 80, 26, false}}) {
     console.window(20, 10, 30, 12);
     console.gotoxy(3, 2);
     console.window(c.x1, c.y1, c.x2, c.y2);
     const TextRect expected = c.taken ? TextRect{c.x1, c.y1, c.x2, c.y2} : TextRect{20, 10, 30, 12};
-    EXPECT_EQ(console.ActiveWindow(), expected) << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2;
+    EXPECT_EQ(console.ActiveWindow(), expected)
+        << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2;
     EXPECT_EQ(console.wherex(), c.taken ? 1 : 3);
     EXPECT_EQ(console.wherey(), c.taken ? 1 : 2);
   }

@@ -15,11 +15,15 @@ struct Key {
 
 // Scan codes of the extended keys the programs name.
 namespace scan {
-constexpr uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66,
-                  F9 = 67, F10 = 68, Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77,
-                  End = 79, Down = 80, PgDn = 81, Ins = 82, Del = 83, CtrlLeft = 115,
-                  CtrlRight = 116;
+constexpr uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67,
+                  F10 = 68, Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79,
+                  Down = 80, PgDn = 81, Ins = 82, Del = 83, CtrlLeft = 115, CtrlRight = 116;
 }  // namespace scan
+
+// Characters of the plain keys the programs name.
+namespace ascii {
+constexpr uint8_t Backspace = 8, Tab = 9, Enter = 13, Esc = 27;
+}  // namespace ascii
 
 }  // namespace pc
 

@@ -11,15 +11,13 @@ struct NameCase {
 };
 
 const NameCase kNamed[] = {
-    {"Esc", {27, 0}},          {"Enter", {13, 0}},       {"Tab", {9, 0}},
-    {"Bksp", {8, 0}},          {"lt", {'<', 0}},         {"F1", {0, 59}},
-    {"F2", {0, 60}},           {"F3", {0, 61}},          {"F4", {0, 62}},
-    {"F5", {0, 63}},           {"F6", {0, 64}},          {"F7", {0, 65}},
-    {"F8", {0, 66}},           {"F9", {0, 67}},          {"F10", {0, 68}},
-    {"Home", {0, 71}},         {"Up", {0, 72}},          {"PgUp", {0, 73}},
-    {"Left", {0, 75}},         {"Right", {0, 77}},       {"End", {0, 79}},
-    {"Down", {0, 80}},         {"PgDn", {0, 81}},        {"Ins", {0, 82}},
-    {"Del", {0, 83}},          {"C-Left", {0, 115}},     {"C-Right", {0, 116}},
+    {"Esc", {27, 0}}, {"Enter", {13, 0}},   {"Tab", {9, 0}},       {"Bksp", {8, 0}},
+    {"lt", {'<', 0}}, {"F1", {0, 59}},      {"F2", {0, 60}},       {"F3", {0, 61}},
+    {"F4", {0, 62}},  {"F5", {0, 63}},      {"F6", {0, 64}},       {"F7", {0, 65}},
+    {"F8", {0, 66}},  {"F9", {0, 67}},      {"F10", {0, 68}},      {"Home", {0, 71}},
+    {"Up", {0, 72}},  {"PgUp", {0, 73}},    {"Left", {0, 75}},     {"Right", {0, 77}},
+    {"End", {0, 79}}, {"Down", {0, 80}},    {"PgDn", {0, 81}},     {"Ins", {0, 82}},
+    {"Del", {0, 83}}, {"C-Left", {0, 115}}, {"C-Right", {0, 116}},
 };
 
 TEST(KeyNames, EveryNamedKeyBothWays) {
@@ -52,7 +50,7 @@ TEST(KeyNames, ScriptNameOfEveryOtherKey) {
   EXPECT_EQ(KeyScriptName({'a', 0}), "a");
   EXPECT_EQ(KeyScriptName({' ', 0}), " ");
   EXPECT_EQ(KeyScriptName({'>', 0}), ">");
-  EXPECT_EQ(KeyScriptName({'a', 30}), "a");      // a character key's scan code is not named
+  EXPECT_EQ(KeyScriptName({'a', 30}), "a");  // a character key's scan code is not named
   EXPECT_EQ(KeyScriptName({13, 28}), "<Enter>");
   EXPECT_EQ(KeyScriptName({1, 0}), "<#1>");
   EXPECT_EQ(KeyScriptName({10, 0}), "<#10>");

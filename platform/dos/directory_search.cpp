@@ -2,12 +2,12 @@
 // matching names are kept by the machine, and the search record carries the
 // search's number and the next position, as DOS keeps its search state in
 // the record's reserved bytes.
-#include <algorithm>
-#include <cctype>
-#include <ctime>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cctype>
+#include <ctime>
 
 #include "platform/dos/dos.h"
 
@@ -38,9 +38,9 @@ void Put32(SearchRec& r, std::size_t at, uint32_t v) {
 std::string ElevenChars(std::string_view name, bool isMask) {
   std::string out(11, ' ');
   const auto dot = name.find('.');
-  const std::string_view parts[2] = {name.substr(0, dot),
-                                     dot == std::string_view::npos ? std::string_view{}
-                                                                   : name.substr(dot + 1)};
+  const std::string_view parts[2] = {name.substr(0, dot), dot == std::string_view::npos
+                                                              ? std::string_view{}
+                                                              : name.substr(dot + 1)};
   const std::size_t widths[2] = {8, 3};
   std::size_t at = 0;
   for (int p = 0; p < 2; ++p) {
@@ -113,7 +113,8 @@ uint8_t Dos::FindFirst(std::string_view mask, uint8_t attribute) {
   const auto slash = mask.find_last_of('/');
   const std::string_view pattern = slash == std::string_view::npos ? mask : mask.substr(slash + 1);
   std::string dir = currentDir_;
-  if (slash != std::string_view::npos) dir = slash == 0 ? std::string("/") : FullPath(mask.substr(0, slash));
+  if (slash != std::string_view::npos)
+    dir = slash == 0 ? std::string("/") : FullPath(mask.substr(0, slash));
   DIR* d = ::opendir(dir.c_str());
   if (!d) return io::kPathNotFound;
   Search search{nextSearchId_++, {}};

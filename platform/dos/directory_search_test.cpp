@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <sys/stat.h>
+#include <string>
 #include <vector>
 
 #include "platform/dos/dos.h"
@@ -15,10 +15,20 @@ TEST(DosNames, Fits83) {
     const char* name;
     bool fits;
   } cases[] = {
-      {"A.QVX", true},       {"sales.qvx", true},   {"12345678.123", true}, {"NOEXT", true},
-      {"123456789.QVX", false}, {"A.QVXX", false}, {".QVX", false},        {"A.", false},
-      {"A.B.C", false},      {"", false},           {"A B.QVX", false},     {"A+B.QVX", false},
-      {"caf\xc3\xa9.qvx", false}, {"a~1.q-x", true},
+      {"A.QVX", true},
+      {"sales.qvx", true},
+      {"12345678.123", true},
+      {"NOEXT", true},
+      {"123456789.QVX", false},
+      {"A.QVXX", false},
+      {".QVX", false},
+      {"A.", false},
+      {"A.B.C", false},
+      {"", false},
+      {"A B.QVX", false},
+      {"A+B.QVX", false},
+      {"caf\xc3\xa9.qvx", false},
+      {"a~1.q-x", true},
   };
   for (const auto& c : cases) EXPECT_EQ(Dos::Fits83(c.name), c.fits) << c.name;
 }
@@ -29,12 +39,13 @@ TEST(DosNames, MatchesMaskAsEightDotThree) {
     const char* mask;
     bool matches;
   } cases[] = {
-      {"A.QVX", "*.qvx", true},      {"sales.Qvx", "*.QVX", true}, {"SALES.TXT", "*.qvx", false},
-      {"NOEXT", "*.qvx", false},     {"AB.QVX", "?.QVX", false},   {"A.QVX", "?.QVX", true},
-      {"AB.QVX", "A*.*", true},      {"BA.QVX", "A*.*", false},    {"NOEXT", "*", true},
-      {"A.QVX", "*", false},         {"A.QV", "*.QV?", true},      {"ABCDEFGH.Q", "ABCDEFGHIJ.Q", true},
+      {"A.QVX", "*.qvx", true},  {"sales.Qvx", "*.QVX", true}, {"SALES.TXT", "*.qvx", false},
+      {"NOEXT", "*.qvx", false}, {"AB.QVX", "?.QVX", false},   {"A.QVX", "?.QVX", true},
+      {"AB.QVX", "A*.*", true},  {"BA.QVX", "A*.*", false},    {"NOEXT", "*", true},
+      {"A.QVX", "*", false},     {"A.QV", "*.QV?", true},      {"ABCDEFGH.Q", "ABCDEFGHIJ.Q", true},
   };
-  for (const auto& c : cases) EXPECT_EQ(Dos::MatchesMask(c.name, c.mask), c.matches) << c.name << " " << c.mask;
+  for (const auto& c : cases)
+    EXPECT_EQ(Dos::MatchesMask(c.name, c.mask), c.matches) << c.name << " " << c.mask;
 }
 
 class DirectorySearchTest : public ::testing::Test {
@@ -58,13 +69,14 @@ class DirectorySearchTest : public ::testing::Test {
 using Names = std::vector<std::string>;
 
 TEST_F(DirectorySearchTest, FindsTheChartFilesThatFit83InByteOrder) {
-  for (const char* name : {"b.qvx", "A.QVX", "Sales.Qvx", "long_name.qvx", "c.txt", ".hidden.qvx",
-                           "a b.qvx"})
+  for (const char* name :
+       {"b.qvx", "A.QVX", "Sales.Qvx", "long_name.qvx", "c.txt", ".hidden.qvx", "a b.qvx"})
     dir.Write(name, "x");
   mkdir((dir / "d.qvx").c_str(), 0755);
   mkfifo((dir / "p.qvx").c_str(), 0644);
   EXPECT_EQ(Found("*.qvx"), (Names{"A.QVX", "Sales.Qvx", "b.qvx"}));
-  EXPECT_EQ(Found("*.qvx", attr::kReadOnly | attr::kDirectory), (Names{"A.QVX", "Sales.Qvx", "b.qvx", "d.qvx"}));
+  EXPECT_EQ(Found("*.qvx", attr::kReadOnly | attr::kDirectory),
+            (Names{"A.QVX", "Sales.Qvx", "b.qvx", "d.qvx"}));
   EXPECT_EQ(Found("*.TXT"), (Names{"c.txt"}));
   EXPECT_EQ(Found(dir.path() + "/*.txt"), (Names{"c.txt"}));
 }
@@ -77,7 +89,8 @@ TEST_F(DirectorySearchTest, TheRecordHoldsAttributeSizeAndTheZeroEndedName) {
   ASSERT_EQ(dos.FindFirst("*.qvx", attr::kReadOnly), io::kOk);
   EXPECT_EQ(mine.Name(), "SALES.QVX");
   EXPECT_EQ(mine.Bytes[SearchRec::kNameOffset + 9], 0);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&mine.Bytes[30]), 10), std::string("SALES.QVX\0", 10));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&mine.Bytes[30]), 10),
+            std::string("SALES.QVX\0", 10));
   EXPECT_EQ(mine.Size(), 1234u);
   EXPECT_EQ(mine.Attr() & attr::kDirectory, 0);
   EXPECT_NE(mine.Date(), 0);

@@ -1,13 +1,13 @@
 #include "platform/dos/dos.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <utility>
 
 #include "platform/dos/file_store.h"
@@ -88,7 +88,7 @@ int Dos::Erase(std::string_view name) {
   if (::lstat(path.c_str(), &st) != 0) {
     if (errno != ENOENT) return posix::OpenResult(errno);
     return ::access(posix::DirectoryOf(path).c_str(), F_OK) == 0 ? io::kFileNotFound
-                                                                   : io::kPathNotFound;
+                                                                 : io::kPathNotFound;
   }
   if (S_ISDIR(st.st_mode)) return io::kAccessDenied;
   if (::unlink(path.c_str()) != 0) return posix::OpenResult(errno);
@@ -97,8 +97,10 @@ int Dos::Erase(std::string_view name) {
 
 std::optional<Device> Dos::DeviceOf(std::string_view name) {
   if (!name.empty() && name.back() == ':') name.remove_suffix(1);
-  static constexpr std::pair<std::string_view, Device> kNames[] = {
-      {"LPT1", Device::Lpt1}, {"LPT2", Device::Lpt2}, {"COM1", Device::Com1}, {"COM2", Device::Com2}};
+  static constexpr std::pair<std::string_view, Device> kNames[] = {{"LPT1", Device::Lpt1},
+                                                                   {"LPT2", Device::Lpt2},
+                                                                   {"COM1", Device::Com1},
+                                                                   {"COM2", Device::Com2}};
   for (const auto& [text, device] : kNames)
     if (SameIgnoringCase(name, text)) return device;
   return std::nullopt;
@@ -106,14 +108,10 @@ std::optional<Device> Dos::DeviceOf(std::string_view name) {
 
 const std::string& Dos::GivenTarget(Device device) const {
   switch (device) {
-    case Device::Lpt1:
-      return targets_.lpt1;
-    case Device::Lpt2:
-      return targets_.lpt2;
-    case Device::Com1:
-      return targets_.com1;
-    case Device::Com2:
-      break;
+    case Device::Lpt1: return targets_.lpt1;
+    case Device::Lpt2: return targets_.lpt2;
+    case Device::Com1: return targets_.com1;
+    case Device::Com2: break;
   }
   return targets_.com2;
 }
@@ -134,7 +132,8 @@ uint8_t Dos::PrinterStatus(int printer) const {
   const Device device = printer == 0 ? Device::Lpt1 : Device::Lpt2;
   const std::string target = DeviceTarget(device);
   if (!target.empty() && target[0] == '|')
-    return target.size() > 1 && ::access("/bin/sh", X_OK) == 0 ? printer::kReady : printer::kNotReady;
+    return target.size() > 1 && ::access("/bin/sh", X_OK) == 0 ? printer::kReady
+                                                               : printer::kNotReady;
   struct stat st;
   if (::stat(target.c_str(), &st) != 0) {
     // A file the user named is ready when it can be created.

@@ -6,6 +6,7 @@
 // names are taken from the machine's own current directory (it never changes
 // the process's), and the devices LPT1, LPT2, COM1 and COM2 are sent to the
 // targets of the command line.
+#include <sys/types.h>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,9 +14,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <string_view>
-#include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace pc {
@@ -126,6 +126,9 @@ class TextFile {
   // other byte stay characters. At most `max` characters are kept, the rest
   // of a longer line is skipped. At the end of the file the text is empty.
   int ReadLine(std::string& line, std::size_t max);
+  // Reads the next bytes as they are, at most `max` of them, byte 26 too; at
+  // the end of the data the bytes are empty.
+  int Read(std::string& bytes, std::size_t max);
   // Reading stops after this many more bytes of the open file: what lies
   // beyond counts as the end of the file. A reader that knows how long its
   // files can be sets it, so that any file reads in bounded time.
@@ -167,15 +170,15 @@ class TextFile {
   std::string name_;
   Mode mode_ = Mode::Closed;
   int fd_ = -1;
-  pid_t child_ = -1;          // the shell of a "|command" target
+  pid_t child_ = -1;  // the shell of a "|command" target
   std::function<bool()> keepWaiting_;
-  std::string finalPath_;     // a replacement's destination
-  std::string tempPath_;      // a replacement's new file
-  std::string writtenPath_;   // the file or device target being written
+  std::string finalPath_;    // a replacement's destination
+  std::string tempPath_;     // a replacement's new file
+  std::string writtenPath_;  // the file or device target being written
   std::string jobName_;
-  int note_ = -1;             // its note for the signal handlers
-  int error_ = io::kOk;       // the first failure while writing
-  bool device_ = false;       // writes go out at once
+  int note_ = -1;        // its note for the signal handlers
+  int error_ = io::kOk;  // the first failure while writing
+  bool device_ = false;  // writes go out at once
   bool eof_ = false;
   static constexpr std::uint64_t kNoReadLimit = ~std::uint64_t{0};
   std::uint64_t readLeft_ = kNoReadLimit;  // bytes reading may still take

@@ -7,14 +7,10 @@ namespace pc {
 
 std::string DefaultDeviceTarget(Device device) {
   switch (device) {
-    case Device::Lpt1:
-      return ::access("/dev/usb/lp0", F_OK) == 0 ? "/dev/usb/lp0" : "/dev/lp0";
-    case Device::Lpt2:
-      return "/dev/lp1";
-    case Device::Com1:
-      return "/dev/ttyS0";
-    case Device::Com2:
-      return "/dev/ttyS1";
+    case Device::Lpt1: return ::access("/dev/usb/lp0", F_OK) == 0 ? "/dev/usb/lp0" : "/dev/lp0";
+    case Device::Lpt2: return "/dev/lp1";
+    case Device::Com1: return "/dev/ttyS0";
+    case Device::Com2: return "/dev/ttyS1";
   }
   return {};
 }

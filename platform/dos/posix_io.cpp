@@ -1,17 +1,17 @@
 #include "platform/dos/posix_io.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <ctime>
 
 #include "platform/dos/dos.h"
 
@@ -21,22 +21,17 @@ namespace pc::posix {
 
 int OpenResult(int err) {
   switch (err) {
-    case ENOENT:
-      return io::kFileNotFound;
+    case ENOENT: return io::kFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-    case EINVAL:
-      return io::kPathNotFound;
+    case EINVAL: return io::kPathNotFound;
     case EMFILE:
-    case ENFILE:
-      return io::kTooManyOpenFiles;
+    case ENFILE: return io::kTooManyOpenFiles;
     case ENOSPC:
     case EDQUOT:
-    case EIO:
-      return io::kDiskWriteError;
-    default:
-      return io::kAccessDenied;
+    case EIO: return io::kDiskWriteError;
+    default: return io::kAccessDenied;
   }
 }
 
@@ -48,7 +43,9 @@ int OpenPath(const std::string& path, int flags, mode_t mode) {
   return fd;
 }
 
-int WriteResult(int err) { return err == EACCES || err == EPERM ? io::kAccessDenied : io::kDiskWriteError; }
+int WriteResult(int err) {
+  return err == EACCES || err == EPERM ? io::kAccessDenied : io::kDiskWriteError;
+}
 
 int WriteAll(int fd, const char* data, std::size_t size, const std::function<bool()>& whenFull) {
   sigset_t raised;
@@ -224,7 +221,8 @@ int WaitChild(pid_t child, int waitMs) {
     const long long left = until - NowMs();
     if (left <= 0) break;
     pollfd p{pidfd, POLLIN, 0};
-    ::poll(pidfd >= 0 ? &p : nullptr, pidfd >= 0 ? 1 : 0, pidfd >= 0 ? static_cast<int>(left) : sleepMs);
+    ::poll(pidfd >= 0 ? &p : nullptr, pidfd >= 0 ? 1 : 0,
+           pidfd >= 0 ? static_cast<int>(left) : sleepMs);
   }
   if (pidfd >= 0) ::close(pidfd);
   return result;

@@ -1,11 +1,11 @@
 #pragma once
 // The few POSIX calls the DOS services are made of, with their failures
 // turned into DOS I/O result codes.
+#include <sys/types.h>
 #include <csignal>
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 
 namespace pc::posix {
 
@@ -40,7 +40,8 @@ int OpenPath(const std::string& path, int flags, mode_t mode = 0666);
 // that does not block, `whenFull` is asked each time it can take nothing
 // now: it waits and gives true to try again, false to give up (EAGAIN).
 // Returns 0 or errno.
-int WriteAll(int fd, const char* data, std::size_t size, const std::function<bool()>& whenFull = {});
+int WriteAll(int fd, const char* data, std::size_t size,
+             const std::function<bool()>& whenFull = {});
 
 // An output stream to a device target: a file or device path, or "|command"
 // piped to /bin/sh -c. `mayCreate` lets a path that does not exist be

@@ -1,9 +1,9 @@
-#include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/file_store.h"
@@ -105,7 +105,8 @@ int TextFile::OpenForWriting(bool replacing) {
   // Keep the owner where we may (where we may not, the file becomes ours);
   // the bits after, since a change of owner clears set-id bits.
   if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
-    if (::fchown(fd, st.st_uid, st.st_gid) != 0) { /* ours then */ }
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0) { /* ours then */
+    }
   ::fchmod(fd, bits);
   fd_ = fd;
   mode_ = Mode::Write;
@@ -118,7 +119,8 @@ int TextFile::OpenForWriting(bool replacing) {
 bool TextFile::FillBuffer() {
   if (eof_) return false;
   for (;;) {
-    const std::size_t want = buffer_.size() < readLeft_ ? buffer_.size() : static_cast<std::size_t>(readLeft_);
+    const std::size_t want =
+        buffer_.size() < readLeft_ ? buffer_.size() : static_cast<std::size_t>(readLeft_);
     const ssize_t n = want == 0 ? 0 : ::read(fd_, buffer_.data(), want);
     if (n > 0) {
       pos_ = 0;
@@ -152,7 +154,8 @@ int TextFile::ReadLine(std::string& line, std::size_t max) {
     // taken, or skipped past the cell's length, in one step.
     const char* from = buffer_.data() + pos_;
     const char* to = buffer_.data() + len_;
-    const char* stop = std::find_if(from, to, [](char c) { return c == '\n' || c == '\r' || c == kEofByte; });
+    const char* stop =
+        std::find_if(from, to, [](char c) { return c == '\n' || c == '\r' || c == kEofByte; });
     const auto run = static_cast<std::size_t>(stop - from);
     line.append(from, std::min(run, max - std::min(max, line.size())));
     pos_ += run;
@@ -169,6 +172,18 @@ int TextFile::ReadLine(std::string& line, std::size_t max) {
   return error_ != before ? error_ : io::kOk;
 }
 
+int TextFile::Read(std::string& bytes, std::size_t max) {
+  bytes.clear();
+  if (mode_ == Mode::Closed) return io::kFileNotOpen;
+  if (mode_ != Mode::Read) return io::kNotOpenForInput;
+  const int before = error_;
+  if (pos_ == len_) FillBuffer();
+  const std::size_t n = std::min(max, len_ - pos_);
+  bytes.assign(buffer_.data() + pos_, n);
+  pos_ += n;
+  return error_ != before ? error_ : io::kOk;
+}
+
 int TextFile::Flush() {
   if (len_ == 0 || error_ != io::kOk) return error_;
   int err = 0;
@@ -178,13 +193,17 @@ int TextFile::Flush() {
   } else {
     err = posix::WriteAll(fd_, buffer_.data(), len_);
   }
-  if (err == EAGAIN) error_ = io::kDeviceWriteFault;
-  else if (err) error_ = posix::WriteResult(err);
+  if (err == EAGAIN)
+    error_ = io::kDeviceWriteFault;
+  else if (err)
+    error_ = posix::WriteResult(err);
   len_ = 0;
   return error_;
 }
 
-void TextFile::WhileStalled(std::function<bool()> keepWaiting) { keepWaiting_ = std::move(keepWaiting); }
+void TextFile::WhileStalled(std::function<bool()> keepWaiting) {
+  keepWaiting_ = std::move(keepWaiting);
+}
 
 int TextFile::Write(std::string_view bytes) {
   if (mode_ == Mode::Closed) return io::kFileNotOpen;
@@ -209,7 +228,8 @@ int TextFile::WriteLine(std::string_view text) {
 
 int TextFile::FinishChild(bool patient) {
   if (error_ == io::kOk) {
-    const bool taken = patient ? posix::PipeWait(fd_, keepWaiting_).UntilTaken() : posix::Unread(fd_) == 0;
+    const bool taken =
+        patient ? posix::PipeWait(fd_, keepWaiting_).UntilTaken() : posix::Unread(fd_) == 0;
     if (!taken) error_ = io::kDeviceWriteFault;
   }
   CloseFd(fd_);
@@ -217,9 +237,12 @@ int TextFile::FinishChild(bool patient) {
   // A command that has every byte may take its time; one that has not is
   // ended, never waited for.
   const int rc = error_ == io::kOk ? posix::WaitChild(child_) : io::kDeviceWriteFault;
-  if (rc == -1) dos_.Detach(child_);
-  else if (error_ != io::kOk) posix::EndChild(child_);
-  else error_ = rc;
+  if (rc == -1)
+    dos_.Detach(child_);
+  else if (error_ != io::kOk)
+    posix::EndChild(child_);
+  else
+    error_ = rc;
   child_ = -1;
   return error_;
 }
@@ -239,7 +262,8 @@ int TextFile::CloseWriting(bool patient) {
     FinishChild(patient);
     mode_ = Mode::Closed;
   } else {
-    if (!tempPath_.empty() && error_ == io::kOk && ::fsync(fd_) != 0) error_ = posix::WriteResult(errno);
+    if (!tempPath_.empty() && error_ == io::kOk && ::fsync(fd_) != 0)
+      error_ = posix::WriteResult(errno);
     if (const int err = CloseFd(fd_); err && error_ == io::kOk) error_ = posix::WriteResult(err);
     fd_ = -1;
     mode_ = Mode::Closed;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <poll.h>
-#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <string>
 #include <vector>
 
 #include "platform/dos/dos.h"
@@ -19,7 +19,9 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Targets with only LPT1 (and LPT2) named.
-DeviceTargets Printers(std::string lpt1, std::string lpt2 = {}) { return {std::move(lpt1), std::move(lpt2), {}, {}}; }
+DeviceTargets Printers(std::string lpt1, std::string lpt2 = {}) {
+  return {std::move(lpt1), std::move(lpt2), {}, {}};
+}
 
 class TextFileTest : public ::testing::Test {
  protected:
@@ -65,13 +67,14 @@ TEST_F(TextFileTest, ReadsLinesWhateverTheirEnds) {
       {"one\ntwo\n", {"one", "two"}},
       {"one\r\ntwo", {"one", "two"}},
       {"one\r\n\r\n\r\nfour\r\n", {"one", "", "", "four"}},
-      {"a\rb\r\n", {"a\rb"}},         // a CR inside a line is a character
-      {"end\r", {"end"}},             // a CR at the very end ends the line
+      {"a\rb\r\n", {"a\rb"}},                 // a CR inside a line is a character
+      {"end\r", {"end"}},                     // a CR at the very end ends the line
       {"one\r\ntw\x1ao\r\n", {"one", "tw"}},  // the EOF byte ends the file
       {"\x1a\r\nmore", {}},
       {nul + "\r\n\x7f\xff\r\n", {nul, "\x7f\xff"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadAll(c.bytes), c.lines) << ::testing::PrintToString(c.bytes);
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadAll(c.bytes), c.lines) << ::testing::PrintToString(c.bytes);
 }
 
 TEST_F(TextFileTest, ALongLineIsCutAndTheNextLineFollows) {
@@ -83,6 +86,26 @@ TEST_F(TextFileTest, ALongLineIsCutAndTheNextLineFollows) {
   const std::string a(5000, 'a'), b(4090, 'b');
   EXPECT_EQ(ReadAll(a + "\r\n" + b + "\r\nc", 5000), (Lines{a, b, "c"}));
   EXPECT_EQ(ReadAll(std::string(4095, 'z') + "\r\n", 4), (Lines{"zzzz"}));
+}
+
+TEST_F(TextFileTest, BytesAreReadAsTheyAreInPiecesAcrossTheBuffer) {
+  std::string bytes = "one\r\n\x1a" + std::string(9000, 'x') + std::string("\0\r", 2);
+  dir.Write("in.bin", bytes);
+  TextFile f(dos);
+  std::string piece;
+  EXPECT_EQ(f.Read(piece, 10), io::kFileNotOpen);
+  f.Assign("in.bin");
+  ASSERT_EQ(f.Reset(), io::kOk);
+  std::string read;
+  for (int guard = 0; guard < 100000; ++guard) {
+    ASSERT_EQ(f.Read(piece, 1000), io::kOk);
+    if (piece.empty()) break;
+    EXPECT_LE(piece.size(), 1000u);
+    read += piece;
+  }
+  EXPECT_EQ(read, bytes);
+  EXPECT_EQ(f.Read(piece, 1000), io::kOk);  // past the end: empty, no failure
+  EXPECT_EQ(piece, "");
 }
 
 TEST_F(TextFileTest, OpenForReadingGivesResultsInsteadOfStopping) {
@@ -236,7 +259,8 @@ TEST_F(TextFileTest, AFullDiskFailsTheWritesAndKeepsTheOldFile) {
     if (f.RewriteReplacing() != io::kOk) return 1;
     int first = io::kOk;
     for (int i = 0; i < 885; ++i)
-      if (const int rc = f.WriteLine("a line of text"); rc != io::kOk && first == io::kOk) first = rc;
+      if (const int rc = f.WriteLine("a line of text"); rc != io::kOk && first == io::kOk)
+        first = rc;
     const int closed = f.Close();
     return first == io::kDiskWriteError && closed == io::kDiskWriteError ? 0 : 2;
   });
@@ -303,7 +327,8 @@ TEST_F(TextFileTest, AReplacementEndedBySignalLeavesTheOldFileAndNoNewOne) {
     }
   }
   // A replacement put in place or dropped leaves the signals as they were.
-  struct sigaction before {}, after {};
+  struct sigaction before {
+  }, after{};
   sigaction(SIGTERM, nullptr, &before);
   TextFile f(dos);
   f.Assign("doc.qvx");
@@ -395,7 +420,8 @@ TEST_F(DeviceTest, ACommandThatTakesNoDataIsGivenUpAndEnded) {
 }
 
 TEST_F(DeviceTest, ACommandWithEveryByteIsLeftToFinishAwayFromTheTerminal) {
-  Dos slow({"|echo $$ > " + (dir / "pid") + "; cat > " + (dir / "got") + "; exec sleep 100", "", "", ""});
+  Dos slow({"|echo $$ > " + (dir / "pid") + "; cat > " + (dir / "got") + "; exec sleep 100", "", "",
+            ""});
   TextFile f(slow);
   f.WhileStalled([] { return false; });
   f.Assign("LPT1");

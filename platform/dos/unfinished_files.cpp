@@ -1,12 +1,12 @@
 #include "platform/dos/unfinished_files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/dos/posix_io.h"
 

@@ -8,12 +8,23 @@ namespace pc {
 namespace {
 
 TEST(Cp437, KnownGlyphs) {
-  struct Case { std::uint8_t byte; char32_t glyph; };
-  for (const Case& c : std::initializer_list<Case>{
-           {0x00, U' '}, {0x01, U'\u263A'}, {0x0D, U'\u266A'}, {0x1B, U'\u2190'},
-           {'A', U'A'}, {0x7F, U'\u2302'}, {0x80, U'\u00C7'}, {0xB3, U'\u2502'},
-           {0xC4, U'\u2500'}, {0xDB, U'\u2588'}, {0xE1, U'\u00DF'}, {0xFE, U'\u25A0'},
-           {0xFF, U'\u00A0'}}) {
+  struct Case {
+    std::uint8_t byte;
+    char32_t glyph;
+  };
+  for (const Case& c : std::initializer_list<Case>{{0x00, U' '},
+                                                   {0x01, U'\u263A'},
+                                                   {0x0D, U'\u266A'},
+                                                   {0x1B, U'\u2190'},
+                                                   {'A', U'A'},
+                                                   {0x7F, U'\u2302'},
+                                                   {0x80, U'\u00C7'},
+                                                   {0xB3, U'\u2502'},
+                                                   {0xC4, U'\u2500'},
+                                                   {0xDB, U'\u2588'},
+                                                   {0xE1, U'\u00DF'},
+                                                   {0xFE, U'\u25A0'},
+                                                   {0xFF, U'\u00A0'}}) {
     EXPECT_EQ(Cp437ToUnicode(c.byte), c.glyph) << int(c.byte);
   }
 }
@@ -60,9 +71,9 @@ TEST(Cp437, Utf8RoundTrip) {
 }
 
 TEST(Cp437, MalformedUtf8ConsumesOneByte) {
-  for (std::string bad : {std::string("\xC3"), std::string("\xE2\x82"), std::string("\xFF"),
-                          std::string("\xC0\xAF"), std::string("\xED\xA0\x80"),
-                          std::string("\xC3(")}) {
+  for (std::string bad :
+       {std::string("\xC3"), std::string("\xE2\x82"), std::string("\xFF"), std::string("\xC0\xAF"),
+        std::string("\xED\xA0\x80"), std::string("\xC3(")}) {
     std::string_view v = bad;
     EXPECT_EQ(PopUtf8(v), 0xFFFDu);
     EXPECT_EQ(v.size(), bad.size() - 1);

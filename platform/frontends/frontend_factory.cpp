@@ -39,13 +39,10 @@ Surroundings CurrentSurroundings() {
 std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings&, std::string& error,
                                        ScaleMode scale) {
   switch (ui) {
-    case Ui::Headless:
-      return std::make_unique<HeadlessFrontend>();
-    case Ui::Auto:
-      return std::make_unique<WebFrontend>(scale);
+    case Ui::Headless: return std::make_unique<HeadlessFrontend>();
+    case Ui::Auto: return std::make_unique<WebFrontend>(scale);
     case Ui::Window:
-    case Ui::Terminal:
-      break;
+    case Ui::Terminal: break;
   }
   error = "a web page has no window or terminal of its own; it shows the screen itself (--ui=auto)";
   return nullptr;
@@ -62,19 +59,18 @@ constexpr const char* kNoScreen =
 std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::string& error,
                                        ScaleMode scale) {
   switch (ui) {
-    case Ui::Headless:
-      return std::make_unique<HeadlessFrontend>();
+    case Ui::Headless: return std::make_unique<HeadlessFrontend>();
     case Ui::Window: {
       std::unique_ptr<Frontend> window;
-      if (!around.display) error = kNoDisplay;
-      else window = WindowFrontend::Open(scale, error);
+      if (!around.display)
+        error = kNoDisplay;
+      else
+        window = WindowFrontend::Open(scale, error);
       if (!window) error += kOtherFrontends;
       return window;
     }
-    case Ui::Terminal:
-      return TerminalFrontend::Open(error);
-    case Ui::Auto:
-      break;
+    case Ui::Terminal: return TerminalFrontend::Open(error);
+    case Ui::Auto: break;
   }
   std::string windowError;
   if (around.display) {

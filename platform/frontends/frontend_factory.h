@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/frontends/frontend.h"
 #include "platform/frontends/screen_scaling.h"
+#include "platform/machine/frontend.h"
 
 namespace pc {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 
 namespace pc {
 
@@ -28,8 +28,8 @@ class HeadlessFrontend : public Frontend {
 
   struct Event {
     enum Kind { Tone, Delay } kind;
-    int value;     // hz (0: silence) or ms
-    uint64_t at;   // the machine's clock when it happened
+    int value;    // hz (0: silence) or ms
+    uint64_t at;  // the machine's clock when it happened
     friend bool operator==(const Event&, const Event&) = default;
   };
   // The latest tones and delays, oldest first; at most kEventsKept.

@@ -37,7 +37,8 @@ std::optional<Pointer> ClickAt(std::string_view at) {
 
 std::optional<Pointer> Wheel(std::string_view way) {
   std::string lower;
-  for (const char c : way) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  for (const char c : way)
+    lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   if (lower == "up") return Pointer{Pointer::Kind::WheelUp};
   if (lower == "down") return Pointer{Pointer::Kind::WheelDown};
   return std::nullopt;

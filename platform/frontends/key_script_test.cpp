@@ -24,8 +24,7 @@ TEST(KeyScript, CharactersAndNamedKeys) {
   EXPECT_EQ(Parse("<F1><f10><Up><Down><Left><Right><PgUp><PgDn><Home><End><Ins><Del>"
                   "<C-Left><c-right>"),
             (std::vector{K(0, 59), K(0, 68), K(0, 72), K(0, 80), K(0, 75), K(0, 77), K(0, 73),
-                         K(0, 81), K(0, 71), K(0, 79), K(0, 82), K(0, 83), K(0, 115),
-                         K(0, 116)}));
+                         K(0, 81), K(0, 71), K(0, 79), K(0, 82), K(0, 83), K(0, 115), K(0, 116)}));
   EXPECT_EQ(Parse(""), std::vector<ScriptStep>{});
 }
 

@@ -45,8 +45,10 @@ bool ReadKeyFile(const std::string& path, std::string& text, std::string& error)
   const bool failed = std::ferror(file) != 0;
   const int cause = errno;
   std::fclose(file);
-  if (failed) error = "cannot read the key file " + path + ": " + std::strerror(cause);
-  else if (text.size() > kKeyFileMax) error = "the key file " + path + " is too large";
+  if (failed)
+    error = "cannot read the key file " + path + ": " + std::strerror(cause);
+  else if (text.size() > kKeyFileMax)
+    error = "the key file " + path + " is too large";
   return error.empty();
 }
 

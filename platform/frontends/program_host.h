@@ -4,32 +4,13 @@
 // final snapshot, restore the terminal, and turn the end of the run into an
 // exit status.
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/frontends/program_info.h"
 #include "platform/machine/machine.h"
 
 namespace pc {
-
-struct ProgramInfo {
-  std::string name;      // "quorva"
-  std::string version;   // "1.0.0"
-  std::string synopsis;  // the program's own arguments, for --help
-  std::string details;   // further --help lines: the program's own options
-  // Options of the program's own that take a value (--render=FILE): given
-  // without the dashes ("render"); their values reach the body.
-  std::vector<std::string> ownOptions;
-  // Flags of the program's own (--aspect): given without the dashes; they
-  // reach the body with an empty value.
-  std::vector<std::string> ownFlags = {};
-};
-
-struct ProgramArgs {
-  std::vector<std::string> positional;       // arguments that are not options
-  std::map<std::string, std::string> own;    // ownOptions and ownFlags given on the command line
-  int pictureScale = 0;                      // --scale=N for pictures written; 0 when not given
-};
 
 // The body runs the program on the machine and returns its exit status.
 // A batch body (no user interface) is run with a headless frontend that

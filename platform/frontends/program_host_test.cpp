@@ -24,7 +24,7 @@ struct Outcome {
 };
 
 Outcome RunHost(std::vector<std::string> args, const ProgramBody& body,
-            const std::function<bool(const ProgramArgs&)>& batch = {}) {
+                const std::function<bool(const ProgramArgs&)>& batch = {}) {
   args.insert(args.begin(), "prog");
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
@@ -53,24 +53,24 @@ TEST(ProgramHost, HeadlessScriptRunsOutWithStatus3AndTheFinalShot) {
   testing::TempDir dir;
   KeyReader reader;
   const Outcome o = RunHost({"--ui=headless", "--keys=ab<F1><shot:" + dir / "mid" + ">c",
-                         "--shot=" + dir / "end", "--trace=" + dir / "trace"},
-                        reader.Body());
+                             "--shot=" + dir / "end", "--trace=" + dir / "trace"},
+                            reader.Body());
   EXPECT_EQ(o.status, 3);
   EXPECT_EQ(o.err, "");
   EXPECT_EQ(reader.chars, std::string("ab\0;c", 5));
   EXPECT_EQ(dir.List(), "end.json end.png end.txt mid.json mid.png mid.txt trace");
-  EXPECT_EQ(dir.Read("trace"), "key a\nkey b\nkey <F1>\nshot " + dir / "mid" + "\nkey c\nshot " +
-                                   dir / "end" + "\n");
+  EXPECT_EQ(dir.Read("trace"),
+            "key a\nkey b\nkey <F1>\nshot " + dir / "mid" + "\nkey c\nshot " + dir / "end" + "\n");
 }
 
 TEST(ProgramHost, TheBodysStatusAndArguments) {
   ProgramArgs seen;
   const Outcome o = RunHost({"--ui=headless", "chart", "--render=x.png"},
-                        [&](Machine& machine, const ProgramArgs& args) {
-                          seen = args;
-                          machine.sound(440);  // still sounding at the end: silenced
-                          return 7;
-                        });
+                            [&](Machine& machine, const ProgramArgs& args) {
+                              seen = args;
+                              machine.sound(440);  // still sounding at the end: silenced
+                              return 7;
+                            });
   EXPECT_EQ(o.status, 7);
   EXPECT_EQ(seen.positional, std::vector<std::string>{"chart"});
   EXPECT_EQ(seen.own.at("render"), "x.png");
@@ -156,10 +156,14 @@ TEST(ProgramHost, ShortOptionsAndExitStatuses) {
     const std::string what = ::testing::PrintToString(c.args);
     const Outcome o = RunHost(c.args, *c.body);
     EXPECT_EQ(o.status, c.status) << what;
-    if (c.out.empty()) EXPECT_EQ(o.out, "") << what;
-    else EXPECT_EQ(o.out.substr(0, c.out.size()), c.out) << what;
-    if (c.err.empty()) EXPECT_EQ(o.err, "") << what;
-    else EXPECT_EQ(o.err.substr(0, c.err.size()), c.err) << what;
+    if (c.out.empty())
+      EXPECT_EQ(o.out, "") << what;
+    else
+      EXPECT_EQ(o.out.substr(0, c.out.size()), c.out) << what;
+    if (c.err.empty())
+      EXPECT_EQ(o.err, "") << what;
+    else
+      EXPECT_EQ(o.err.substr(0, c.err.size()), c.err) << what;
   }
 }
 
@@ -176,21 +180,21 @@ TEST(ProgramHost, WordsAfterTheEndOfOptionsReachTheBody) {
 
 TEST(ProgramHost, BatchAnswersKeyWaitsWhateverTheUi) {
   const auto batch = [](const ProgramArgs& args) { return args.own.count("render") > 0; };
-  const Outcome o = RunHost({"--ui=window", "--render=x.png"},
-                        [](Machine& machine, const ProgramArgs&) {
-                          return machine.BiosWaitKey() == 27 && machine.readkey() == 27 ? 0 : 1;
-                        },
-                        batch);
+  const Outcome o = RunHost(
+      {"--ui=window", "--render=x.png"},
+      [](Machine& machine, const ProgramArgs&) {
+        return machine.BiosWaitKey() == 27 && machine.readkey() == 27 ? 0 : 1;
+      },
+      batch);
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.err, "");
 }
 
 TEST(ProgramHost, FaultsAreReportedAfterTheRun) {
   testing::TempDir dir;
-  const Outcome o = RunHost({"--ui=headless", "--shot=" + dir / "gone/s"},
-                        [](Machine&, const ProgramArgs&) -> int {
-                          throw std::runtime_error("out of paper");
-                        });
+  const Outcome o = RunHost(
+      {"--ui=headless", "--shot=" + dir / "gone/s"},
+      [](Machine&, const ProgramArgs&) -> int { throw std::runtime_error("out of paper"); });
   EXPECT_EQ(o.status, 1);
   EXPECT_THAT(o.err, HasSubstr("prog: internal error: out of paper\n"));
   EXPECT_THAT(o.err, HasSubstr("prog: cannot write snapshot file " + dir / "gone/s.txt"));
@@ -200,7 +204,8 @@ TEST(ProgramHost, AnOutputThatCannotBeWrittenFailsTheRun) {
   KeyReader reader;
   const Outcome full = RunHost({"--ui=headless", "--keys=ab", "--trace=/dev/full"}, reader.Body());
   EXPECT_EQ(full.status, 1);
-  EXPECT_THAT(full.err, HasSubstr("prog: cannot write the trace file /dev/full: No space left on device"));
+  EXPECT_THAT(full.err,
+              HasSubstr("prog: cannot write the trace file /dev/full: No space left on device"));
   EXPECT_EQ(reader.chars, "ab") << "the run itself went on";
 
   // Snapshots under a file-size limit: reported, never the end of the process.
@@ -225,7 +230,8 @@ TEST(ProgramHost, AnOutputThatCannotBeWrittenFailsTheRun) {
   EXPECT_EQ(WEXITSTATUS(status), 1);
   const std::string err = dir.Read("err");
   EXPECT_THAT(err, HasSubstr("prog: cannot write snapshot file " + dir / "s.txt: File too large"));
-  EXPECT_THAT(err, HasSubstr("prog: cannot write snapshot file " + dir / "end.txt: File too large"));
+  EXPECT_THAT(err,
+              HasSubstr("prog: cannot write snapshot file " + dir / "end.txt: File too large"));
 }
 
 // A program that cannot go on ends the run with the line it showed last.

@@ -113,8 +113,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
     }
     const std::size_t eq = arg.find('=');
     const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
-    const bool own = std::find(info.ownOptions.begin(), info.ownOptions.end(), name) !=
-                     info.ownOptions.end();
+    const bool own =
+        std::find(info.ownOptions.begin(), info.ownOptions.end(), name) != info.ownOptions.end();
     const bool ownFlag =
         std::find(info.ownFlags.begin(), info.ownFlags.end(), name) != info.ownFlags.end();
     if (eq == std::string::npos) {
@@ -138,7 +138,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
       options.program.own[name] = value;
     } else if (!IsValued(name)) {
       error = name == "help" || name == "version" || ownFlag ? "--" + name + " takes no value"
-                                                  : "unknown option --" + name;
+                                                             : "unknown option --" + name;
       return std::nullopt;
     } else if (!SetValued(options, name, value, error)) {
       return std::nullopt;

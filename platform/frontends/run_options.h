@@ -9,7 +9,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/frontends/frontend_factory.h"
-#include "platform/frontends/program_host.h"
+#include "platform/frontends/program_info.h"
 #include "platform/frontends/screen_scaling.h"
 
 namespace pc {

@@ -8,8 +8,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-const ProgramInfo kInfo{"prog", "1.2.3", "[name]", "  --render=FILE  draws to FILE\n", {"render"},
-                        {"aspect"}};
+const ProgramInfo kInfo{"prog",     "1.2.3",   "[name]", "  --render=FILE  draws to FILE\n",
+                        {"render"}, {"aspect"}};
 
 std::optional<RunOptions> Parse(std::vector<std::string> args, std::string* error = nullptr) {
   std::string message;
@@ -19,9 +19,9 @@ std::optional<RunOptions> Parse(std::vector<std::string> args, std::string* erro
 }
 
 TEST(RunOptions, EveryCommonOption) {
-  const auto options = Parse({"--ui=headless", "--keys=a<Enter>", "--shot=end", "--trace=t.log",
-                              "--lpt1=out.prn", "--lpt2=|lp -o raw", "--com1=/dev/ttyS4",
-                              "--com2=c2", "chart", "--render=x.png"});
+  const auto options =
+      Parse({"--ui=headless", "--keys=a<Enter>", "--shot=end", "--trace=t.log", "--lpt1=out.prn",
+             "--lpt2=|lp -o raw", "--com1=/dev/ttyS4", "--com2=c2", "chart", "--render=x.png"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->ui, Ui::Headless);
   EXPECT_EQ(options->keys, "a<Enter>");
@@ -56,7 +56,8 @@ TEST(RunOptions, DefaultsPositionalsAndTheEndOfOptions) {
   EXPECT_EQ(Parse({"--keys="})->keys, "");
   EXPECT_EQ(Parse({"--keys-file=k.txt"})->keysFile, "k.txt");
   EXPECT_EQ(Parse({"--ui=terminal", "--ui=window"})->ui, Ui::Window);  // the last one counts
-  EXPECT_EQ(Parse({"--aspect", "-"})->program.own, (std::map<std::string, std::string>{{"aspect", ""}}));
+  EXPECT_EQ(Parse({"--aspect", "-"})->program.own,
+            (std::map<std::string, std::string>{{"aspect", ""}}));
   EXPECT_EQ(Parse({"--aspect", "-"})->program.positional, std::vector<std::string>{"-"});
 }
 
@@ -81,7 +82,8 @@ TEST(RunOptions, BadCommandLines) {
            {{"--keys=a", "--keys-file=f"}, "--keys and --keys-file cannot both be given"},
            {{"--scale"}, "--scale needs a value"},
            {{"--scale="}, "--scale= needs a value"},
-           {{"--scale=0"}, "--scale=0: the choices are sharp, pixel, smooth, or a whole number 1 to 8"},
+           {{"--scale=0"},
+            "--scale=0: the choices are sharp, pixel, smooth, or a whole number 1 to 8"},
            {{"--scale=9"}, "--scale=9: the choices"},
            {{"--scale=10"}, "--scale=10: the choices"},
            {{"--scale=+2"}, "--scale=+2: the choices"},

@@ -56,7 +56,8 @@ std::vector<Tap> Taps(int source, int whole, int dest) {
     const int64_t i0 = at / 256;
     const int64_t i1 = std::min(i0 + 1, inter - 1);
     const int first = static_cast<int>(i0 / whole), second = static_cast<int>(i1 / whole);
-    taps[static_cast<std::size_t>(d)] = {first, second, first == second ? 0 : static_cast<int>(at % 256)};
+    taps[static_cast<std::size_t>(d)] = {first, second,
+                                         first == second ? 0 : static_cast<int>(at % 256)};
   }
   return taps;
 }
@@ -65,7 +66,8 @@ uint32_t Mix(uint32_t a, uint32_t b, int weight) {
   if (weight == 0 || a == b) return a;
   uint32_t out = 0;
   for (int shift = 0; shift <= 16; shift += 8) {
-    const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
+    const int ca = static_cast<int>((a >> shift) & 0xFF),
+              cb = static_cast<int>((b >> shift) & 0xFF);
     out |= static_cast<uint32_t>((ca * (256 - weight) + cb * weight + 128) >> 8) << shift;
   }
   return out;
@@ -120,7 +122,9 @@ void ScalePicture(const std::vector<uint32_t>& source, int sourceW, int sourceH,
     for (int x = 0; x < w; ++x) {
       const Tap& col = across[static_cast<std::size_t>(x)];
       const uint32_t top = Mix(upper[col.first], upper[col.second], col.weight);
-      out[x] = row.weight == 0 ? top : Mix(top, Mix(lower[col.first], lower[col.second], col.weight), row.weight);
+      out[x] = row.weight == 0
+                   ? top
+                   : Mix(top, Mix(lower[col.first], lower[col.second], col.weight), row.weight);
     }
   }
 }
@@ -128,13 +132,15 @@ void ScalePicture(const std::vector<uint32_t>& source, int sourceW, int sourceH,
 ScreenRect OpeningWindow(int lines, int deskW, int deskH) {
   int k = 1;
   if (deskW > 0 && deskH > 0) {
-    while ((k + 1) * lines + kFrameH <= deskH && FourThirdsOf((k + 1) * lines) + kFrameW <= deskW) ++k;
+    while ((k + 1) * lines + kFrameH <= deskH && FourThirdsOf((k + 1) * lines) + kFrameW <= deskW)
+      ++k;
   }
   return {0, 0, FourThirdsOf(k * lines), k * lines};
 }
 
 std::optional<Pointer> ClickAt(const ScreenRect& dest, int sourceW, int sourceH, int x, int y) {
-  if (dest.w <= 0 || dest.h <= 0 || x < dest.x || y < dest.y || x >= dest.x + dest.w || y >= dest.y + dest.h) {
+  if (dest.w <= 0 || dest.h <= 0 || x < dest.x || y < dest.y || x >= dest.x + dest.w ||
+      y >= dest.y + dest.h) {
     return std::nullopt;
   }
   return Pointer{Pointer::Kind::Click, static_cast<int>(int64_t{x - dest.x} * sourceW / dest.w),

@@ -32,7 +32,7 @@ struct ScreenRect {
 };
 
 struct ScreenScaling {
-  ScreenRect dest;         // where the picture goes in the room; empty for no room
+  ScreenRect dest;             // where the picture goes in the room; empty for no room
   int wholeX = 1, wholeY = 1;  // the nearest-neighbour factors of the first step
   friend bool operator==(const ScreenScaling&, const ScreenScaling&) = default;
 };

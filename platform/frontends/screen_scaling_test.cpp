@@ -12,9 +12,9 @@ namespace pc {
 namespace {
 
 std::string Shown(const ScreenScaling& s) {
-  return std::to_string(s.dest.x) + "," + std::to_string(s.dest.y) + " " + std::to_string(s.dest.w) +
-         "x" + std::to_string(s.dest.h) + " by " + std::to_string(s.wholeX) + "," +
-         std::to_string(s.wholeY);
+  return std::to_string(s.dest.x) + "," + std::to_string(s.dest.y) + " " +
+         std::to_string(s.dest.w) + "x" + std::to_string(s.dest.h) + " by " +
+         std::to_string(s.wholeX) + "," + std::to_string(s.wholeY);
 }
 
 TEST(ScaleScreen, FillsTheRoomAtFourThirds) {
@@ -25,10 +25,13 @@ TEST(ScaleScreen, FillsTheRoomAtFourThirds) {
   };
   const Case cases[] = {
       {933, 700, 640, 350, ScaleMode::Sharp, {{0, 0, 933, 700}, 1, 2}},
-      {1200, 500, 640, 350, ScaleMode::Sharp, {{266, 0, 667, 500}, 1, 1}},  // letterboxed at the sides
-      {500, 600, 640, 350, ScaleMode::Sharp, {{0, 112, 500, 375}, 1, 1}},   // shrunk, bands above and below
+      {1200, 500, 640, 350, ScaleMode::Sharp, {{266, 0, 667, 500}, 1, 1}},  // letterboxed at the
+                                                                            // sides
+      {500, 600, 640, 350, ScaleMode::Sharp, {{0, 112, 500, 375}, 1, 1}},   // shrunk, bands above
+                                                                            // and below
       {1400, 1050, 640, 350, ScaleMode::Sharp, {{0, 0, 1400, 1050}, 2, 3}},
-      {932, 700, 640, 350, ScaleMode::Sharp, {{0, 0, 932, 699}, 1, 1}},  // a pixel short of twice: fills all the same
+      {932, 700, 640, 350, ScaleMode::Sharp, {{0, 0, 932, 699}, 1, 1}},  // a pixel short of twice:
+                                                                         // fills all the same
       {1920, 1080, 640, 480, ScaleMode::Sharp, {{240, 0, 1440, 1080}, 2, 2}},
       {1400, 1050, 640, 350, ScaleMode::Smooth, {{0, 0, 1400, 1050}, 1, 1}},
       // Pixel: whole factors, the pair nearest to 4:3 that fits.
@@ -36,7 +39,8 @@ TEST(ScaleScreen, FillsTheRoomAtFourThirds) {
       {1920, 1400, 640, 350, ScaleMode::Pixel, {{0, 0, 1920, 1400}, 3, 4}},
       {933, 700, 640, 350, ScaleMode::Pixel, {{146, 175, 640, 350}, 1, 1}},
       {1920, 1080, 640, 480, ScaleMode::Pixel, {{320, 60, 1280, 960}, 2, 2}},
-      {500, 600, 640, 350, ScaleMode::Pixel, {{0, 112, 500, 375}, 1, 1}},  // no room for once: the sharp rule
+      {500, 600, 640, 350, ScaleMode::Pixel, {{0, 112, 500, 375}, 1, 1}},  // no room for once: the
+                                                                           // sharp rule
       {0, 700, 640, 350, ScaleMode::Sharp, {{}, 1, 1}},
       {700, 700, 0, 350, ScaleMode::Sharp, {{}, 1, 1}},
   };
@@ -105,7 +109,8 @@ TEST(ScalePicture, SharpBlendsOnlyWithinOnePixelOfAnEdge) {
         int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
         for (int dy = -1; dy <= 1; ++dy) {
           for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = std::clamp(x + dx, 0, s.dest.w - 1), ny = std::clamp(y + dy, 0, s.dest.h - 1);
+            const int nx = std::clamp(x + dx, 0, s.dest.w - 1),
+                      ny = std::clamp(y + dy, 0, s.dest.h - 1);
             const uint32_t n = at(nx, ny);
             alone = alone && n == own;
             for (int c = 0; c < 3; ++c) {
@@ -165,15 +170,15 @@ TEST(OpeningWindow, WholeVerticalScaleThatFitsTheDesktop) {
     ScreenRect want;
   };
   const Case cases[] = {
-      {350, 1920, 1080, {0, 0, 933, 700}},
-      {480, 1920, 1080, {0, 0, 1280, 960}},
-      {480, 1280, 1024, {0, 0, 640, 480}},   // twice would not leave room for the frame
-      {350, 2560, 1440, {0, 0, 1400, 1050}},
-      {480, 800, 600, {0, 0, 640, 480}},
-      {350, 0, 0, {0, 0, 467, 350}},         // desktop not known: once
-      {480, 600, 400, {0, 0, 640, 480}},     // never below once
+      {350, 1920, 1080, {0, 0, 933, 700}},   {480, 1920, 1080, {0, 0, 1280, 960}},
+      {480, 1280, 1024, {0, 0, 640, 480}},  // twice would not leave room for the frame
+      {350, 2560, 1440, {0, 0, 1400, 1050}}, {480, 800, 600, {0, 0, 640, 480}},
+      {350, 0, 0, {0, 0, 467, 350}},      // desktop not known: once
+      {480, 600, 400, {0, 0, 640, 480}},  // never below once
   };
-  for (const auto& c : cases) EXPECT_EQ(OpeningWindow(c.lines, c.deskW, c.deskH), c.want) << c.lines << " " << c.deskW << "x" << c.deskH;
+  for (const auto& c : cases)
+    EXPECT_EQ(OpeningWindow(c.lines, c.deskW, c.deskH), c.want)
+        << c.lines << " " << c.deskW << "x" << c.deskH;
 }
 
 TEST(ScreenScaling, ClicksMapBackThroughTheBlackAround) {
@@ -193,9 +198,11 @@ TEST(ScreenScaling, ClicksMapBackThroughTheBlackAround) {
       {500, 700, std::nullopt},
       {-5, -5, std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(ClickAt(dest, 640, 350, c.x, c.y), c.click) << c.x << "," << c.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(ClickAt(dest, 640, 350, c.x, c.y), c.click) << c.x << "," << c.y;
   EXPECT_EQ(ClickAt(ScreenRect{}, 640, 350, 0, 0), std::nullopt);
-  EXPECT_EQ(ClickAt(ScreenRect{0, 0, 640, 480}, 640, 480, 639, 479), (Pointer{Pointer::Kind::Click, 639, 479}));
+  EXPECT_EQ(ClickAt(ScreenRect{0, 0, 640, 480}, 640, 480, 639, 479),
+            (Pointer{Pointer::Kind::Click, 639, 479}));
 }
 
 }  // namespace

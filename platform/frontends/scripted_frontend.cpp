@@ -25,7 +25,8 @@ void ScriptedFrontend::TakeLeadingPointers(Machine& machine) {
     const Pointer pointer = *script_.front().pointer;
     script_.pop_front();
     const std::vector<Key> keys = machine.PointerKeys(pointer);
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) script_.push_front({*key, {}, std::nullopt});
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+      script_.push_front({*key, {}, std::nullopt});
   }
 }
 
@@ -42,7 +43,8 @@ bool ScriptedFrontend::KeyWaiting(Machine& machine) {
   // A pointer action in front means its keys, which may be none: a snapshot
   // before it waits for the next key wait all the same.
   const auto firstKey = [this] {
-    return std::find_if(script_.begin(), script_.end(), [](const ScriptStep& s) { return !s.IsShot(); });
+    return std::find_if(script_.begin(), script_.end(),
+                        [](const ScriptStep& s) { return !s.IsShot(); });
   };
   while (firstKey() != script_.end() && firstKey()->pointer) {
     const auto at = firstKey();
@@ -56,7 +58,9 @@ bool ScriptedFrontend::KeyWaiting(Machine& machine) {
   return firstKey() != script_.end() || keyboard_.KeyWaiting(machine);
 }
 
-bool ScriptedFrontend::Copy(Machine& machine, std::string_view text) { return keyboard_.Copy(machine, text); }
+bool ScriptedFrontend::Copy(Machine& machine, std::string_view text) {
+  return keyboard_.Copy(machine, text);
+}
 
 void ScriptedFrontend::Tone(Machine& machine, int hz) { keyboard_.Tone(machine, hz); }
 

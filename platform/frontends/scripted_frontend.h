@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontends/frontend.h"
 #include "platform/frontends/key_script.h"
+#include "platform/machine/frontend.h"
 
 namespace pc {
 

@@ -36,18 +36,18 @@ TEST(ScriptedFrontend, EveryNamedKeyReachesTheProgramAsItsPair) {
              "<Right><PgUp><PgDn><Home><End><Ins><Del><C-Left><C-Right><lt><#7>é<#0><#45>"));
   Machine machine(frontend);
   const auto [chars, status] = ReadAll(machine);
-  EXPECT_EQ(chars, (std::vector<int>{'a', 27, 13, 9, 8,  0, 59, 0, 60, 0,  61, 0,  62, 0,   63,
-                                     0,   64, 0,  65, 0, 66, 0, 67, 0, 68, 0,  72, 0,  80, 0,
-                                     75,  0,  77, 0,  73, 0, 81, 0, 71, 0,  79, 0,  82, 0,   83,
-                                     0,   115, 0, 116, '<', 7, 0x82, 0, 45}));
+  EXPECT_EQ(chars, (std::vector<int>{'a', 27, 13, 9, 8,   0, 59,  0,   60, 0,    61, 0, 62, 0,
+                                     63,  0,  64, 0, 65,  0, 66,  0,   67, 0,    68, 0, 72, 0,
+                                     80,  0,  75, 0, 77,  0, 73,  0,   81, 0,    71, 0, 79, 0,
+                                     82,  0,  83, 0, 115, 0, 116, '<', 7,  0x82, 0,  45}));
   EXPECT_EQ(status, 3);
 }
 
 TEST(ScriptedFrontend, ShotsAreTakenAtTheNextKeyWait) {
   testing::TempDir dir;
   HeadlessFrontend headless;
-  ScriptedFrontend frontend(headless, Script("<shot:" + dir / "first" + ">x<shot:" + dir / "second" +
-                                             "><shot:" + dir / "third" + ">"));
+  ScriptedFrontend frontend(headless, Script("<shot:" + dir / "first" + ">x<shot:" +
+                                             dir / "second" + "><shot:" + dir / "third" + ">"));
   Machine machine(frontend);
   EXPECT_TRUE(machine.keypressed());
   machine.console.Write("1");
@@ -59,8 +59,9 @@ TEST(ScriptedFrontend, ShotsAreTakenAtTheNextKeyWait) {
   EXPECT_FALSE(dir.Exists("second.txt"));
   EXPECT_THROW(machine.readkey(), RunEnded);
   EXPECT_EQ(dir.Read("second.txt").substr(0, 2), "12");
-  EXPECT_EQ(dir.List(), "first.json first.png first.txt second.json second.png second.txt "
-                        "third.json third.png third.txt");
+  EXPECT_EQ(dir.List(),
+            "first.json first.png first.txt second.json second.png second.txt "
+            "third.json third.png third.txt");
   EXPECT_TRUE(frontend.Errors().empty());
 }
 
@@ -110,7 +111,8 @@ TEST(ScriptedFrontend, KeyWaitingAsksWhatAClickMeans) {
   ScriptedFrontend frontend(headless, Script("<click:1,400><click:2,401>"));
   Machine machine(frontend);
   {
-    ScopedMap<PointerMap> screen(machine.OnPointer, [&](const Pointer& p) { return ClickKeys(machine, p); });
+    ScopedMap<PointerMap> screen(machine.OnPointer,
+                                 [&](const Pointer& p) { return ClickKeys(machine, p); });
     EXPECT_FALSE(machine.keypressed());  // a click off the screen types nothing
   }
   EXPECT_FALSE(machine.OnPointer);  // the screen beneath had no map
@@ -125,10 +127,9 @@ TEST(HeadlessFrontend, RecordsTonesAndDelaysOnTheVirtualClock) {
   machine.nosound();
   machine.delay(1000);
   using E = HeadlessFrontend::Event;
-  EXPECT_EQ(headless.Events(), (std::deque<E>{{E::Tone, 2000, 0},
-                                              {E::Delay, 25, 0},
-                                              {E::Tone, 0, 25},
-                                              {E::Delay, 1000, 25}}));
+  EXPECT_EQ(headless.Events(),
+            (std::deque<E>{
+                {E::Tone, 2000, 0}, {E::Delay, 25, 0}, {E::Tone, 0, 25}, {E::Delay, 1000, 25}}));
   EXPECT_EQ(machine.ClockMs(), 1025u);
   for (int i = 0; i < 5000; ++i) machine.delay(1);
   EXPECT_EQ(headless.Events().size(), HeadlessFrontend::kEventsKept);

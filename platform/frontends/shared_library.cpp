@@ -20,7 +20,8 @@ std::string LoaderError(std::string_view name) {
 
 }  // namespace
 
-std::unique_ptr<SharedLibrary> SharedLibrary::Open(const char* name, Unload unload, std::string& error) {
+std::unique_ptr<SharedLibrary> SharedLibrary::Open(const char* name, Unload unload,
+                                                   std::string& error) {
   void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     error = std::string("cannot load ") + name + ": " + LoaderError(name);

@@ -48,8 +48,8 @@ struct LoadedApi {
 // Maps NAME and fills the table; nothing, with the reason in `error`, when
 // it cannot be mapped or lacks a function (`needs` then tells what would do).
 template <typename Api>
-std::optional<LoadedApi<Api>> LoadApi(const char* name, SharedLibrary::Unload unload, const char* needs,
-                                      std::string& error) {
+std::optional<LoadedApi<Api>> LoadApi(const char* name, SharedLibrary::Unload unload,
+                                      const char* needs, std::string& error) {
   std::unique_ptr<SharedLibrary> library = SharedLibrary::Open(name, unload, error);
   if (!library) return std::nullopt;
   Api api;

@@ -9,7 +9,8 @@ void SixelApi::Resolve(const SharedLibrary& library, std::string& missing) {
 }
 
 std::optional<LoadedApi<SixelApi>> LoadSixel(std::string& error) {
-  return LoadApi<SixelApi>(kSixelLibrary, SharedLibrary::Unload::OnClose, "libsixel 1.8 or later is needed", error);
+  return LoadApi<SixelApi>(kSixelLibrary, SharedLibrary::Unload::OnClose,
+                           "libsixel 1.8 or later is needed", error);
 }
 
 }  // namespace pc

@@ -71,7 +71,8 @@ bool WriteFile(const std::string& path, const std::string& content, std::string&
 
 std::string SnapshotText(const Machine& machine) {
   std::string text;
-  for (int row = 1; row <= TextScreen::kShownRows; ++row) text += RowText(machine.Screen, row) + "\n";
+  for (int row = 1; row <= TextScreen::kShownRows; ++row)
+    text += RowText(machine.Screen, row) + "\n";
   return text;
 }
 

@@ -32,7 +32,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) { return text.st
 // (the terminal's names and tables) that is not made to be unloaded.
 constexpr const char* kTinfoLibrary = "libtinfo.so.6";
 
-#define QV_TINFO_FUNCTIONS(X) X(setupterm) X(tigetnum) X(tigetflag) X(tigetstr) X(set_curterm) X(del_curterm)
+#define QV_TINFO_FUNCTIONS(X) \
+  X(setupterm) X(tigetnum) X(tigetflag) X(tigetstr) X(set_curterm) X(del_curterm)
 
 struct TinfoApi {
 #define QV_TINFO_MEMBER(name) decltype(&::name) name = nullptr;
@@ -76,14 +77,14 @@ TermDescription ReadTermDescription(int fd) {
     Key key;
   };
   static constexpr Named kKeys[] = {
-      {"kf1", {0, scan::F1}},   {"kf2", {0, scan::F2}},     {"kf3", {0, scan::F3}},
-      {"kf4", {0, scan::F4}},   {"kf5", {0, scan::F5}},     {"kf6", {0, scan::F6}},
-      {"kf7", {0, scan::F7}},   {"kf8", {0, scan::F8}},     {"kf9", {0, scan::F9}},
-      {"kf10", {0, scan::F10}}, {"kcuu1", {0, scan::Up}},   {"kcud1", {0, scan::Down}},
-      {"kcub1", {0, scan::Left}}, {"kcuf1", {0, scan::Right}}, {"khome", {0, scan::Home}},
-      {"kend", {0, scan::End}}, {"kpp", {0, scan::PgUp}},   {"knp", {0, scan::PgDn}},
-      {"kich1", {0, scan::Ins}}, {"kdch1", {0, scan::Del}}, {"kLFT5", {0, scan::CtrlLeft}},
-      {"kRIT5", {0, scan::CtrlRight}}, {"kcbt", {0, 15}},   {"kent", {13, 28}},
+      {"kf1", {0, scan::F1}},          {"kf2", {0, scan::F2}},      {"kf3", {0, scan::F3}},
+      {"kf4", {0, scan::F4}},          {"kf5", {0, scan::F5}},      {"kf6", {0, scan::F6}},
+      {"kf7", {0, scan::F7}},          {"kf8", {0, scan::F8}},      {"kf9", {0, scan::F9}},
+      {"kf10", {0, scan::F10}},        {"kcuu1", {0, scan::Up}},    {"kcud1", {0, scan::Down}},
+      {"kcub1", {0, scan::Left}},      {"kcuf1", {0, scan::Right}}, {"khome", {0, scan::Home}},
+      {"kend", {0, scan::End}},        {"kpp", {0, scan::PgUp}},    {"knp", {0, scan::PgDn}},
+      {"kich1", {0, scan::Ins}},       {"kdch1", {0, scan::Del}},   {"kLFT5", {0, scan::CtrlLeft}},
+      {"kRIT5", {0, scan::CtrlRight}}, {"kcbt", {0, 15}},           {"kent", {13, 28}},
   };
   for (const Named& named : kKeys) {
     const char* sequence = tinfo.tigetstr(const_cast<char*>(named.cap));
@@ -101,7 +102,7 @@ int TerminalColours(const TermEnvironment& env, const TermDescription& descripti
   const std::string_view term = env.term;
   if (term.find("256col") != std::string_view::npos) return 256;
   static constexpr std::string_view kColourFamilies[] = {
-      "xterm", "screen", "tmux", "rxvt", "vte", "gnome", "konsole", "alacritty",
+      "xterm", "screen",  "tmux",    "rxvt",    "vte", "gnome",  "konsole", "alacritty",
       "foot",  "wezterm", "ghostty", "contour", "st-", "mlterm", "putty"};
   for (std::string_view family : kColourFamilies) {
     if (StartsWith(term, family)) return 16;
@@ -145,8 +146,8 @@ int ProbeWaitMs(const TermEnvironment& env) {
   constexpr int kUnknown = 100, kNamedHere = 40;
   if (env.remote) return kUnknown;
   if (IsLinuxConsole(env)) return 0;
-  static constexpr std::string_view kNamedTerms[] = {"xterm-kitty", "xterm-ghostty", "foot", "alacritty",
-                                                     "wezterm", "contour", "mlterm"};
+  static constexpr std::string_view kNamedTerms[] = {
+      "xterm-kitty", "xterm-ghostty", "foot", "alacritty", "wezterm", "contour", "mlterm"};
   const bool named = !env.termProgram.empty() || env.kittyWindow || env.multiplexer ||
                      std::any_of(std::begin(kNamedTerms), std::end(kNamedTerms),
                                  [&env](std::string_view t) { return StartsWith(env.term, t); });

@@ -11,12 +11,12 @@
 namespace pc {
 
 struct TermEnvironment {
-  std::string term;         // TERM
-  std::string termProgram;  // TERM_PROGRAM
-  bool colourTerm = false;  // COLORTERM is set
-  bool kittyWindow = false; // KITTY_WINDOW_ID is set
-  bool multiplexer = false; // inside tmux or screen (TMUX, STY)
-  bool remote = false;      // logged in over ssh (SSH_CONNECTION, SSH_TTY)
+  std::string term;          // TERM
+  std::string termProgram;   // TERM_PROGRAM
+  bool colourTerm = false;   // COLORTERM is set
+  bool kittyWindow = false;  // KITTY_WINDOW_ID is set
+  bool multiplexer = false;  // inside tmux or screen (TMUX, STY)
+  bool remote = false;       // logged in over ssh (SSH_CONNECTION, SSH_TTY)
 
   static TermEnvironment FromProcess();
 };
@@ -25,7 +25,7 @@ struct TermEnvironment {
 struct TermDescription {
   bool known = false;  // the database has the terminal
   int colours = 0;
-  bool backColourErase = false;  // erasing fills with the current background
+  bool backColourErase = false;                   // erasing fills with the current background
   std::vector<std::pair<std::string, Key>> keys;  // escape sequences of keys
 };
 // Reads the description for the terminal on `fd`.

@@ -60,13 +60,21 @@ TEST(ProbeWaitMs, ShortWhereTheEnvironmentNamesATerminalHereNoneOnTheConsole) {
   TermEnvironment consoleOverSsh = Env("linux");
   consoleOverSsh.remote = true;
   const Case cases[] = {
-      {Env("xterm-256color"), 100}, {Env("vt220"), 100},  {Env(""), 100},
-      {Env("xterm-256color", "vscode"), 40}, {Env("xterm-kitty"), 40}, {Env("foot-extra"), 40},
-      {kitty, 40},                  {tmux, 40},           {overSsh, 100},
-      {Env("linux"), 0},            {consoleOverSsh, 100},
+      {Env("xterm-256color"), 100},
+      {Env("vt220"), 100},
+      {Env(""), 100},
+      {Env("xterm-256color", "vscode"), 40},
+      {Env("xterm-kitty"), 40},
+      {Env("foot-extra"), 40},
+      {kitty, 40},
+      {tmux, 40},
+      {overSsh, 100},
+      {Env("linux"), 0},
+      {consoleOverSsh, 100},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ProbeWaitMs(c.env), c.ms) << c.env.term << " " << c.env.termProgram << " remote " << c.env.remote;
+    EXPECT_EQ(ProbeWaitMs(c.env), c.ms)
+        << c.env.term << " " << c.env.termProgram << " remote " << c.env.remote;
   }
 }
 
@@ -86,7 +94,9 @@ TEST(ChooseGraphics, TheProbeDecidesTheNameOnlyWithoutAnAnswer) {
       {Env("xterm-256color"), {true, true, true}, GraphicsMode::Kitty},
       {Env("xterm-256color"), {true, false, true}, GraphicsMode::Sixel},
       {Env("xterm-256color"), {true, false, false}, GraphicsMode::HalfBlock},
-      {Env("xterm-kitty"), {true, false, false}, GraphicsMode::HalfBlock},  // answered without kitty
+      {Env("xterm-kitty"),
+       {true, false, false},
+       GraphicsMode::HalfBlock},  // answered without kitty
       {Env("xterm-kitty"), {false, false, false}, GraphicsMode::Kitty},
       {Env("xterm-256color", "WezTerm"), {false, false, false}, GraphicsMode::Kitty},
       {kittyWindow, {false, false, false}, GraphicsMode::Kitty},
@@ -105,12 +115,14 @@ TEST(ReadTermDescription, KeysAndColoursOfAKnownTerminal) {
   EXPECT_EQ(description.colours, 256);
   EXPECT_TRUE(description.backColourErase);
   bool f1 = false;
-  for (const auto& [sequence, key] : description.keys) f1 = f1 || (sequence == "\x1bOP" && key == Key{0, scan::F1});
+  for (const auto& [sequence, key] : description.keys)
+    f1 = f1 || (sequence == "\x1bOP" && key == Key{0, scan::F1});
   EXPECT_TRUE(f1);
 }
 
 TEST(TerminalCaps, CopiesGoThroughOsc52WhereTheTerminalTakesThem) {
-  const auto env = [](const char* term, const char* program = "", bool kitty = false, bool multiplexer = false) {
+  const auto env = [](const char* term, const char* program = "", bool kitty = false,
+                      bool multiplexer = false) {
     TermEnvironment e;
     e.term = term;
     e.termProgram = program;
@@ -132,7 +144,8 @@ TEST(TerminalCaps, CopiesGoThroughOsc52WhereTheTerminalTakesThem) {
       {env("xterm-256color"), false},  // xterm, VTE, Konsole
       {env("linux"), false},
   };
-  for (const Case& c : cases) EXPECT_EQ(CopiesThroughOsc52(c.env), c.copies) << c.env.term << " " << c.env.termProgram;
+  for (const Case& c : cases)
+    EXPECT_EQ(CopiesThroughOsc52(c.env), c.copies) << c.env.term << " " << c.env.termProgram;
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ TermCursor TextCursor(const Console& console, const BiosData& bios) {
 
 TermFrame TooSmallFrame(int cols, int rows, int needCols, int needRows) {
   TermFrame frame(cols, rows);
-  const std::string text = "The terminal is " + std::to_string(cols) + " x " + std::to_string(rows) +
-                           " characters; this screen needs " + std::to_string(needCols) + " x " +
-                           std::to_string(needRows) + ". Please make the terminal larger.";
+  const std::string text = "The terminal is " + std::to_string(cols) + " x " +
+                           std::to_string(rows) + " characters; this screen needs " +
+                           std::to_string(needCols) + " x " + std::to_string(needRows) +
+                           ". Please make the terminal larger.";
   // Word-wrapped to the terminal's width, from the top left.
   int col = 1, row = 1;
   std::size_t at = 0;

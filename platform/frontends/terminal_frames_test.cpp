@@ -11,9 +11,9 @@ namespace {
 
 TEST(TextScreenFrame, CellsFromVideoMemory) {
   TextScreen screen;
-  screen.Put(1, 1, 0x01, 0x1E);   // smiley, yellow on blue
-  screen.Put(80, 25, 0xC9, 0xCF); // double corner, white on red, blinking
-  screen.Put(5, 26, 'x', 0x07);   // below the shown rows
+  screen.Put(1, 1, 0x01, 0x1E);    // smiley, yellow on blue
+  screen.Put(80, 25, 0xC9, 0xCF);  // double corner, white on red, blinking
+  screen.Put(5, 26, 'x', 0x07);    // below the shown rows
   const TermFrame frame = TextScreenFrame(screen);
   ASSERT_EQ(frame.cols, 80);
   ASSERT_EQ(frame.rows, 25);
@@ -28,7 +28,8 @@ TEST(TextScreenFrame, NoCellHoldsAControlCharacter) {
   for (int b = 0; b < 256; ++b) screen.Put(b % 80 + 1, b / 80 + 1, static_cast<uint8_t>(b), 0x07);
   const TermFrame frame = TextScreenFrame(screen);
   for (const TermCell& cell : frame.cells) {
-    EXPECT_FALSE(cell.glyph < 0x20 || (cell.glyph >= 0x7F && cell.glyph < 0xA0)) << uint32_t{cell.glyph};
+    EXPECT_FALSE(cell.glyph < 0x20 || (cell.glyph >= 0x7F && cell.glyph < 0xA0))
+        << uint32_t{cell.glyph};
   }
 }
 

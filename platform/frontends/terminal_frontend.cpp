@@ -65,8 +65,8 @@ struct TerminalFrontend::State {
   Clock::time_point lastClick;
   TermMouse lastClickAt;
   bool lastClickSingle = false;  // the last click may begin a double click
-  Clock::time_point heldSince;  // when the last bytes the decoder holds came
-  bool lost = false;            // the terminal went away
+  Clock::time_point heldSince;   // when the last bytes the decoder holds came
+  bool lost = false;             // the terminal went away
   bool tone = false;
   // The picture of the graphics surface, while it is on the terminal.
   bool showingGraphics = false;
@@ -108,7 +108,8 @@ struct TerminalFrontend::State {
   }
 
   void Click(const TermMouse& mouse) {
-    std::optional<Pointer> pointer = TooSmall() ? std::nullopt : PointerOfReport(shownScreen, mouse);
+    std::optional<Pointer> pointer =
+        TooSmall() ? std::nullopt : PointerOfReport(shownScreen, mouse);
     if (!pointer) return;
     if (pointer->kind == Pointer::Kind::Click) {
       const Clock::time_point now = Clock::now();
@@ -135,20 +136,15 @@ struct TerminalFrontend::State {
   // Decoded keys, mouse reports and pastes join the queue; replies to our
   // queries are dropped here (the probe reads them itself).
   void TakeKeys(ProbeResult* probe = nullptr) {
-    if (const auto hold = decoder.HoldDelay(); hold && Clock::now() - heldSince >= milliseconds(*hold)) {
+    if (const auto hold = decoder.HoldDelay();
+        hold && Clock::now() - heldSince >= milliseconds(*hold)) {
       decoder.Expire();
     }
     while (const auto event = decoder.Next()) {
       switch (event->kind) {
-        case TermEvent::Kind::Key:
-          Typed(event->key);
-          break;
-        case TermEvent::Kind::Mouse:
-          Click(event->mouse);
-          break;
-        case TermEvent::Kind::Paste:
-          input.Paste(event->text);
-          break;
+        case TermEvent::Kind::Key: Typed(event->key); break;
+        case TermEvent::Kind::Mouse: Click(event->mouse); break;
+        case TermEvent::Kind::Paste: input.Paste(event->text); break;
         case TermEvent::Kind::DeviceAttributes:
           if (probe != nullptr) {
             // The first parameter is the terminal's class; sixel is attribute 4.
@@ -225,7 +221,8 @@ struct TerminalFrontend::State {
       image = KittyImage(EncodeGraphicsPng(surface), KittyPlacement(geometry));
     } else if (graphics == GraphicsMode::Sixel) {
       image = SixelImage(sixel->api, surface, SixelPlacement(geometry));
-      if (image.empty()) graphics = GraphicsMode::HalfBlock;  // the encoder failed: show what we can
+      if (image.empty())
+        graphics = GraphicsMode::HalfBlock;  // the encoder failed: show what we can
     }
     if (graphics == GraphicsMode::HalfBlock) {
       writer.Render(GraphicsPictureFrame(surface, geometry.cols, geometry.rows), TermCursor{}, out);
@@ -248,7 +245,8 @@ struct TerminalFrontend::State {
     if (lost) return;
     if (TooSmall()) {
       LeaveGraphics();
-      writer.Render(TooSmallFrame(geometry.cols, geometry.rows, kNeedCols, kNeedRows), TermCursor{}, out);
+      writer.Render(TooSmallFrame(geometry.cols, geometry.rows, kNeedCols, kNeedRows), TermCursor{},
+                    out);
       Send();
     } else if (machine.graphics.Shown()) {
       PresentGraphics(machine.graphics, mayDefer);
@@ -312,7 +310,8 @@ Key TerminalFrontend::WaitKey(Machine& machine) {
     if (auto next = s.input.Next(machine)) {
       Key key = *next;
       // The emulated Caps Lock decides: the terminal cannot tell its own.
-      if ((machine.Bios.KeyboardFlags & BiosData::kCapsLock) != 0 && key.ch >= 'a' && key.ch <= 'z') {
+      if ((machine.Bios.KeyboardFlags & BiosData::kCapsLock) != 0 && key.ch >= 'a' &&
+          key.ch <= 'z') {
         key.ch = static_cast<uint8_t>(key.ch - 'a' + 'A');
       }
       return key;

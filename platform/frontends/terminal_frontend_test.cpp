@@ -66,7 +66,8 @@ std::string WithoutSequences(std::string_view out) {
       while (++i < out.size() && !(out[i] >= 0x40 && out[i] <= 0x7E)) {
       }
     } else if (kind == '_' || kind == 'P' || kind == ']') {
-      while (++i < out.size() && !(out[i] == 0x1B && i + 1 < out.size() && out[i + 1] == '\\') && out[i] != 0x07) {
+      while (++i < out.size() && !(out[i] == 0x1B && i + 1 < out.size() && out[i + 1] == '\\') &&
+             out[i] != 0x07) {
       }
       if (i < out.size() && out[i] == 0x1B) ++i;
     }
@@ -83,17 +84,37 @@ TEST(TerminalFrontend, SequencesOfEachTerminalArriveAsDosPairs) {
   ASSERT_TRUE(child.Started());
   ASSERT_TRUE(AnswerProbe(child, kPlainAttributes));
   // xterm and VTE, then the Linux console, then rxvt's Ctrl+arrows.
-  child.Type("\x1bOP\x1b[15~\x1b[21~\x1b[A\x1bOB\x1b[5~\x1b[6~\x1b[H\x1b[F\x1b[2~\x1b[3~\x1b[1;5D\x1b[1;5C");
+  child.Type(
+      "\x1bOP\x1b[15~\x1b[21~\x1b[A\x1bOB\x1b[5~\x1b[6~\x1b[H\x1b[F\x1b[2~\x1b[3~\x1b[1;5D\x1b[1;"
+      "5C");
   child.Type("\x1b[[A\x1b[[E\x1b[1~\x1b[4~");
   child.Type("\x1bOd\x1bOc");
   child.Type("a\x7f\r\tq");
   ASSERT_TRUE(child.WaitReport(2 * 24));
-  const std::vector<Key> want = {
-      {0, scan::F1},   {0, scan::F5},   {0, scan::F10},      {0, scan::Up},        {0, scan::Down},
-      {0, scan::PgUp}, {0, scan::PgDn}, {0, scan::Home},     {0, scan::End},       {0, scan::Ins},
-      {0, scan::Del},  {0, scan::CtrlLeft}, {0, scan::CtrlRight}, {0, scan::F1},   {0, scan::F5},
-      {0, scan::Home}, {0, scan::End},  {0, scan::CtrlLeft}, {0, scan::CtrlRight}, {'a', 30},
-      {8, 14},         {13, 28},        {9, 15},             {'q', 16}};
+  const std::vector<Key> want = {{0, scan::F1},
+                                 {0, scan::F5},
+                                 {0, scan::F10},
+                                 {0, scan::Up},
+                                 {0, scan::Down},
+                                 {0, scan::PgUp},
+                                 {0, scan::PgDn},
+                                 {0, scan::Home},
+                                 {0, scan::End},
+                                 {0, scan::Ins},
+                                 {0, scan::Del},
+                                 {0, scan::CtrlLeft},
+                                 {0, scan::CtrlRight},
+                                 {0, scan::F1},
+                                 {0, scan::F5},
+                                 {0, scan::Home},
+                                 {0, scan::End},
+                                 {0, scan::CtrlLeft},
+                                 {0, scan::CtrlRight},
+                                 {'a', 30},
+                                 {8, 14},
+                                 {13, 28},
+                                 {9, 15},
+                                 {'q', 16}};
   EXPECT_EQ(KeysOf(child.report), want);
   EXPECT_TRUE(ExitedCleanly(child.Finish()));
 }
@@ -133,8 +154,9 @@ TEST(TerminalFrontend, MouseReportsAndPastesArriveAsTheKeysTheyStandFor) {
   // A paste types its characters; its Ctrl+C and Ctrl+Z signal nothing.
   child.Type("\x1b[200~ab\x03\x1a\r\nc\x1b[201~");
   ASSERT_TRUE(child.WaitReport(2 * 8));
-  EXPECT_EQ(KeysOf(child.report), (std::vector<Key>{{12, 5}, {'u', 0}, {'d', 0}, {7, 7}, {'D', 0},
-                                                    {'a', 0}, {'b', 0}, {'c', 0}}));
+  EXPECT_EQ(KeysOf(child.report),
+            (std::vector<Key>{
+                {12, 5}, {'u', 0}, {'d', 0}, {7, 7}, {'D', 0}, {'a', 0}, {'b', 0}, {'c', 0}}));
   child.Type("q");
   ASSERT_TRUE(child.WaitReport(2 * 9));
   EXPECT_TRUE(ExitedCleanly(child.Finish()));
@@ -142,7 +164,8 @@ TEST(TerminalFrontend, MouseReportsAndPastesArriveAsTheKeysTheyStandFor) {
 
 TEST(TerminalFrontend, CopiesGoToTheClipboardThroughOsc52WhereTheTerminalTakesThem) {
   for (const bool kitty : {true, false}) {
-    PtyChild child(80, 25, kitty ? std::map<std::string, std::string>{{"TERM", "xterm-kitty"}} : kXterm,
+    PtyChild child(80, 25,
+                   kitty ? std::map<std::string, std::string>{{"TERM", "xterm-kitty"}} : kXterm,
                    [](int report) {
                      auto frontend = OpenInChild();
                      Machine machine(*frontend);
@@ -217,7 +240,7 @@ TEST(TerminalFrontend, SendsOnlyWhatChanged) {
   const std::string& out = child.Output();
   const std::size_t one = out.find("<1>"), two = out.find("<2>"), three = out.find("<3>");
   EXPECT_NE(out.rfind("\x1b[2J", one), std::string::npos);  // one full paint first
-  EXPECT_EQ(two, one + 3);                                     // nothing when nothing changed
+  EXPECT_EQ(two, one + 3);                                  // nothing when nothing changed
   // A few bytes for one cell: the move, its colours, the glyph, the cursor back.
   EXPECT_LE(three - (two + 3), 24u) << out.substr(two + 3, three - two - 3);
   EXPECT_NE(out.find("X", two), std::string::npos);
@@ -282,13 +305,15 @@ TEST_P(TerminalRestore, SettingsAfterTheRunEqualThoseBefore) {
 }
 
 std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
-  static const char* const kNames[] = {"Normal", "Exception", "Exit", "Abort", "Sigterm", "Sighup", "CtrlC"};
+  static const char* const kNames[] = {"Normal",  "Exception", "Exit", "Abort",
+                                       "Sigterm", "Sighup",    "CtrlC"};
   return kNames[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, TerminalRestore,
-                         ::testing::Values(Ending::Normal, Ending::Exception, Ending::Exit, Ending::Abort,
-                                           Ending::Sigterm, Ending::Sighup, Ending::CtrlC),
+                         ::testing::Values(Ending::Normal, Ending::Exception, Ending::Exit,
+                                           Ending::Abort, Ending::Sigterm, Ending::Sighup,
+                                           Ending::CtrlC),
                          EndingName);
 
 TEST(TerminalFrontend, StopGivesTheTerminalBackAndContinueTakesItAgain) {
@@ -434,12 +459,14 @@ TEST_P(TerminalGraphics, ShowsTheSurfaceAndComesBackToText) {
   EXPECT_TRUE(ExitedCleanly(child.Finish()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachKind, TerminalGraphics,
-    ::testing::Values(GraphicsCase{"Kitty", "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", "\x1b_Ga=T,f=100"},
-                      GraphicsCase{"Sixel", "\x1b[?62;4;22c", "\x1bP"},
-                      GraphicsCase{"HalfBlocks", "\x1b[?62;22c", "\u2580"}),
-    [](const ::testing::TestParamInfo<GraphicsCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachKind, TerminalGraphics,
+                         ::testing::Values(GraphicsCase{"Kitty", "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c",
+                                                        "\x1b_Ga=T,f=100"},
+                                           GraphicsCase{"Sixel", "\x1b[?62;4;22c", "\x1bP"},
+                                           GraphicsCase{"HalfBlocks", "\x1b[?62;22c", "\u2580"}),
+                         [](const ::testing::TestParamInfo<GraphicsCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace pc

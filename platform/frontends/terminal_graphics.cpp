@@ -72,7 +72,8 @@ ImagePlacement SixelPlacement(const TermGeometry& g) {
 }
 
 std::string Base64(const std::vector<uint8_t>& bytes) {
-  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
   out.reserve((bytes.size() + 2) / 3 * 4);
   std::size_t i = 0;
@@ -117,10 +118,12 @@ std::string KittyImage(const std::vector<uint8_t>& png, const ImagePlacement& pl
 
 std::string KittyDeleteImages() { return "\x1b_Ga=d,d=A,q=2\x1b\\"; }
 
-std::string SixelImage(const SixelApi& sixel, const Graphics& graphics, const ImagePlacement& place) {
+std::string SixelImage(const SixelApi& sixel, const Graphics& graphics,
+                       const ImagePlacement& place) {
   const int width = graphics.Width(), height = graphics.Height();
   const std::vector<uint8_t>& pixels = graphics.Pixels();
-  if (place.width <= 0 || place.height <= 0 || pixels.size() < static_cast<std::size_t>(width * height)) {
+  if (place.width <= 0 || place.height <= 0 ||
+      pixels.size() < static_cast<std::size_t>(width * height)) {
     return {};
   }
   std::vector<unsigned char> scaled(static_cast<std::size_t>(place.width * place.height));
@@ -145,7 +148,8 @@ std::string SixelImage(const SixelApi& sixel, const Graphics& graphics, const Im
     sixel.dither_set_palette(dither, palette);
     sixel.dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
     sixel.output_set_palette_type(output, SIXEL_PALETTETYPE_RGB);
-    if (SIXEL_FAILED(sixel.encode(scaled.data(), place.width, place.height, 8, dither, output))) image.clear();
+    if (SIXEL_FAILED(sixel.encode(scaled.data(), place.width, place.height, 8, dither, output)))
+      image.clear();
   }
   if (output != nullptr) sixel.output_unref(output);
   if (dither != nullptr) sixel.dither_unref(dither);

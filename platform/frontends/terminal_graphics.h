@@ -37,7 +37,8 @@ std::string KittyDeleteImages();
 
 // The surface scaled to place.width x place.height, at its top left cell.
 // Empty when the encoder fails.
-std::string SixelImage(const SixelApi& sixel, const Graphics& graphics, const ImagePlacement& place);
+std::string SixelImage(const SixelApi& sixel, const Graphics& graphics,
+                       const ImagePlacement& place);
 
 std::string Base64(const std::vector<uint8_t>& bytes);
 

@@ -12,9 +12,14 @@ namespace pc {
 namespace {
 
 TEST(Base64, KnownVectors) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}};
+  const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                       {"f", "Zg=="},
+                                                       {"fo", "Zm8="},
+                                                       {"foo", "Zm9v"},
+                                                       {"foob", "Zm9vYg=="},
+                                                       {"fooba", "Zm9vYmE="},
+                                                       {"foobar", "Zm9vYmFy"},
+                                                       {"\xff\xfe", "//4="}};
   for (const auto& [plain, coded] : cases) {
     EXPECT_EQ(Base64(std::vector<uint8_t>(plain.begin(), plain.end())), coded);
   }
@@ -34,7 +39,8 @@ TEST(KittyImage, PngInChunksWithNoReplies) {
   std::string payload;
   int chunks = 0;
   bool last = false;
-  for (std::size_t at = out.find("\x1b_G", 1); at != std::string::npos; at = out.find("\x1b_G", at + 1)) {
+  for (std::size_t at = out.find("\x1b_G", 1); at != std::string::npos;
+       at = out.find("\x1b_G", at + 1)) {
     const std::size_t semicolon = out.find(';', at);
     const std::size_t end = out.find("\x1b\\", at);
     const std::string keys = out.substr(at + 3, semicolon - at - 3);
@@ -55,8 +61,8 @@ TEST(KittyImage, PngInChunksWithNoReplies) {
 TEST(ImagePlacements, FourByThreeCentredInWholeCells) {
   struct Case {
     TermGeometry geometry;
-    ImagePlacement kitty;   // col, row, cols, rows
-    ImagePlacement sixel;   // col, row, width, height
+    ImagePlacement kitty;  // col, row, cols, rows
+    ImagePlacement sixel;  // col, row, width, height
   };
   const Case cases[] = {
       // No pixel sizes told: cells twice as high as wide; sixel at 640 x 480.
@@ -103,9 +109,9 @@ TEST(SixelImage, TheSurfaceInSquarePixelsWithItsPalette) {
   unsigned char* pixels = nullptr;
   unsigned char* palette = nullptr;
   int width = 0, height = 0, colours = 0;
-  ASSERT_TRUE(SIXEL_SUCCEEDED(sixel_decode_raw(reinterpret_cast<unsigned char*>(const_cast<char*>(image.data())),
-                                               static_cast<int>(image.size()), &pixels, &width, &height,
-                                               &palette, &colours, nullptr)));
+  ASSERT_TRUE(SIXEL_SUCCEEDED(sixel_decode_raw(
+      reinterpret_cast<unsigned char*>(const_cast<char*>(image.data())),
+      static_cast<int>(image.size()), &pixels, &width, &height, &palette, &colours, nullptr)));
   EXPECT_EQ(width, 640);
   EXPECT_EQ(height, 480);
   EXPECT_LE(colours, 16);
@@ -121,10 +127,10 @@ TEST(SixelImage, TheSurfaceInSquarePixelsWithItsPalette) {
   const Rgb red = EgaRgb(graphics.Palette()[4]);
   const Rgb yellow = EgaRgb(graphics.Palette()[14]);
   const Rgb black = EgaRgb(graphics.Palette()[0]);
-  EXPECT_TRUE(same(rgbAt(10, 10), red)) << int{rgbAt(10, 10).r} << "," << int{rgbAt(10, 10).g} << ","
-                                        << int{rgbAt(10, 10).b};
-  EXPECT_TRUE(same(rgbAt(10, 237), red));     // row 237 of 480 is row 172 of 350
-  EXPECT_TRUE(same(rgbAt(10, 242), black));   // row 242 is row 176
+  EXPECT_TRUE(same(rgbAt(10, 10), red))
+      << int{rgbAt(10, 10).r} << "," << int{rgbAt(10, 10).g} << "," << int{rgbAt(10, 10).b};
+  EXPECT_TRUE(same(rgbAt(10, 237), red));    // row 237 of 480 is row 172 of 350
+  EXPECT_TRUE(same(rgbAt(10, 242), black));  // row 242 is row 176
   EXPECT_TRUE(same(rgbAt(630, 470), yellow));
   std::free(pixels);
   std::free(palette);

@@ -18,7 +18,8 @@ constexpr std::string_view kPasteEnd = "\x1b[201~";
 struct ScanTable {
   std::array<uint8_t, 128> scan{};
   constexpr void Row(const char* keys, int first) {
-    for (int i = 0; keys[i] != 0; ++i) scan[static_cast<unsigned char>(keys[i])] = static_cast<uint8_t>(first + i);
+    for (int i = 0; keys[i] != 0; ++i)
+      scan[static_cast<unsigned char>(keys[i])] = static_cast<uint8_t>(first + i);
   }
   constexpr ScanTable() {
     Row("1234567890-=", 2);
@@ -47,9 +48,11 @@ Key TypedKey(uint8_t byte) { return Key{byte, byte < 0x80 ? kScans.scan[byte] : 
 // A control byte as the terminal sends it for a key.
 Key ControlKey(uint8_t byte) {
   switch (byte) {
-    case 0x08: case 0x7F: return kBackspaceKey;
+    case 0x08:
+    case 0x7F: return kBackspaceKey;
     case 0x09: return kTabKey;
-    case 0x0A: case 0x0D: return kEnterKey;
+    case 0x0A:
+    case 0x0D: return kEnterKey;
     case 0x1B: return kEscKey;
     case 0x00: return Extended(3);  // Ctrl+2
     case 0x1C: return Key{byte, 43};
@@ -63,7 +66,8 @@ Key ControlKey(uint8_t byte) {
 // Alt with a letter, digit, '-' or '='; nothing for other characters, which
 // the BIOS gives no Alt code.
 std::optional<Key> AltKey(uint8_t byte) {
-  if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z')) return Extended(kScans.scan[byte]);
+  if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z'))
+    return Extended(kScans.scan[byte]);
   if (byte >= '1' && byte <= '9') return Extended(static_cast<uint8_t>(120 + byte - '1'));
   if (byte == '0') return Extended(129);
   if (byte == '-') return Extended(130);
@@ -105,7 +109,8 @@ std::optional<Key> CodeKey(int code, int modifierParam) {
     case 27: return kEscKey;
     case 13: return kEnterKey;
     case 9: return shift ? Extended(15) : kTabKey;
-    case 8: case 127: return kBackspaceKey;
+    case 8:
+    case 127: return kBackspaceKey;
     default: break;
   }
   if (code >= 0x20 && code < 0x7F) {
@@ -132,10 +137,12 @@ std::optional<TermEvent> KeyEvent(std::optional<Key> key) {
 // The key of a "CSI n ~" code: the VT220 editing keys and function keys.
 std::optional<uint8_t> TildeKey(int code) {
   switch (code) {
-    case 1: case 7: return scan::Home;
+    case 1:
+    case 7: return scan::Home;
     case 2: return scan::Ins;
     case 3: return scan::Del;
-    case 4: case 8: return scan::End;
+    case 4:
+    case 8: return scan::End;
     case 5: return scan::PgUp;
     case 6: return scan::PgDn;
     case 11: return scan::F1;
@@ -173,7 +180,8 @@ std::optional<uint8_t> FinalKey(char final) {
 // pad's scan codes.
 std::optional<Key> KeypadKey(char final) {
   static constexpr char kChars[] = "*+,-./0123456789";
-  static constexpr uint8_t kScanCodes[] = {55, 78, 51, 74, 83, 53, 82, 79, 80, 81, 75, 76, 77, 71, 72, 73};
+  static constexpr uint8_t kScanCodes[] = {55, 78, 51, 74, 83, 53, 82, 79,
+                                           80, 81, 75, 76, 77, 71, 72, 73};
   if (final == 'M') return kEnterKey;
   if (final == 'X') return TypedKey('=');
   if (final >= 'j' && final <= 'y') {
@@ -202,7 +210,8 @@ std::optional<Key> KeyDecoder::Fallback(std::string_view sequence) const {
 
 bool KeyDecoder::FallbackPrefix(std::string_view bytes) const {
   for (const auto& entry : fallback_) {
-    if (entry.first.size() > bytes.size() && std::string_view(entry.first).starts_with(bytes)) return true;
+    if (entry.first.size() > bytes.size() && std::string_view(entry.first).starts_with(bytes))
+      return true;
   }
   return false;
 }
@@ -346,7 +355,8 @@ KeyDecoder::Parse KeyDecoder::ParseCsi(std::string_view bytes) const {
   bool inSub = false, intermediate = false;
   char final = 0;
   for (;; ++i) {
-    if (i >= bytes.size()) return i > kLongest ? Parse::Done(bytes.size(), std::nullopt) : Parse::More();
+    if (i >= bytes.size())
+      return i > kLongest ? Parse::Done(bytes.size(), std::nullopt) : Parse::More();
     const auto b = static_cast<uint8_t>(bytes[i]);
     if (b >= '0' && b <= '9') {
       if (!inSub) current = (current < 0 ? 0 : current) * 10 + (b - '0');
@@ -408,16 +418,16 @@ KeyDecoder::Parse KeyDecoder::ParseCsi(std::string_view bytes) const {
     case '^':  // rxvt: Ctrl with an editing or function key
     case '@':  // rxvt: Ctrl+Shift
     case '$':  // rxvt: Shift
-      if (const auto code = TildeKey(first)) key = WithModifiers(*code, final == '$' ? 2 : final == '^' ? 5 : 6);
+      if (const auto code = TildeKey(first))
+        key = WithModifiers(*code, final == '$' ? 2 : final == '^' ? 5 : 6);
       break;
     case 'Z':
       key = Extended(15);  // Shift+Tab
       break;
-    case 'u':
-      key = CodeKey(first, modifiers);
-      break;
+    case 'u': key = CodeKey(first, modifiers); break;
     default:
-      if (const auto code = FinalKey(final); code && first == 1) key = WithModifiers(*code, modifiers);
+      if (const auto code = FinalKey(final); code && first == 1)
+        key = WithModifiers(*code, modifiers);
       break;
   }
   if (!key) key = Fallback(bytes.substr(0, length));
@@ -429,7 +439,8 @@ KeyDecoder::Parse KeyDecoder::ParseSs3(std::string_view bytes) const {
   int modifiers = 1;
   if (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') {
     modifiers = 0;
-    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') modifiers = modifiers * 10 + (bytes[i++] - '0');
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
+      modifiers = modifiers * 10 + (bytes[i++] - '0');
   }
   if (i >= bytes.size()) return Parse::More();
   const char final = bytes[i];

@@ -68,8 +68,8 @@ class KeyDecoder {
  private:
   struct Parse {
     enum class Result { NeedMore, Done } result = Result::Done;
-    std::size_t length = 0;             // bytes consumed
-    std::optional<TermEvent> event;     // nothing: consumed without an event
+    std::size_t length = 0;          // bytes consumed
+    std::optional<TermEvent> event;  // nothing: consumed without an event
 
     static Parse More() { return Parse{Result::NeedMore, 0, std::nullopt}; }
     static Parse Done(std::size_t n, std::optional<TermEvent> e = std::nullopt) {

@@ -64,51 +64,74 @@ TEST_P(TerminalSequences, DecodeToTheDosPair) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, TerminalSequences,
     ::testing::Values(
-        SequenceCase{"xterm F1", "\x1bOP", X(scan::F1)}, SequenceCase{"xterm F2", "\x1bOQ", X(scan::F2)},
-        SequenceCase{"xterm F3", "\x1bOR", X(scan::F3)}, SequenceCase{"xterm F4", "\x1bOS", X(scan::F4)},
-        SequenceCase{"xterm F5", "\x1b[15~", X(scan::F5)}, SequenceCase{"xterm F6", "\x1b[17~", X(scan::F6)},
-        SequenceCase{"xterm F7", "\x1b[18~", X(scan::F7)}, SequenceCase{"xterm F8", "\x1b[19~", X(scan::F8)},
-        SequenceCase{"xterm F9", "\x1b[20~", X(scan::F9)}, SequenceCase{"xterm F10", "\x1b[21~", X(scan::F10)},
-        SequenceCase{"xterm Up", "\x1b[A", X(scan::Up)}, SequenceCase{"xterm Down", "\x1b[B", X(scan::Down)},
-        SequenceCase{"xterm Right", "\x1b[C", X(scan::Right)}, SequenceCase{"xterm Left", "\x1b[D", X(scan::Left)},
+        SequenceCase{"xterm F1", "\x1bOP", X(scan::F1)},
+        SequenceCase{"xterm F2", "\x1bOQ", X(scan::F2)},
+        SequenceCase{"xterm F3", "\x1bOR", X(scan::F3)},
+        SequenceCase{"xterm F4", "\x1bOS", X(scan::F4)},
+        SequenceCase{"xterm F5", "\x1b[15~", X(scan::F5)},
+        SequenceCase{"xterm F6", "\x1b[17~", X(scan::F6)},
+        SequenceCase{"xterm F7", "\x1b[18~", X(scan::F7)},
+        SequenceCase{"xterm F8", "\x1b[19~", X(scan::F8)},
+        SequenceCase{"xterm F9", "\x1b[20~", X(scan::F9)},
+        SequenceCase{"xterm F10", "\x1b[21~", X(scan::F10)},
+        SequenceCase{"xterm Up", "\x1b[A", X(scan::Up)},
+        SequenceCase{"xterm Down", "\x1b[B", X(scan::Down)},
+        SequenceCase{"xterm Right", "\x1b[C", X(scan::Right)},
+        SequenceCase{"xterm Left", "\x1b[D", X(scan::Left)},
         SequenceCase{"application Up", "\x1bOA", X(scan::Up)},
         SequenceCase{"application Left", "\x1bOD", X(scan::Left)},
-        SequenceCase{"xterm Home", "\x1b[H", X(scan::Home)}, SequenceCase{"xterm End", "\x1b[F", X(scan::End)},
+        SequenceCase{"xterm Home", "\x1b[H", X(scan::Home)},
+        SequenceCase{"xterm End", "\x1b[F", X(scan::End)},
         SequenceCase{"application Home", "\x1bOH", X(scan::Home)},
         SequenceCase{"application End", "\x1bOF", X(scan::End)},
-        SequenceCase{"PgUp", "\x1b[5~", X(scan::PgUp)}, SequenceCase{"PgDn", "\x1b[6~", X(scan::PgDn)},
+        SequenceCase{"PgUp", "\x1b[5~", X(scan::PgUp)},
+        SequenceCase{"PgDn", "\x1b[6~", X(scan::PgDn)},
         SequenceCase{"Ins", "\x1b[2~", X(scan::Ins)}, SequenceCase{"Del", "\x1b[3~", X(scan::Del)},
         SequenceCase{"xterm Ctrl+Ins", "\x1b[2;5~", X(146)},
         SequenceCase{"xterm Ctrl+Left", "\x1b[1;5D", X(scan::CtrlLeft)},
         SequenceCase{"xterm Ctrl+Right", "\x1b[1;5C", X(scan::CtrlRight)},
-        SequenceCase{"linux F1", "\x1b[[A", X(scan::F1)}, SequenceCase{"linux F3", "\x1b[[C", X(scan::F3)},
-        SequenceCase{"linux F5", "\x1b[[E", X(scan::F5)}, SequenceCase{"linux Home", "\x1b[1~", X(scan::Home)},
+        SequenceCase{"linux F1", "\x1b[[A", X(scan::F1)},
+        SequenceCase{"linux F3", "\x1b[[C", X(scan::F3)},
+        SequenceCase{"linux F5", "\x1b[[E", X(scan::F5)},
+        SequenceCase{"linux Home", "\x1b[1~", X(scan::Home)},
         SequenceCase{"linux End", "\x1b[4~", X(scan::End)},
-        SequenceCase{"rxvt F1", "\x1b[11~", X(scan::F1)}, SequenceCase{"rxvt Home", "\x1b[7~", X(scan::Home)},
+        SequenceCase{"rxvt F1", "\x1b[11~", X(scan::F1)},
+        SequenceCase{"rxvt Home", "\x1b[7~", X(scan::Home)},
         SequenceCase{"rxvt End", "\x1b[8~", X(scan::End)},
         SequenceCase{"rxvt Ctrl+Left", "\x1bOd", X(scan::CtrlLeft)},
         SequenceCase{"rxvt Ctrl+Right", "\x1bOc", X(scan::CtrlRight)},
         SequenceCase{"rxvt Ctrl+Del", "\x1b[3^", X(scan::Del)},
         // The BIOS codes of modified keys.
         SequenceCase{"Shift+F1", "\x1b[1;2P", X(84)}, SequenceCase{"Ctrl+F5", "\x1b[15;5~", X(98)},
-        SequenceCase{"Alt+F10", "\x1b[21;3~", X(113)}, SequenceCase{"Ctrl+Home", "\x1b[1;5H", X(119)},
-        SequenceCase{"Ctrl+End", "\x1b[1;5F", X(117)}, SequenceCase{"Ctrl+PgUp", "\x1b[5;5~", X(132)},
-        SequenceCase{"Ctrl+PgDn", "\x1b[6;5~", X(118)}, SequenceCase{"Shift+Up", "\x1b[1;2A", X(scan::Up)},
+        SequenceCase{"Alt+F10", "\x1b[21;3~", X(113)},
+        SequenceCase{"Ctrl+Home", "\x1b[1;5H", X(119)},
+        SequenceCase{"Ctrl+End", "\x1b[1;5F", X(117)},
+        SequenceCase{"Ctrl+PgUp", "\x1b[5;5~", X(132)},
+        SequenceCase{"Ctrl+PgDn", "\x1b[6;5~", X(118)},
+        SequenceCase{"Shift+Up", "\x1b[1;2A", X(scan::Up)},
         SequenceCase{"Shift+Tab", "\x1b[Z", X(15)},
         // Single bytes.
-        SequenceCase{"DEL is Backspace", "\x7f", Key{8, 14}}, SequenceCase{"BS is Backspace", "\x08", Key{8, 14}},
-        SequenceCase{"CR is Enter", "\r", Key{13, 28}}, SequenceCase{"LF is Enter", "\n", Key{13, 28}},
-        SequenceCase{"Tab", "\t", Key{9, 15}}, SequenceCase{"letter", "a", Key{'a', 30}},
-        SequenceCase{"capital", "A", Key{'A', 30}}, SequenceCase{"slash", "/", Key{'/', 53}},
-        SequenceCase{"Ctrl+A", "\x01", Key{1, 30}},
-        SequenceCase{"key pad 7", "\x1bOw", Key{'7', 71}}, SequenceCase{"key pad Enter", "\x1bOM", Key{13, 28}},
+        SequenceCase{"DEL is Backspace", "\x7f", Key{8, 14}},
+        SequenceCase{"BS is Backspace", "\x08", Key{8, 14}},
+        SequenceCase{"CR is Enter", "\r", Key{13, 28}},
+        SequenceCase{"LF is Enter", "\n", Key{13, 28}}, SequenceCase{"Tab", "\t", Key{9, 15}},
+        SequenceCase{"letter", "a", Key{'a', 30}}, SequenceCase{"capital", "A", Key{'A', 30}},
+        SequenceCase{"slash", "/", Key{'/', 53}}, SequenceCase{"Ctrl+A", "\x01", Key{1, 30}},
+        SequenceCase{"key pad 7", "\x1bOw", Key{'7', 71}},
+        SequenceCase{"key pad Enter", "\x1bOM", Key{13, 28}},
         // UTF-8 of characters code page 437 has.
-        SequenceCase{"e acute", "\xc3\xa9", Key{0x82, 0}}, SequenceCase{"pound", "\xc2\xa3", Key{0x9C, 0}},
+        SequenceCase{"e acute", "\xc3\xa9", Key{0x82, 0}},
+        SequenceCase{"pound", "\xc2\xa3", Key{0x9C, 0}},
         SequenceCase{"box corner", "\xe2\x94\x8c", Key{0xDA, 0}},
         // Alt with letters and digits.
-        SequenceCase{"Alt+X", "\x1bx", X(45)}, SequenceCase{"Alt+1", "\x1b" "1", X(120)},
+        SequenceCase{"Alt+X", "\x1bx", X(45)},
+        SequenceCase{"Alt+1",
+                     "\x1b"
+                     "1",
+                     X(120)},
         // kitty's own key reports.
-        SequenceCase{"kitty Esc", "\x1b[27u", Key{27, 1}}, SequenceCase{"kitty Ctrl+A", "\x1b[97;5u", Key{1, 30}}),
+        SequenceCase{"kitty Esc", "\x1b[27u", Key{27, 1}},
+        SequenceCase{"kitty Ctrl+A", "\x1b[97;5u", Key{1, 30}}),
     SequenceName);
 
 TEST(KeyDecoder, RepliesAreEventsNeverKeys) {
@@ -155,10 +178,10 @@ TEST(KeyDecoder, WhatTheDelayResolves) {
       {"\x1b", {{27, 1}}},
       {"\x1b\x1b", {{27, 1}, {27, 1}}},
       {"\x1b[", {{27, 1}, {'[', 26}}},
-      {"\x1bO", {X(24)}},        // Alt+O
-      {"\x1b[1;5", {}},          // a sequence cut short is no key
-      {"\x1b_Gi=31", {}},        // nor a reply cut short
-      {"\xc3", {}},              // nor half a character
+      {"\x1bO", {X(24)}},  // Alt+O
+      {"\x1b[1;5", {}},    // a sequence cut short is no key
+      {"\x1b_Gi=31", {}},  // nor a reply cut short
+      {"\xc3", {}},        // nor half a character
       {"\x1b!", {{27, 1}, {'!', 2}}},
   };
   for (const Case& c : cases) {
@@ -174,14 +197,18 @@ TEST(KeyDecoder, TerminfoSequencesForKeysTheTableLacks) {
   decoder.AddKeySequence("\x1b[25~", X(scan::F3));
   decoder.AddKeySequence("\x1bXY", X(scan::F7));
   decoder.AddKeySequence("\x7f", X(scan::Del));  // a single byte keeps its own meaning
-  EXPECT_EQ(Decode(decoder, "\x1b[25~\x1bXY\x7f"), (std::vector<Key>{X(scan::F3), X(scan::F7), Key{8, 14}}));
+  EXPECT_EQ(Decode(decoder, "\x1b[25~\x1bXY\x7f"),
+            (std::vector<Key>{X(scan::F3), X(scan::F7), Key{8, 14}}));
   // A prefix of a known sequence waits for the rest.
   EXPECT_TRUE(Decode(decoder, "\x1bX").empty());
   EXPECT_EQ(Decode(decoder, "Y"), std::vector<Key>{X(scan::F7)});
 }
 
 TEST(KeyDecoder, CharactersOutsideCodePage437AreDropped) {
-  EXPECT_EQ(Decode("\xe2\x82\xac" "a\xff" "b"), (std::vector<Key>{{'a', 30}, {'b', 48}}));
+  EXPECT_EQ(Decode("\xe2\x82\xac"
+                   "a\xff"
+                   "b"),
+            (std::vector<Key>{{'a', 30}, {'b', 48}}));
 }
 
 }  // namespace
@@ -198,7 +225,8 @@ TEST(KeyDecoder, AnyByteStreamIsTakenWhole) {
     seed = seed * 1103515245u + 12345u;
     return (seed >> 16) % n;
   };
-  static constexpr char kBytes[] = "\x1b\x1b\x1b[[O_;;:?~^$u12345ABCDPQRSZcGM\x07\\\x7f\x80\xc3\xe2\xa9\r\n";
+  static constexpr char kBytes[] =
+      "\x1b\x1b\x1b[[O_;;:?~^$u12345ABCDPQRSZcGM\x07\\\x7f\x80\xc3\xe2\xa9\r\n";
   KeyDecoder decoder;
   for (int piece = 0; piece < 2000; ++piece) {
     std::string bytes;
@@ -259,7 +287,9 @@ std::string Describe(const std::vector<TermEvent>& events) {
   std::string out;
   for (const TermEvent& e : events) {
     switch (e.kind) {
-      case TermEvent::Kind::Key: out += "key " + std::to_string(e.key.ch) + "/" + std::to_string(e.key.scan); break;
+      case TermEvent::Kind::Key:
+        out += "key " + std::to_string(e.key.ch) + "/" + std::to_string(e.key.scan);
+        break;
       case TermEvent::Kind::Mouse:
         out += "mouse " + std::to_string(e.mouse.button) + " " + std::to_string(e.mouse.col) + "," +
                std::to_string(e.mouse.row) + (e.mouse.press ? " down" : " up");
@@ -279,12 +309,18 @@ TEST(TerminalMouse, SgrReportsDecodeToTheirButtonCellAndState) {
     std::vector<TermEvent> events;
   };
   const Case cases[] = {
-      {"left press and release", "\x1b[<0;12;5M\x1b[<0;12;5m", {MouseOf(0, 12, 5, true), MouseOf(0, 12, 5, false)}},
+      {"left press and release",
+       "\x1b[<0;12;5M\x1b[<0;12;5m",
+       {MouseOf(0, 12, 5, true), MouseOf(0, 12, 5, false)}},
       {"right button", "\x1b[<2;1;1M", {MouseOf(2, 1, 1, true)}},
-      {"wheel up and down", "\x1b[<64;40;10M\x1b[<65;40;10M", {MouseOf(64, 40, 10, true), MouseOf(65, 40, 10, true)}},
+      {"wheel up and down",
+       "\x1b[<64;40;10M\x1b[<65;40;10M",
+       {MouseOf(64, 40, 10, true), MouseOf(65, 40, 10, true)}},
       {"ctrl with left", "\x1b[<16;3;4M", {MouseOf(16, 3, 4, true)}},
       {"a drag reports motion", "\x1b[<32;200;300M", {MouseOf(32, 200, 300, true)}},
-      {"a key around it", "a\x1b[<0;9;9Mb", {KeyOf({'a', 30}), MouseOf(0, 9, 9, true), KeyOf({'b', 48})}},
+      {"a key around it",
+       "a\x1b[<0;9;9Mb",
+       {KeyOf({'a', 30}), MouseOf(0, 9, 9, true), KeyOf({'b', 48})}},
       {"no parameters", "\x1b[<M", {MouseOf(0, 1, 1, true)}},
       {"huge numbers are held", "\x1b[<0;99999999;7M", {MouseOf(0, 1'000'000, 7, true)}},
       {"the legacy X10 report is no key", "\x1b[M", {}},
@@ -309,18 +345,26 @@ TEST(TerminalPaste, ABracketedPasteIsTextWithoutControlBytes) {
   };
   const Case cases[] = {
       {"a number", "\x1b[200~12.50\x1b[201~", {PasteOf("12.50")}},
-      {"keys around it", "a\x1b[200~x\x1b[201~b", {KeyOf({'a', 30}), PasteOf("x"), KeyOf({'b', 48})}},
+      {"keys around it",
+       "a\x1b[200~x\x1b[201~b",
+       {KeyOf({'a', 30}), PasteOf("x"), KeyOf({'b', 48})}},
       {"control bytes are dropped, Ctrl+C too",
-       "\x1b[200~1\x03" "2\x1a" "3\r\n4\t5\x1b[A6\x7f\x1b[201~",
+       "\x1b[200~1\x03"
+       "2\x1a"
+       "3\r\n4\t5\x1b[A6\x7f\x1b[201~",
        {PasteOf("12345[A6")}},
-      {"UTF-8 becomes code page 437", "\x1b[200~é│€\x1b[201~", {PasteOf("\x82" "\xB3")}},
+      {"UTF-8 becomes code page 437",
+       "\x1b[200~é│€\x1b[201~",
+       {PasteOf("\x82"
+                "\xB3")}},
       {"an empty paste is nothing", "\x1b[200~\x1b[201~q", {KeyOf({'q', 16})}},
       {"a paste that never ends ends with what came", "\x1b[200~12\x1b[20", {PasteOf("12[20")}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Describe(Events(c.bytes)), Describe(c.events)) << c.what;
     EXPECT_EQ(Describe(Events(c.bytes, 1)), Describe(c.events)) << c.what << ", a byte at a time";
-    EXPECT_EQ(Describe(Events(c.bytes, 5)), Describe(c.events)) << c.what << ", five bytes at a time";
+    EXPECT_EQ(Describe(Events(c.bytes, 5)), Describe(c.events))
+        << c.what << ", five bytes at a time";
   }
 }
 

@@ -81,7 +81,8 @@ class HalfCells {
         for (int e = 0; e < 16; ++e) around[e] += h[e];
       }
     }
-    const int background = static_cast<int>(std::max_element(around.begin(), around.end()) - around.begin());
+    const int background =
+        static_cast<int>(std::max_element(around.begin(), around.end()) - around.begin());
     int best = background;
     double bestScore = 0;
     for (int e = 0; e < 16; ++e) {
@@ -108,7 +109,9 @@ class HalfCells {
   }
 
  private:
-  const Histogram& At(int i, int j) const { return counts_[static_cast<std::size_t>(j) * cols_ + i]; }
+  const Histogram& At(int i, int j) const {
+    return counts_[static_cast<std::size_t>(j) * cols_ + i];
+  }
   Histogram& At(int i, int j) { return counts_[static_cast<std::size_t>(j) * cols_ + i]; }
   int cols_, halfRows_;
   std::vector<Histogram> counts_;
@@ -120,8 +123,8 @@ bool Drawable(const Graphics& graphics) {
 }
 
 // The picture into `frame` at `area`.
-void PaintPicture(const HalfCells& cells, const std::array<uint8_t, 16>& colour, const CellArea& area,
-                  TermFrame& frame) {
+void PaintPicture(const HalfCells& cells, const std::array<uint8_t, 16>& colour,
+                  const CellArea& area, TermFrame& frame) {
   for (int row = 0; row < area.rows; ++row) {
     for (int col = 0; col < area.cols; ++col) {
       const uint8_t top = colour[cells.Entry(col, 2 * row)];
@@ -141,8 +144,8 @@ void PaintPicture(const HalfCells& cells, const std::array<uint8_t, 16>& colour,
 
 // Each text over the picture, its characters in its colour on the colour
 // of the picture around them.
-void OverlayTexts(const Graphics& graphics, const HalfCells& cells, const std::array<uint8_t, 16>& colour,
-                  const CellArea& area, TermFrame& frame) {
+void OverlayTexts(const Graphics& graphics, const HalfCells& cells,
+                  const std::array<uint8_t, 16>& colour, const CellArea& area, TermFrame& frame) {
   const std::vector<PlacedChar> placed =
       PlaceTexts(graphics.TextsShown(), graphics.Width(), graphics.Height(), area.cols, area.rows);
   for (const PlacedChar& c : placed) {

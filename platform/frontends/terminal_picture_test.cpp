@@ -79,10 +79,11 @@ TEST(HalfBlockPlacement, TheLargestFourThirdsAreaCentred) {
     CellArea want;
   };
   const Case cases[] = {
-      {80, 25, {7, 1, 67, 25}},   {120, 40, {7, 1, 107, 40}}, {80, 100, {1, 36, 80, 30}},
-      {500, 200, {1, 7, 500, 188}}, {1, 1, {1, 1, 1, 1}},      {0, 25, {1, 1, 0, 0}},
+      {80, 25, {7, 1, 67, 25}},     {120, 40, {7, 1, 107, 40}}, {80, 100, {1, 36, 80, 30}},
+      {500, 200, {1, 7, 500, 188}}, {1, 1, {1, 1, 1, 1}},       {0, 25, {1, 1, 0, 0}},
   };
-  for (const Case& c : cases) EXPECT_EQ(HalfBlockPlacement(c.cols, c.rows), c.want) << c.cols << "x" << c.rows;
+  for (const Case& c : cases)
+    EXPECT_EQ(HalfBlockPlacement(c.cols, c.rows), c.want) << c.cols << "x" << c.rows;
 }
 
 TEST(HalfBlockFrame, EveryThinLineMarkAndGridlineKeepsItsCells) {
@@ -96,11 +97,11 @@ TEST(HalfBlockFrame, EveryThinLineMarkAndGridlineKeepsItsCells) {
     int x1, y1, x2, y2;
   };
   std::vector<Feature> features = {
-      {14, 0, 100, 639, 100},   // horizontal
-      {12, 300, 0, 300, 349},   // vertical
-      {10, 0, 0, 639, 349},     // diagonal
-      {13, 50, 200, 50, 204},   // a tick mark
-      {15, 400, 120, 400, 349}, // the axis beside the bar
+      {14, 0, 100, 639, 100},    // horizontal
+      {12, 300, 0, 300, 349},    // vertical
+      {10, 0, 0, 639, 349},      // diagonal
+      {13, 50, 200, 50, 204},    // a tick mark
+      {15, 400, 120, 400, 349},  // the axis beside the bar
   };
   for (int y = 25; y < 350; y += 25) {
     if (y != 100) features.push_back({8, 560, y, 639, y});  // gridlines every 25 rows
@@ -116,7 +117,8 @@ TEST(HalfBlockFrame, EveryThinLineMarkAndGridlineKeepsItsCells) {
   for (int y = 0; y < 350; ++y) {
     for (int x = 0; x < 640; ++x) {
       const auto kind = std::find(kinds.begin(), kinds.end(), static_cast<int>(g.getpixel(x, y)));
-      if (kind != kinds.end()) owner[static_cast<std::size_t>(y) * 640 + x] = static_cast<int>(kind - kinds.begin());
+      if (kind != kinds.end())
+        owner[static_cast<std::size_t>(y) * 640 + x] = static_cast<int>(kind - kinds.begin());
     }
   }
   for (const auto& [cols, rows] : {std::pair{80, 25}, {120, 40}, {67, 25}, {200, 60}}) {
@@ -128,7 +130,8 @@ TEST(HalfBlockFrame, EveryThinLineMarkAndGridlineKeepsItsCells) {
       for (int x = 0; x < 640; ++x) {
         const int o = owner[static_cast<std::size_t>(y) * 640 + x];
         if (o == -1) continue;
-        int& a = alone[static_cast<std::size_t>(Part(y, 2 * area.rows, 350)) * area.cols + Part(x, area.cols, 640)];
+        int& a = alone[static_cast<std::size_t>(Part(y, 2 * area.rows, 350)) * area.cols +
+                       Part(x, area.cols, 640)];
         a = a == -1 || a == o ? o : -2;
       }
     }
@@ -138,7 +141,8 @@ TEST(HalfBlockFrame, EveryThinLineMarkAndGridlineKeepsItsCells) {
         const int a = alone[static_cast<std::size_t>(j) * area.cols + i];
         if (a < 0) continue;
         ++crossed[static_cast<std::size_t>(a)];
-        shown[static_cast<std::size_t>(a)] += HalfCellColour(frame, area, i, j) == kinds[static_cast<std::size_t>(a)];
+        shown[static_cast<std::size_t>(a)] +=
+            HalfCellColour(frame, area, i, j) == kinds[static_cast<std::size_t>(a)];
       }
     }
     for (std::size_t k = 0; k < kinds.size(); ++k) {
@@ -146,7 +150,8 @@ TEST(HalfBlockFrame, EveryThinLineMarkAndGridlineKeepsItsCells) {
       EXPECT_EQ(shown[k], crossed[k]) << cols << "x" << rows << " colour " << kinds[k];
     }
     // The bar stays a bar.
-    EXPECT_EQ(HalfCellColour(frame, area, Part(460, area.cols, 640), Part(300, 2 * area.rows, 350)), 4);
+    EXPECT_EQ(HalfCellColour(frame, area, Part(460, area.cols, 640), Part(300, 2 * area.rows, 350)),
+              4);
   }
 }
 

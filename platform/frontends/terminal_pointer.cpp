@@ -24,7 +24,8 @@ void InCells(ScreenOnTerminal& screen, const Place& place) {
 
 ScreenOnTerminal TextOnTerminal() { return ScreenOnTerminal{}; }
 
-ScreenOnTerminal PictureOnTerminal(GraphicsMode mode, const TermGeometry& g, int width, int height) {
+ScreenOnTerminal PictureOnTerminal(GraphicsMode mode, const TermGeometry& g, int width,
+                                   int height) {
   ScreenOnTerminal screen;
   screen.width = width;
   screen.height = height;

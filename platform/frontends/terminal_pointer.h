@@ -24,7 +24,8 @@ struct ScreenOnTerminal {
 ScreenOnTerminal TextOnTerminal();
 // The graphics surface of width x height pixels as `mode` shows it on a
 // terminal of `geometry`.
-ScreenOnTerminal PictureOnTerminal(GraphicsMode mode, const TermGeometry& geometry, int width, int height);
+ScreenOnTerminal PictureOnTerminal(GraphicsMode mode, const TermGeometry& geometry, int width,
+                                   int height);
 
 // The pixel under the centre of cell (col, row); nothing outside the screen.
 std::optional<Pointer> PointerAt(const ScreenOnTerminal& screen, int col, int row);

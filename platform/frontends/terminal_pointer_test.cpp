@@ -32,13 +32,15 @@ TEST(TerminalPointer, ThePictureIsWhereItWasPlaced) {
   EXPECT_EQ(PointerAt(kitty, 34 + 133, 50), std::nullopt);
   // The half-block picture: the largest 4:3 area of half cells, centred;
   // at 80 x 25 that is 66 x 25 cells from column 8.
-  const ScreenOnTerminal half = PictureOnTerminal(GraphicsMode::HalfBlock, {80, 25, 0, 0}, 640, 350);
+  const ScreenOnTerminal half =
+      PictureOnTerminal(GraphicsMode::HalfBlock, {80, 25, 0, 0}, 640, 350);
   const CellArea area = HalfBlockPlacement(80, 25);
   EXPECT_EQ(PointerAt(half, area.col - 1, 1), std::nullopt);
   EXPECT_EQ(PointerAt(half, area.col, 1), Click(640 / (2 * area.cols), 7));
   EXPECT_EQ(PointerAt(half, area.col + area.cols - 1, 25)->y, 343);
   // Sixel at 640 x 480 pixels in cells of 8 x 16 from the top left.
-  const ScreenOnTerminal sixel = PictureOnTerminal(GraphicsMode::Sixel, {80, 31, 640, 496}, 640, 350);
+  const ScreenOnTerminal sixel =
+      PictureOnTerminal(GraphicsMode::Sixel, {80, 31, 640, 496}, 640, 350);
   EXPECT_EQ(PointerAt(sixel, 80, 30), Click(636, 344));
   EXPECT_EQ(PointerAt(sixel, 1, 31), std::nullopt);
 }

@@ -45,7 +45,8 @@ class PtyChild {
   // cols x rows pseudo-terminal with `settings`, with the environment's
   // terminal variables replaced by `env`. The body's result is the exit code.
   PtyChild(int cols, int rows, const std::map<std::string, std::string>& env,
-           const std::function<int(int report)>& body, const termios& settings = DefaultPtyTermios()) {
+           const std::function<int(int report)>& body,
+           const termios& settings = DefaultPtyTermios()) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) return;
     winsize size{};
@@ -55,8 +56,8 @@ class PtyChild {
     pid_ = forkpty(&master_, nullptr, &start, &size);
     if (pid_ == 0) {
       ::close(pipeFds[0]);
-      for (const char* name : {"TERM", "TERM_PROGRAM", "COLORTERM", "KITTY_WINDOW_ID", "TMUX", "STY", "SSH_CONNECTION",
-                               "SSH_TTY"}) {
+      for (const char* name : {"TERM", "TERM_PROGRAM", "COLORTERM", "KITTY_WINDOW_ID", "TMUX",
+                               "STY", "SSH_CONNECTION", "SSH_TTY"}) {
         ::unsetenv(name);
       }
       for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
@@ -138,9 +139,11 @@ class PtyChild {
  private:
   // One round of reading; false at the deadline or when nothing is left.
   bool Pump(Clock::time_point end, bool wantReport) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
     if (left <= 0) return false;
-    pollfd fds[2] = {{masterClosed_ ? -1 : master_, POLLIN, 0}, {reportClosed_ ? -1 : report_, POLLIN, 0}};
+    pollfd fds[2] = {{masterClosed_ ? -1 : master_, POLLIN, 0},
+                     {reportClosed_ ? -1 : report_, POLLIN, 0}};
     if (masterClosed_ && (reportClosed_ || !wantReport)) return false;
     if (::poll(fds, 2, static_cast<int>(left)) <= 0) return false;
     char buffer[8192];

@@ -88,10 +88,13 @@ std::vector<PlacedChar> PlaceTexts(const std::vector<DrawnText>& texts, int surf
     // left out whole rather than mixed into them.
     const std::string& text = t->text;
     for (std::size_t k = 0; k < text.size();) {
-      const auto cell = [&](std::size_t i) { return cellAt(t->vertical, line.first + static_cast<int>(i), across); };
+      const auto cell = [&](std::size_t i) {
+        return cellAt(t->vertical, line.first + static_cast<int>(i), across);
+      };
       if (text[k] == ' ') {
         const int at = cell(k);
-        if (at >= 0 && state[static_cast<std::size_t>(at)] == Cell::Picture) put(at, ' ', Cell::Blank);
+        if (at >= 0 && state[static_cast<std::size_t>(at)] == Cell::Picture)
+          put(at, ' ', Cell::Blank);
         ++k;
         continue;
       }
@@ -102,7 +105,8 @@ std::vector<PlacedChar> PlaceTexts(const std::vector<DrawnText>& texts, int surf
         clear = clear && (at < 0 || state[static_cast<std::size_t>(at)] != Cell::Character);
       }
       for (std::size_t i = k; clear && i < end; ++i) {
-        if (const int at = cell(i); at >= 0) put(at, static_cast<uint8_t>(text[i]), Cell::Character);
+        if (const int at = cell(i); at >= 0)
+          put(at, static_cast<uint8_t>(text[i]), Cell::Character);
       }
       k = end;
     }

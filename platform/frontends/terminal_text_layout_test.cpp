@@ -9,7 +9,8 @@ namespace {
 
 // The placed characters as rows of text, '.' where the picture shows.
 std::vector<std::string> Rows(const std::vector<PlacedChar>& placed, int cols, int rows) {
-  std::vector<std::string> out(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(cols), '.'));
+  std::vector<std::string> out(static_cast<std::size_t>(rows),
+                               std::string(static_cast<std::size_t>(cols), '.'));
   for (const PlacedChar& c : placed) {
     char& cell = out[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.col)];
     EXPECT_EQ(cell, '.') << "two characters in cell " << c.col << "," << c.row;
@@ -26,7 +27,8 @@ DrawnText Text(std::string s, int x, int y, uint8_t colour = 15) {
 }
 
 TEST(PlaceTexts, EachTextAtItsPlaceInItsColour) {
-  const auto placed = PlaceTexts({Text("Sales", 40, 0, 14), Text("  1.5 x", 0, 40, 3)}, 160, 80, 20, 10);
+  const auto placed =
+      PlaceTexts({Text("Sales", 40, 0, 14), Text("  1.5 x", 0, 40, 3)}, 160, 80, 20, 10);
   const std::vector<std::string> rows = Rows(placed, 20, 10);
   EXPECT_EQ(rows[0], ".....Sales..........");
   EXPECT_EQ(rows[5], "  1.5 x.............");
@@ -51,7 +53,8 @@ TEST(PlaceTexts, UpwardTextReadsTopToBottom) {
 TEST(PlaceTexts, CrowdedLinesMoveToFreeRowsThenLaterTextWins) {
   // Four lines 4 pixels apart fall on two rows: they spread to free rows.
   const std::vector<std::string> spread =
-      Rows(PlaceTexts({Text("+ 12.5", 40, 32), Text("+  7", 56, 36), Text("*  3", 56, 40), Text("= 58.5", 40, 44)},
+      Rows(PlaceTexts({Text("+ 12.5", 40, 32), Text("+  7", 56, 36), Text("*  3", 56, 40),
+                       Text("= 58.5", 40, 44)},
                       160, 80, 20, 10),
            20, 10);
   EXPECT_EQ(spread[3], ".....+ 12.5.........");
@@ -78,8 +81,10 @@ TEST(PlaceTexts, BlanksOfOneTextNeverCoverTheCharactersOfAnother) {
 }
 
 TEST(PlaceTexts, NothingOutsideThePicture) {
-  const std::vector<DrawnText> texts = {Text("far right text", 150, 10), Text("left", -20, 10),
-                                        Text("below", 0, 200), Text("above", 0, -30),
+  const std::vector<DrawnText> texts = {Text("far right text", 150, 10),
+                                        Text("left", -20, 10),
+                                        Text("below", 0, 200),
+                                        Text("above", 0, -30),
                                         {"vertical down", 150, 60, 104, 8, true, 15}};
   for (const auto& [cols, rows] : {std::pair{20, 10}, {1, 1}, {3, 2}, {500, 200}}) {
     for (const PlacedChar& c : PlaceTexts(texts, 160, 80, cols, rows)) {

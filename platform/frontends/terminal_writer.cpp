@@ -157,7 +157,8 @@ void TerminalWriter::Render(const TermFrame& frame, const TermCursor& cursor, st
     for (int col = 1; col <= frame.cols; ++col) {
       if (!full && LooksSame(frame.At(col, row), shown_.At(col, row))) continue;
       MoveTo(frame, col, row, out);
-      if (const int run = caps_.eraseChars ? BlankRun(frame, col, row, full) : 0; run >= kMinErase) {
+      if (const int run = caps_.eraseChars ? BlankRun(frame, col, row, full) : 0;
+          run >= kMinErase) {
         // ECH leaves the cursor where it is.
         SetColours(frame.At(col, row), out);
         out += "\x1b[";

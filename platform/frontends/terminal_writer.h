@@ -25,7 +25,9 @@ struct TermFrame {
   TermFrame() = default;
   TermFrame(int c, int r) : cols(c), rows(r), cells(static_cast<std::size_t>(c * r)) {}
   // 1-based.
-  TermCell& At(int col, int row) { return cells[static_cast<std::size_t>((row - 1) * cols + col - 1)]; }
+  TermCell& At(int col, int row) {
+    return cells[static_cast<std::size_t>((row - 1) * cols + col - 1)];
+  }
   const TermCell& At(int col, int row) const {
     return cells[static_cast<std::size_t>((row - 1) * cols + col - 1)];
   }

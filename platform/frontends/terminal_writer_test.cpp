@@ -76,13 +76,22 @@ TEST(TerminalWriterColours, PcColoursAsSgr) {
     const char* sgr;
   };
   const Case cases[] = {
-      {0, 0, true, "\x1b[30;40m"},  {1, 0, true, "\x1b[34;40m"},  {2, 0, true, "\x1b[32;40m"},
-      {3, 0, true, "\x1b[36;40m"},  {4, 0, true, "\x1b[31;40m"},  {5, 0, true, "\x1b[35;40m"},
-      {6, 0, true, "\x1b[33;40m"},  {7, 0, true, "\x1b[37;40m"},  {8, 0, true, "\x1b[90;40m"},
-      {9, 7, true, "\x1b[94;47m"},  {14, 6, true, "\x1b[93;43m"}, {15, 4, true, "\x1b[97;41m"},
+      {0, 0, true, "\x1b[30;40m"},
+      {1, 0, true, "\x1b[34;40m"},
+      {2, 0, true, "\x1b[32;40m"},
+      {3, 0, true, "\x1b[36;40m"},
+      {4, 0, true, "\x1b[31;40m"},
+      {5, 0, true, "\x1b[35;40m"},
+      {6, 0, true, "\x1b[33;40m"},
+      {7, 0, true, "\x1b[37;40m"},
+      {8, 0, true, "\x1b[90;40m"},
+      {9, 7, true, "\x1b[94;47m"},
+      {14, 6, true, "\x1b[93;43m"},
+      {15, 4, true, "\x1b[97;41m"},
       {10, 12, true, "\x1b[92;101m"},
       // Eight colours: a bright foreground is bold, a bright background dark.
-      {14, 1, false, "\x1b[1;33;44m"}, {6, 9, false, "\x1b[33;44m"},
+      {14, 1, false, "\x1b[1;33;44m"},
+      {6, 9, false, "\x1b[33;44m"},
   };
   for (const Case& c : cases) {
     TermOutputCaps caps;
@@ -140,7 +149,8 @@ namespace {
 // what it shows after each render is the frame.
 class ModelTerminal {
  public:
-  ModelTerminal(int cols, int rows) : cols_(cols), rows_(rows), cells_(static_cast<std::size_t>(cols * rows)) {}
+  ModelTerminal(int cols, int rows)
+      : cols_(cols), rows_(rows), cells_(static_cast<std::size_t>(cols * rows)) {}
 
   void Apply(std::string_view out) {
     for (std::size_t i = 0; i < out.size();) {
@@ -178,7 +188,9 @@ class ModelTerminal {
   int col_ = 1, row_ = 1;
 
  private:
-  TermCell& At(int col, int row) { return cells_[static_cast<std::size_t>((row - 1) * cols_ + col - 1)]; }
+  TermCell& At(int col, int row) {
+    return cells_[static_cast<std::size_t>((row - 1) * cols_ + col - 1)];
+  }
 
   static int FromAnsi(int n) {
     static constexpr int kPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -202,29 +214,48 @@ class ModelTerminal {
       }
     }
     n.push_back(current);
-    const auto p = [&](std::size_t k, int fallback) { return k < n.size() && n[k] >= 0 ? n[k] : fallback; };
-    if (params.starts_with('?') || params.ends_with(' ')) return i + 1;  // cursor visibility and shape
+    const auto p = [&](std::size_t k, int fallback) {
+      return k < n.size() && n[k] >= 0 ? n[k] : fallback;
+    };
+    if (params.starts_with('?') || params.ends_with(' '))
+      return i + 1;  // cursor visibility and shape
     switch (final) {
-      case 'H': row_ = p(0, 1); col_ = p(1, 1); break;
+      case 'H':
+        row_ = p(0, 1);
+        col_ = p(1, 1);
+        break;
       case 'C': col_ = std::min(cols_, col_ + p(0, 1)); break;
       case 'G': col_ = p(0, 1); break;
       case 'J':
         for (TermCell& cell : cells_) cell = {U' ', 7, 0, false};
         break;
       case 'X':
-        for (int c = col_; c < col_ + p(0, 1) && c <= cols_; ++c) At(c, row_) = {U' ', fg_, bg_, false};
+        for (int c = col_; c < col_ + p(0, 1) && c <= cols_; ++c)
+          At(c, row_) = {U' ', fg_, bg_, false};
         break;
       case 'm':
         for (int v : n) {
-          if (v <= 0) { fg_ = 7; bg_ = 0; blink_ = false; bold_ = false; }
-          else if (v == 1) bold_ = true;
-          else if (v == 22) bold_ = false;
-          else if (v == 5) blink_ = true;
-          else if (v == 25) blink_ = false;
-          else if (v >= 30 && v <= 37) fg_ = static_cast<uint8_t>(FromAnsi(v - 30));
-          else if (v >= 90 && v <= 97) fg_ = static_cast<uint8_t>(FromAnsi(v - 90) + 8);
-          else if (v >= 40 && v <= 47) bg_ = static_cast<uint8_t>(FromAnsi(v - 40));
-          else if (v >= 100 && v <= 107) bg_ = static_cast<uint8_t>(FromAnsi(v - 100) + 8);
+          if (v <= 0) {
+            fg_ = 7;
+            bg_ = 0;
+            blink_ = false;
+            bold_ = false;
+          } else if (v == 1)
+            bold_ = true;
+          else if (v == 22)
+            bold_ = false;
+          else if (v == 5)
+            blink_ = true;
+          else if (v == 25)
+            blink_ = false;
+          else if (v >= 30 && v <= 37)
+            fg_ = static_cast<uint8_t>(FromAnsi(v - 30));
+          else if (v >= 90 && v <= 97)
+            fg_ = static_cast<uint8_t>(FromAnsi(v - 90) + 8);
+          else if (v >= 40 && v <= 47)
+            bg_ = static_cast<uint8_t>(FromAnsi(v - 40));
+          else if (v >= 100 && v <= 107)
+            bg_ = static_cast<uint8_t>(FromAnsi(v - 100) + 8);
         }
         break;
       default: ADD_FAILURE() << "unexpected sequence " << params << final; break;
@@ -252,15 +283,18 @@ TEST(TerminalWriterModel, EveryRenderLeavesTheTerminalShowingTheFrame) {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) % n;
       };
-      static constexpr char32_t kGlyphs[] = {U' ', U' ', U' ', U'a', U'Z', U'\u2554', U'\u263A', U'\u2580'};
+      static constexpr char32_t kGlyphs[] = {U' ', U' ',      U' ',      U'a',
+                                             U'Z', U'\u2554', U'\u263A', U'\u2580'};
       for (int round = 0; round < 300; ++round) {
         // Windows of random cells, runs of blanks, scattered single cells.
         const int changes = 1 + static_cast<int>(random(4));
         for (int k = 0; k < changes; ++k) {
           const int left = 1 + static_cast<int>(random(80)), top = 1 + static_cast<int>(random(25));
-          const int width = 1 + static_cast<int>(random(30)), height = 1 + static_cast<int>(random(8));
+          const int width = 1 + static_cast<int>(random(30)),
+                    height = 1 + static_cast<int>(random(8));
           const TermCell fill{kGlyphs[random(8)], static_cast<uint8_t>(random(16)),
-                              static_cast<uint8_t>(bright ? random(16) : random(8)), random(5) == 0};
+                              static_cast<uint8_t>(bright ? random(16) : random(8)),
+                              random(5) == 0};
           for (int row = top; row < top + height && row <= 25; ++row) {
             for (int col = left; col < left + width && col <= 80; ++col) {
               TermCell cell = fill;
@@ -272,7 +306,8 @@ TEST(TerminalWriterModel, EveryRenderLeavesTheTerminalShowingTheFrame) {
         }
         if (round % 97 == 0) writer.Invalidate();
         std::string out;
-        const TermCursor cursor{random(2) == 0, 1 + static_cast<int>(random(80)), 1 + static_cast<int>(random(25))};
+        const TermCursor cursor{random(2) == 0, 1 + static_cast<int>(random(80)),
+                                1 + static_cast<int>(random(25))};
         writer.Render(frame, cursor, out);
         terminal.Apply(out);
         std::string where;

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/frontends/cp437.h"
+#include "platform/frontends/screen_scaling.h"
 #include "platform/frontends/web_keys.h"
 #include "platform/frontends/window_key_events.h"
-#include "platform/frontends/screen_scaling.h"
 #include "platform/frontends/window_screen.h"
 #include "platform/machine/machine.h"
 
@@ -22,6 +22,8 @@ namespace {
 // The page's side (web/page/machine.js).
 // Waits until an event is queued or `timeoutMs` pass (negative: for ever);
 // `forKey` when the program waits for a key.
+// The page's JavaScript, which clang-format would take for C++.
+// clang-format off
 EM_ASYNC_JS(void, qv_wait_event, (int timeoutMs, int forKey), {
   await Module.qvPage.waitEvent(timeoutMs, forKey !== 0);
 });
@@ -61,6 +63,7 @@ EM_JS(void, qv_space, (int* width, int* height), {
 EM_JS(void, qv_place, (int x, int y, int width, int height, int smooth), {
   Module.qvPage.place(x, y, width, height, smooth !== 0);
 });
+// clang-format on
 // Milliseconds between yields while a program polls the keyboard, so that
 // the page takes its events and draws.
 constexpr double kPollYieldMs = 16;
@@ -90,7 +93,8 @@ struct WebFrontend::State {
   void TakeEvents(Machine& machine) {
     char code[32], key[32];
     int mods = 0, x = 0, y = 0;
-    for (int type; (type = qv_next_event(code, sizeof code, key, sizeof key, &mods, &x, &y)) != 0;) {
+    for (int type;
+         (type = qv_next_event(code, sizeof code, key, sizeof key, &mods, &x, &y)) != 0;) {
       if (type == kResized) {
         Place();
         continue;
@@ -185,7 +189,8 @@ bool WebFrontend::KeyWaiting(Machine& machine) {
   State& s = *state_;
   s.TakeEvents(machine);
   s.Show(machine);
-  if (!s.keys.Ready(machine) && emscripten_get_now() - s.lastYieldMs >= kPollYieldMs) s.Events(machine, 0);
+  if (!s.keys.Ready(machine) && emscripten_get_now() - s.lastYieldMs >= kPollYieldMs)
+    s.Events(machine, 0);
   return s.keys.Ready(machine);
 }
 
@@ -207,6 +212,8 @@ void WebFrontend::Delay(Machine& machine, int ms) {
 
 void WebFrontend::Present(Machine& machine) { state_->Show(machine); }
 
-bool WebFrontend::Copy(Machine&, std::string_view text) { return qv_copy(ClipboardUtf8(text).c_str()) != 0; }
+bool WebFrontend::Copy(Machine&, std::string_view text) {
+  return qv_copy(ClipboardUtf8(text).c_str()) != 0;
+}
 
 }  // namespace pc

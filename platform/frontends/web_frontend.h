@@ -7,8 +7,8 @@
 // browser (Asyncify), so the page stays alive while a program waits.
 #include <memory>
 
-#include "platform/frontends/frontend.h"
 #include "platform/frontends/screen_scaling.h"
+#include "platform/machine/frontend.h"
 
 namespace pc {
 

@@ -22,7 +22,7 @@ namespace pc {
 
 namespace {
 
-constexpr uint64_t kFrameMs = 16;      // at most 60 presents a second
+constexpr uint64_t kFrameMs = 16;  // at most 60 presents a second
 constexpr int kTextLines = 350;
 
 // The video drivers SDL falls back to when no display answers: they show
@@ -63,7 +63,7 @@ struct WindowFrontend::State {
 
   ScreenView shown;
   bool anyShown = false;
-  bool windowDirty = true;   // resized or uncovered: draw again
+  bool windowDirty = true;  // resized or uncovered: draw again
   bool presentPending = false;
   uint64_t lastPresentMs = 0;
   Picture picture;
@@ -85,7 +85,8 @@ struct WindowFrontend::State {
     if (windowW <= 0 || windowH <= 0 || !anyShown) return std::nullopt;
     const int lines = picture.height;
     const ScreenScaling scaling = ScaleScreen(outW, outH, picture.width, lines, scaleMode);
-    return ClickAt(scaling.dest, picture.width, lines, static_cast<int>(int64_t{x} * outW / windowW),
+    return ClickAt(scaling.dest, picture.width, lines,
+                   static_cast<int>(int64_t{x} * outW / windowW),
                    static_cast<int>(int64_t{y} * outH / windowH));
   }
 
@@ -100,7 +101,8 @@ struct WindowFrontend::State {
   void Wheel(const SDL_MouseWheelEvent& e) {
     const int steps = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
     const Pointer turn{steps > 0 ? Pointer::Kind::WheelUp : Pointer::Kind::WheelDown};
-    for (int i = 0; i < std::min(std::abs(steps), static_cast<int>(InputQueue::kPointersHeld)); ++i) keys.Push(turn);
+    for (int i = 0; i < std::min(std::abs(steps), static_cast<int>(InputQueue::kPointersHeld)); ++i)
+      keys.Push(turn);
   }
 
   void Handle(Machine& machine, const SDL_Event& e) {
@@ -116,31 +118,19 @@ struct WindowFrontend::State {
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_RESTORED:
-            windowDirty = true;
-            break;
-          default:
-            break;
+          case SDL_WINDOWEVENT_RESTORED: windowDirty = true; break;
+          default: break;
         }
         break;
       case SDL_KEYDOWN:
         keys.KeyDown(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod, e.key.repeat != 0,
                      machine.Bios.KeyboardFlags);
         break;
-      case SDL_KEYUP:
-        keys.KeyUp(e.key.keysym.scancode);
-        break;
-      case SDL_TEXTINPUT:
-        keys.Text(e.text.text, machine.Bios.KeyboardFlags);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        MouseDown(e.button);
-        break;
-      case SDL_MOUSEWHEEL:
-        Wheel(e.wheel);
-        break;
-      default:
-        break;
+      case SDL_KEYUP: keys.KeyUp(e.key.keysym.scancode); break;
+      case SDL_TEXTINPUT: keys.Text(e.text.text, machine.Bios.KeyboardFlags); break;
+      case SDL_MOUSEBUTTONDOWN: MouseDown(e.button); break;
+      case SDL_MOUSEWHEEL: Wheel(e.wheel); break;
+      default: break;
     }
   }
 
@@ -157,7 +147,9 @@ struct WindowFrontend::State {
   // When the next thing to show is due: a held-back present or a blink.
   int WakeMs(uint64_t now) const {
     int64_t wake = -1;
-    if (presentPending) wake = std::max<int64_t>(1, static_cast<int64_t>(lastPresentMs + kFrameMs) - static_cast<int64_t>(now));
+    if (presentPending)
+      wake = std::max<int64_t>(
+          1, static_cast<int64_t>(lastPresentMs + kFrameMs) - static_cast<int64_t>(now));
     if (anyShown && shown.timed) {
       const auto blink = static_cast<int64_t>(MsToNextBlink(now));
       wake = wake < 0 ? blink : std::min(wake, blink);
@@ -211,7 +203,8 @@ struct WindowFrontend::State {
     ScalePicture(picture.pixels, picture.width, picture.height, scaling, scaled);
     const ScreenRect& dest = scaling.dest;
     if (!scaled.empty() && (!texture || textureW != dest.w || textureH != dest.h)) {
-      texture.reset(sdl.CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, dest.w, dest.h));
+      texture.reset(sdl.CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                      dest.w, dest.h));
       textureW = dest.w;
       textureH = dest.h;
       if (texture) sdl.SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
@@ -241,7 +234,8 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(ScaleMode scale, std::strin
   const std::string display = onWayland ? wayland : x11 != nullptr ? x11 : "";
   sdl.SetHint(SDL_HINT_VIDEODRIVER, onWayland ? "wayland,x11" : "x11");
   if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = "cannot open a window: the display " + display + " does not answer (" + sdl.GetError() + ")";
+    error = "cannot open a window: the display " + display + " does not answer (" + sdl.GetError() +
+            ")";
     return nullptr;
   }
   if (ShowsNothing(sdl.GetCurrentVideoDriver())) {
@@ -249,9 +243,9 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(ScaleMode scale, std::strin
     return nullptr;
   }
   const ScreenRect size = OpeningWindow(kTextLines, 0, 0);
-  state->window.reset(sdl.CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  state->window.reset(sdl.CreateWindow(
+      program_invocation_short_name, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!state->window) {
     error = std::string("cannot open a window: ") + sdl.GetError();
     return nullptr;
@@ -267,7 +261,8 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(ScaleMode scale, std::strin
   sdl.SetWindowMinimumSize(state->window.get(), 160, 120);
   // Presses and the wheel are clicks and turns; moving the mouse and letting
   // go of a button mean nothing and must not wake us.
-  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_FINGERMOTION}) sdl.EventState(type, SDL_IGNORE);
+  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_FINGERMOTION})
+    sdl.EventState(type, SDL_IGNORE);
   sdl.StartTextInput();
   state->keys.Clipboard = [s = state.get()] { return s->ClipboardText(); };
   state->speaker = Speaker::Open(sdl);

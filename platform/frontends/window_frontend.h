@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/frontends/frontend.h"
 #include "platform/frontends/screen_scaling.h"
+#include "platform/machine/frontend.h"
 
 namespace pc {
 

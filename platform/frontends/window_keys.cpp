@@ -15,40 +15,74 @@ struct ScanEntry {
 
 // The main block and the key pad, in PC scan codes (set 1).
 constexpr ScanEntry kScanCodes[] = {
-    {SDL_SCANCODE_ESCAPE, 1},        {SDL_SCANCODE_1, 2},
-    {SDL_SCANCODE_2, 3},             {SDL_SCANCODE_3, 4},
-    {SDL_SCANCODE_4, 5},             {SDL_SCANCODE_5, 6},
-    {SDL_SCANCODE_6, 7},             {SDL_SCANCODE_7, 8},
-    {SDL_SCANCODE_8, 9},             {SDL_SCANCODE_9, 10},
-    {SDL_SCANCODE_0, 11},            {SDL_SCANCODE_MINUS, 12},
-    {SDL_SCANCODE_EQUALS, 13},       {SDL_SCANCODE_BACKSPACE, 14},
-    {SDL_SCANCODE_TAB, 15},          {SDL_SCANCODE_Q, 16},
-    {SDL_SCANCODE_W, 17},            {SDL_SCANCODE_E, 18},
-    {SDL_SCANCODE_R, 19},            {SDL_SCANCODE_T, 20},
-    {SDL_SCANCODE_Y, 21},            {SDL_SCANCODE_U, 22},
-    {SDL_SCANCODE_I, 23},            {SDL_SCANCODE_O, 24},
-    {SDL_SCANCODE_P, 25},            {SDL_SCANCODE_LEFTBRACKET, 26},
-    {SDL_SCANCODE_RIGHTBRACKET, 27}, {SDL_SCANCODE_RETURN, 28},
-    {SDL_SCANCODE_A, 30},            {SDL_SCANCODE_S, 31},
-    {SDL_SCANCODE_D, 32},            {SDL_SCANCODE_F, 33},
-    {SDL_SCANCODE_G, 34},            {SDL_SCANCODE_H, 35},
-    {SDL_SCANCODE_J, 36},            {SDL_SCANCODE_K, 37},
-    {SDL_SCANCODE_L, 38},            {SDL_SCANCODE_SEMICOLON, 39},
-    {SDL_SCANCODE_APOSTROPHE, 40},   {SDL_SCANCODE_GRAVE, 41},
-    {SDL_SCANCODE_BACKSLASH, 43},    {SDL_SCANCODE_Z, 44},
-    {SDL_SCANCODE_X, 45},            {SDL_SCANCODE_C, 46},
-    {SDL_SCANCODE_V, 47},            {SDL_SCANCODE_B, 48},
-    {SDL_SCANCODE_N, 49},            {SDL_SCANCODE_M, 50},
-    {SDL_SCANCODE_COMMA, 51},        {SDL_SCANCODE_PERIOD, 52},
-    {SDL_SCANCODE_SLASH, 53},        {SDL_SCANCODE_KP_MULTIPLY, 55},
-    {SDL_SCANCODE_SPACE, 57},        {SDL_SCANCODE_KP_7, 71},
-    {SDL_SCANCODE_KP_8, 72},         {SDL_SCANCODE_KP_9, 73},
-    {SDL_SCANCODE_KP_MINUS, 74},     {SDL_SCANCODE_KP_4, 75},
-    {SDL_SCANCODE_KP_5, 76},         {SDL_SCANCODE_KP_6, 77},
-    {SDL_SCANCODE_KP_PLUS, 78},      {SDL_SCANCODE_KP_1, 79},
-    {SDL_SCANCODE_KP_2, 80},         {SDL_SCANCODE_KP_3, 81},
-    {SDL_SCANCODE_KP_0, 82},         {SDL_SCANCODE_KP_PERIOD, 83},
-    {SDL_SCANCODE_NONUSBACKSLASH, 86}, {SDL_SCANCODE_NONUSHASH, 43},
+    {SDL_SCANCODE_ESCAPE, 1},
+    {SDL_SCANCODE_1, 2},
+    {SDL_SCANCODE_2, 3},
+    {SDL_SCANCODE_3, 4},
+    {SDL_SCANCODE_4, 5},
+    {SDL_SCANCODE_5, 6},
+    {SDL_SCANCODE_6, 7},
+    {SDL_SCANCODE_7, 8},
+    {SDL_SCANCODE_8, 9},
+    {SDL_SCANCODE_9, 10},
+    {SDL_SCANCODE_0, 11},
+    {SDL_SCANCODE_MINUS, 12},
+    {SDL_SCANCODE_EQUALS, 13},
+    {SDL_SCANCODE_BACKSPACE, 14},
+    {SDL_SCANCODE_TAB, 15},
+    {SDL_SCANCODE_Q, 16},
+    {SDL_SCANCODE_W, 17},
+    {SDL_SCANCODE_E, 18},
+    {SDL_SCANCODE_R, 19},
+    {SDL_SCANCODE_T, 20},
+    {SDL_SCANCODE_Y, 21},
+    {SDL_SCANCODE_U, 22},
+    {SDL_SCANCODE_I, 23},
+    {SDL_SCANCODE_O, 24},
+    {SDL_SCANCODE_P, 25},
+    {SDL_SCANCODE_LEFTBRACKET, 26},
+    {SDL_SCANCODE_RIGHTBRACKET, 27},
+    {SDL_SCANCODE_RETURN, 28},
+    {SDL_SCANCODE_A, 30},
+    {SDL_SCANCODE_S, 31},
+    {SDL_SCANCODE_D, 32},
+    {SDL_SCANCODE_F, 33},
+    {SDL_SCANCODE_G, 34},
+    {SDL_SCANCODE_H, 35},
+    {SDL_SCANCODE_J, 36},
+    {SDL_SCANCODE_K, 37},
+    {SDL_SCANCODE_L, 38},
+    {SDL_SCANCODE_SEMICOLON, 39},
+    {SDL_SCANCODE_APOSTROPHE, 40},
+    {SDL_SCANCODE_GRAVE, 41},
+    {SDL_SCANCODE_BACKSLASH, 43},
+    {SDL_SCANCODE_Z, 44},
+    {SDL_SCANCODE_X, 45},
+    {SDL_SCANCODE_C, 46},
+    {SDL_SCANCODE_V, 47},
+    {SDL_SCANCODE_B, 48},
+    {SDL_SCANCODE_N, 49},
+    {SDL_SCANCODE_M, 50},
+    {SDL_SCANCODE_COMMA, 51},
+    {SDL_SCANCODE_PERIOD, 52},
+    {SDL_SCANCODE_SLASH, 53},
+    {SDL_SCANCODE_KP_MULTIPLY, 55},
+    {SDL_SCANCODE_SPACE, 57},
+    {SDL_SCANCODE_KP_7, 71},
+    {SDL_SCANCODE_KP_8, 72},
+    {SDL_SCANCODE_KP_9, 73},
+    {SDL_SCANCODE_KP_MINUS, 74},
+    {SDL_SCANCODE_KP_4, 75},
+    {SDL_SCANCODE_KP_5, 76},
+    {SDL_SCANCODE_KP_6, 77},
+    {SDL_SCANCODE_KP_PLUS, 78},
+    {SDL_SCANCODE_KP_1, 79},
+    {SDL_SCANCODE_KP_2, 80},
+    {SDL_SCANCODE_KP_3, 81},
+    {SDL_SCANCODE_KP_0, 82},
+    {SDL_SCANCODE_KP_PERIOD, 83},
+    {SDL_SCANCODE_NONUSBACKSLASH, 86},
+    {SDL_SCANCODE_NONUSHASH, 43},
 };
 
 // The grey keys and the key pad keys they share a scan code with.
@@ -73,9 +107,9 @@ constexpr EditKey kEditKeys[] = {
 };
 
 // Alt + the top row types 0 with scan codes 120..131.
-constexpr SDL_Scancode kTopRow[] = {SDL_SCANCODE_1, SDL_SCANCODE_2, SDL_SCANCODE_3,
-                                    SDL_SCANCODE_4, SDL_SCANCODE_5, SDL_SCANCODE_6,
-                                    SDL_SCANCODE_7, SDL_SCANCODE_8, SDL_SCANCODE_9,
+constexpr SDL_Scancode kTopRow[] = {SDL_SCANCODE_1, SDL_SCANCODE_2,     SDL_SCANCODE_3,
+                                    SDL_SCANCODE_4, SDL_SCANCODE_5,     SDL_SCANCODE_6,
+                                    SDL_SCANCODE_7, SDL_SCANCODE_8,     SDL_SCANCODE_9,
                                     SDL_SCANCODE_0, SDL_SCANCODE_MINUS, SDL_SCANCODE_EQUALS};
 
 constexpr Key Ext(uint8_t s) { return Key{0, s}; }
@@ -148,8 +182,7 @@ KeyDownMapping MapKeyDown(SDL_Scancode code, SDL_Keycode sym, uint16_t mod, uint
     case SDL_SCANCODE_TAB:
       if (alt || ctrl) return {};
       return Types(shift ? Ext(15) : Key{9, 15});
-    default:
-      break;
+    default: break;
   }
 
   if (alt) {
@@ -172,7 +205,8 @@ KeyDownMapping MapKeyDown(SDL_Scancode code, SDL_Keycode sym, uint16_t mod, uint
   }
   // A character key (its key code is the character it types unshifted):
   // the character follows as text.
-  if ((sym & SDLK_SCANCODE_MASK) == 0 && sym >= ' ') return KeyDownMapping{std::nullopt, true, pcScan};
+  if ((sym & SDLK_SCANCODE_MASK) == 0 && sym >= ' ')
+    return KeyDownMapping{std::nullopt, true, pcScan};
   return {};
 }
 

@@ -113,15 +113,15 @@ TEST(MapTextInput, CodePage437WithTheBiosCapsLock) {
   const Case cases[] = {
       {U'a', 0, 0, 'a'},
       {U'A', KMOD_LSHIFT, 0, 'A'},
-      {U'a', 0, kCaps, 'A'},              // the BIOS Caps Lock capitalises
-      {U'A', 0, 0, 'a'},                  // the desktop's Caps Lock does not
-      {U'A', KMOD_LSHIFT, kCaps, 'a'},    // Shift undoes Caps Lock
+      {U'a', 0, kCaps, 'A'},            // the BIOS Caps Lock capitalises
+      {U'A', 0, 0, 'a'},                // the desktop's Caps Lock does not
+      {U'A', KMOD_LSHIFT, kCaps, 'a'},  // Shift undoes Caps Lock
       {U'1', KMOD_LSHIFT, kCaps, '1'},
-      {U'é', 0, kCaps, 0x82},             // only A..Z follow Caps Lock
+      {U'é', 0, kCaps, 0x82},  // only A..Z follow Caps Lock
       {U'£', 0, 0, 0x9C},
       {U'─', 0, 0, 0xC4},
-      {U'€', 0, 0, std::nullopt},         // not in code page 437
-      {U'\t', 0, 0, std::nullopt},        // controls come as key events
+      {U'€', 0, 0, std::nullopt},   // not in code page 437
+      {U'\t', 0, 0, std::nullopt},  // controls come as key events
   };
   for (const auto& c : cases) {
     const auto key = MapTextInput(c.c, 30, c.mod, c.flags);

@@ -14,8 +14,8 @@ namespace {
 uint32_t Packed(const Rgb& c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; }
 
 // Colour numbers 0..15 as pixels in `rgb`.
-void Paint(int width, int height, const std::vector<uint8_t>& indices, const std::array<Rgb, 16>& rgb,
-           Picture& picture) {
+void Paint(int width, int height, const std::vector<uint8_t>& indices,
+           const std::array<Rgb, 16>& rgb, Picture& picture) {
   std::array<uint32_t, 16> colours{};
   for (int i = 0; i < 16; ++i) colours[i] = Packed(rgb[i]);
   picture.width = width;
@@ -47,10 +47,10 @@ ScreenView CaptureView(const Machine& machine, uint64_t nowMs) {
 
   const int col = machine.console.CursorColumn();
   const int row = machine.console.CursorRow();
-  const auto lines = CursorScanLines(machine.Bios.CursorStart, machine.Bios.CursorEnd,
-                                     fonts::Ega8x14().height);
-  const bool onScreen = col >= 1 && col <= TextScreen::kColumns && row >= 1 &&
-                        row <= TextScreen::kShownRows;
+  const auto lines =
+      CursorScanLines(machine.Bios.CursorStart, machine.Bios.CursorEnd, fonts::Ega8x14().height);
+  const bool onScreen =
+      col >= 1 && col <= TextScreen::kColumns && row >= 1 && row <= TextScreen::kShownRows;
   const bool cursor = lines && onScreen;
   view.timed = blinking || cursor;
   if (cursor && (nowMs / kCursorBlinkMs) % 2 == 0) {

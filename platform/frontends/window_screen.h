@@ -22,10 +22,10 @@ struct ScreenView {
   uint64_t generation = 0;  // of the graphics surface
   std::array<uint8_t, TextScreen::kShownBytes> text{};
   bool cursorDrawn = false;
-  int cursorCol = 0, cursorRow = 0;  // 1-based
+  int cursorCol = 0, cursorRow = 0;     // 1-based
   int cursorFirst = 0, cursorLast = 0;  // scan lines of the cell
-  bool blinkHidden = false;  // blinking characters in their off phase
-  bool timed = false;        // the view changes with time (a blink is on screen)
+  bool blinkHidden = false;             // blinking characters in their off phase
+  bool timed = false;                   // the view changes with time (a blink is on screen)
   friend bool operator==(const ScreenView&, const ScreenView&) = default;
 };
 

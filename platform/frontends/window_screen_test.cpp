@@ -53,7 +53,7 @@ TEST_F(WindowScreenTest, TextCursorBlinksInTheColourOfItsCell) {
   for (int x = 0; x < 8; ++x) {
     EXPECT_EQ(At(x0 + x, y0 + 12), Text(14));  // lines 12 and 13: the cursor
     EXPECT_EQ(At(x0 + x, y0 + 13), Text(14));
-    EXPECT_EQ(At(x0 + x, y0 + 0), Text(1));    // above the glyph: background
+    EXPECT_EQ(At(x0 + x, y0 + 0), Text(1));  // above the glyph: background
   }
   DrawView(machine, off, picture);
   EXPECT_EQ(At(x0, y0 + 13), Text(1));

@@ -28,7 +28,7 @@ int SignChanges(const std::vector<int16_t>& s) {
 TEST(SquareWave, SilentUntilAToneThenRampsInAtItsPitch) {
   SquareWave wave(kRate);
   for (int16_t s : Play(wave, 1000, 0)) ASSERT_EQ(s, 0);
-  const auto tone = Play(wave, kRate, 1000);  // one second
+  const auto tone = Play(wave, kRate, 1000);                  // one second
   EXPECT_LT(std::abs(tone[0]), SquareWave::kAmplitude / 10);  // no click at the start
   for (int i = 1; i < kRamp; ++i) ASSERT_LE(std::abs(tone[i - 1]), std::abs(tone[i]) + 1) << i;
   EXPECT_EQ(std::abs(tone[kRamp + 10]), SquareWave::kAmplitude);

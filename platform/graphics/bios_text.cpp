@@ -31,8 +31,8 @@ void Graphics::OverlayPutChar(int col, int row, uint8_t ch, uint8_t attr) {
   }
   // Characters combined with what is there have no one colour to read.
   if (keepTexts_ && !combine) {
-    texts_.AddCharacter(ch, static_cast<int>(x0), static_cast<int>(y0), font.width, font.height, colour,
-                        std::move(set), pixels_, width_);
+    texts_.AddCharacter(ch, static_cast<int>(x0), static_cast<int>(y0), font.width, font.height,
+                        colour, std::move(set), pixels_, width_);
   }
   Changed();
 }

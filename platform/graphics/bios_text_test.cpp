@@ -10,8 +10,8 @@ using BiosTextTest = testing::GraphicsTest;
 
 // The cell at (col,row) shows the glyph's set bits in `ink` and keeps
 // `under` everywhere else.
-void ExpectCell(const Graphics& g, const fonts::BitmapFont& font, int col, int row,
-                uint8_t ch, unsigned ink, unsigned under) {
+void ExpectCell(const Graphics& g, const fonts::BitmapFont& font, int col, int row, uint8_t ch,
+                unsigned ink, unsigned under) {
   for (int r = 0; r < font.height; ++r)
     for (int c = 0; c < font.width; ++c) {
       const bool set = (font.glyphs[ch * font.height + r] >> (7 - c)) & 1;

@@ -32,7 +32,8 @@ void DrawEverything(Graphics& g) {
       g.ellipse(a, b, a, b, 30, 200);
       g.pieslice(50, 50, a, b, 70);
       g.pieslice(a, b, 0, 300, 40);
-      g.settextstyle(static_cast<int>(static_cast<unsigned>(a) % 7), static_cast<unsigned>(b) % 2, 5);
+      g.settextstyle(static_cast<int>(static_cast<unsigned>(a) % 7), static_cast<unsigned>(b) % 2,
+                     5);
       g.settextjustify(static_cast<unsigned>(a) % 3, static_cast<unsigned>(b) % 3);
       g.outtextxy(a, b, "Clip me");
       g.moveto(a, b);

@@ -18,7 +18,8 @@ constexpr std::size_t kHiddenNum = 9, kHiddenDen = 10;
 constexpr std::size_t kPruneGrowth = 3, kPruneSlack = 64;
 
 // The text's box on the surface, cut to it.
-void BoxOf(const DrawnText& t, int surfaceWidth, std::size_t surfaceSize, int& x1, int& y1, int& x2, int& y2) {
+void BoxOf(const DrawnText& t, int surfaceWidth, std::size_t surfaceSize, int& x1, int& y1, int& x2,
+           int& y2) {
   const int surfaceHeight = static_cast<int>(surfaceSize / static_cast<std::size_t>(surfaceWidth));
   if (surfaceHeight <= 0) {
     x1 = y1 = 0;
@@ -28,8 +29,10 @@ void BoxOf(const DrawnText& t, int surfaceWidth, std::size_t surfaceSize, int& x
   const int64_t w = t.vertical ? t.height : t.width, h = t.vertical ? t.width : t.height;
   x1 = static_cast<int>(std::clamp<int64_t>(t.x, 0, surfaceWidth - 1));
   y1 = static_cast<int>(std::clamp<int64_t>(t.y, 0, surfaceHeight - 1));
-  x2 = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t.x) + w - 1, 0, surfaceWidth - 1));
-  y2 = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t.y) + h - 1, 0, surfaceHeight - 1));
+  x2 =
+      static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(t.x) + w - 1, 0, surfaceWidth - 1));
+  y2 = static_cast<int>(
+      std::clamp<int64_t>(static_cast<int64_t>(t.y) + h - 1, 0, surfaceHeight - 1));
 }
 
 }  // namespace
@@ -37,7 +40,8 @@ void BoxOf(const DrawnText& t, int surfaceWidth, std::size_t surfaceSize, int& x
 // How many of the text's pixels still hold its colour.
 std::size_t DrawnTexts::Kept(const Record& r, const std::vector<uint8_t>& surface) {
   std::size_t kept = 0;
-  for (const uint32_t p : r.pixels) kept += p < surface.size() && (surface[p] & 0x0F) == r.shown.colour;
+  for (const uint32_t p : r.pixels)
+    kept += p < surface.size() && (surface[p] & 0x0F) == r.shown.colour;
   return kept;
 }
 
@@ -55,7 +59,8 @@ bool DrawnTexts::Stands(const Record& r, const std::vector<uint8_t>& surface, in
   for (int y = r.y1; y <= r.y2; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(surfaceWidth);
     for (int x = r.x1; x <= r.x2; ++x) {
-      if (row + static_cast<std::size_t>(x) < surface.size()) ++around[surface[row + static_cast<std::size_t>(x)] & 0x0F];
+      if (row + static_cast<std::size_t>(x) < surface.size())
+        ++around[surface[row + static_cast<std::size_t>(x)] & 0x0F];
     }
   }
   around[colour] -= std::min(around[colour], kept);
@@ -64,7 +69,9 @@ bool DrawnTexts::Stands(const Record& r, const std::vector<uint8_t>& surface, in
   return around[colour] * kHiddenDen < total * kHiddenNum || total == 0;
 }
 
-DrawnTexts::Corner DrawnTexts::CornerOf(const DrawnText& t) { return {t.x, t.y, t.height, t.vertical}; }
+DrawnTexts::Corner DrawnTexts::CornerOf(const DrawnText& t) {
+  return {t.x, t.y, t.height, t.vertical};
+}
 
 void DrawnTexts::Keep(Record record, const std::vector<uint8_t>& surface) {
   const auto [at, added] = corners_.try_emplace(CornerOf(record.shown), records_.size());
@@ -78,22 +85,23 @@ void DrawnTexts::Keep(Record record, const std::vector<uint8_t>& surface) {
   if (records_.size() > kPruneGrowth * kept_ + kPruneSlack) Prune(surface);
 }
 
-void DrawnTexts::Add(DrawnText text, std::vector<uint32_t> pixels, const std::vector<uint8_t>& surface,
-                     int surfaceWidth) {
+void DrawnTexts::Add(DrawnText text, std::vector<uint32_t> pixels,
+                     const std::vector<uint8_t>& surface, int surfaceWidth) {
   if (pixels.empty() || surfaceWidth <= 0) return;
   Record record{std::move(text), std::move(pixels), 0, 0, 0, 0, false};
   BoxOf(record.shown, surfaceWidth, surface.size(), record.x1, record.y1, record.x2, record.y2);
   Keep(std::move(record), surface);
 }
 
-void DrawnTexts::AddCharacter(uint8_t ch, int x, int y, int cellWidth, int cellHeight, uint8_t colour,
-                              std::vector<uint32_t> pixels, const std::vector<uint8_t>& surface,
-                              int surfaceWidth) {
+void DrawnTexts::AddCharacter(uint8_t ch, int x, int y, int cellWidth, int cellHeight,
+                              uint8_t colour, std::vector<uint32_t> pixels,
+                              const std::vector<uint8_t>& surface, int surfaceWidth) {
   if (surfaceWidth <= 0) return;
   if (!records_.empty()) {
     Record& last = records_.back();
     const DrawnText& t = last.shown;
-    if (last.character && t.y == y && t.height == cellHeight && t.colour == colour && t.x + t.width == x) {
+    if (last.character && t.y == y && t.height == cellHeight && t.colour == colour &&
+        t.x + t.width == x) {
       last.shown.text.push_back(static_cast<char>(ch));
       last.shown.width += cellWidth;
       if (!pixels.empty()) {
@@ -106,7 +114,12 @@ void DrawnTexts::AddCharacter(uint8_t ch, int x, int y, int cellWidth, int cellH
   // A run starts with a glyph: blanks before it draw nothing.
   if (pixels.empty()) return;
   Record record{{std::string(1, static_cast<char>(ch)), x, y, cellWidth, cellHeight, false, colour},
-                std::move(pixels), 0, 0, 0, 0, true};
+                std::move(pixels),
+                0,
+                0,
+                0,
+                0,
+                true};
   BoxOf(record.shown, surfaceWidth, surface.size(), record.x1, record.y1, record.x2, record.y2);
   Keep(std::move(record), surface);
 }
@@ -114,13 +127,15 @@ void DrawnTexts::AddCharacter(uint8_t ch, int x, int y, int cellWidth, int cellH
 void DrawnTexts::Prune(const std::vector<uint8_t>& surface) {
   // Drawn over: gone for good. Hidden in the colour around it, it is still
   // there (what is around may change).
-  std::erase_if(records_, [&](const Record& r) { return r.replaced || !Intact(r, Kept(r, surface)); });
+  std::erase_if(records_,
+                [&](const Record& r) { return r.replaced || !Intact(r, Kept(r, surface)); });
   kept_ = records_.size();
   corners_.clear();
   for (std::size_t i = 0; i < records_.size(); ++i) corners_[CornerOf(records_[i].shown)] = i;
 }
 
-std::vector<DrawnText> DrawnTexts::Standing(const std::vector<uint8_t>& surface, int surfaceWidth) const {
+std::vector<DrawnText> DrawnTexts::Standing(const std::vector<uint8_t>& surface,
+                                            int surfaceWidth) const {
   std::vector<DrawnText> out;
   for (const Record& r : records_) {
     if (Stands(r, surface, surfaceWidth)) out.push_back(r.shown);

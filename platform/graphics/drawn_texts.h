@@ -13,11 +13,11 @@
 namespace pc {
 
 struct DrawnText {
-  std::string text;             // code page 437 bytes as drawn
-  int x = 0, y = 0;             // top left pixel of its box on the surface
-  int width = 0, height = 0;    // along the text and across it
-  bool vertical = false;        // reads bottom to top (its box turned)
-  uint8_t colour = 0;           // palette entry
+  std::string text;           // code page 437 bytes as drawn
+  int x = 0, y = 0;           // top left pixel of its box on the surface
+  int width = 0, height = 0;  // along the text and across it
+  bool vertical = false;      // reads bottom to top (its box turned)
+  uint8_t colour = 0;         // palette entry
   friend bool operator==(const DrawnText&, const DrawnText&) = default;
 };
 
@@ -40,7 +40,8 @@ class DrawnTexts {
   // continues the last text (the same row and colour, the next cell) joins
   // it, else it starts a text of its own.
   void AddCharacter(uint8_t ch, int x, int y, int cellWidth, int cellHeight, uint8_t colour,
-                    std::vector<uint32_t> pixels, const std::vector<uint8_t>& surface, int surfaceWidth);
+                    std::vector<uint32_t> pixels, const std::vector<uint8_t>& surface,
+                    int surfaceWidth);
 
   // Forgets the texts that were drawn over, so that the log keeps to what
   // the screen shows.
@@ -68,7 +69,7 @@ class DrawnTexts {
 
   std::vector<Record> records_;
   std::map<Corner, std::size_t> corners_;  // the latest record from each corner
-  std::size_t kept_ = 0;  // records after the last prune
+  std::size_t kept_ = 0;                   // records after the last prune
 };
 
 }  // namespace pc

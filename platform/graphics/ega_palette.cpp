@@ -6,7 +6,8 @@ namespace pc {
 
 Rgb EgaRgb(int egaColour) {
   const auto level = [egaColour](int strong, int weak) {
-    return static_cast<uint8_t>(((egaColour >> strong) & 1) * 0xAA + ((egaColour >> weak) & 1) * 0x55);
+    return static_cast<uint8_t>(((egaColour >> strong) & 1) * 0xAA +
+                                ((egaColour >> weak) & 1) * 0x55);
   };
   return Rgb{level(2, 5), level(1, 4), level(0, 3)};
 }

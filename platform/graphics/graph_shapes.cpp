@@ -104,8 +104,9 @@ void Graphics::ellipse(int x, int y, int stangle, int endangle, int xradius, int
   double start = 0, sweep = 0;
   raster::ArcAngles(stangle, endangle, start, sweep);
   raster::Canvas canvas = DrawingCanvas();
-  raster::DrawPolyline(canvas, raster::ArcPoints({AbsX(x), AbsY(y)}, start, sweep, xradius, yradius),
-                       false, SolidPen());
+  raster::DrawPolyline(canvas,
+                       raster::ArcPoints({AbsX(x), AbsY(y)}, start, sweep, xradius, yradius), false,
+                       SolidPen());
   Changed();
 }
 

@@ -9,7 +9,8 @@
 namespace pc {
 
 namespace {
-constexpr uint16_t kLinePatterns[] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};  // solid dotted centre dashed
+constexpr uint16_t kLinePatterns[] = {0xFFFF, 0xCCCC, 0xFC78,
+                                      0xF8F8};  // solid dotted centre dashed
 constexpr int kMaxCharSize = 10;
 constexpr int kDefaultStrokeSize = 4;
 }  // namespace
@@ -72,7 +73,9 @@ raster::Fill Graphics::CurrentFill() const {
           static_cast<uint8_t>(fillColour_)};
 }
 
-raster::Pen Graphics::CurrentPen() const { return {static_cast<uint8_t>(colour_), linePattern_, thick_}; }
+raster::Pen Graphics::CurrentPen() const {
+  return {static_cast<uint8_t>(colour_), linePattern_, thick_};
+}
 raster::Pen Graphics::SolidPen() const { return {static_cast<uint8_t>(colour_), 0xFFFF, thick_}; }
 
 void Graphics::settextstyle(int font, int direction, int size) {
@@ -93,7 +96,8 @@ void Graphics::settextstyle(int font, int direction, int size) {
 }
 
 void Graphics::settextjustify(int horiz, int vert) {
-  if (horiz < gfx::LeftText || horiz > gfx::RightText || vert < gfx::BottomText || vert > gfx::TopText) {
+  if (horiz < gfx::LeftText || horiz > gfx::RightText || vert < gfx::BottomText ||
+      vert > gfx::TopText) {
     result_ = gfx::grError;
     return;
   }

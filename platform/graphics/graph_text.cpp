@@ -72,12 +72,15 @@ struct Frame {
     if constexpr (kVertical) return {x0 + v, y0 + width - 1 - u};
     return {x0 + u, y0 + v};
   }
-  raster::Point At(int64_t u, int64_t v) const { return vertical ? Turned<true>(u, v) : Turned<false>(u, v); }
+  raster::Point At(int64_t u, int64_t v) const {
+    return vertical ? Turned<true>(u, v) : Turned<false>(u, v);
+  }
   // The clip rectangle in the text frame.
   raster::Rect Bounds(const raster::Rect& clip) const {
     const auto in = [](int64_t a) { return static_cast<int>(std::clamp<int64_t>(a, -kFar, kFar)); };
     if (vertical) {
-      return {in(y0 + width - 1 - clip.y2), in(clip.x1 - x0), in(y0 + width - 1 - clip.y1), in(clip.x2 - x0)};
+      return {in(y0 + width - 1 - clip.y2), in(clip.x1 - x0), in(y0 + width - 1 - clip.y1),
+              in(clip.x2 - x0)};
     }
     return {in(clip.x1 - x0), in(clip.y1 - y0), in(clip.x2 - x0), in(clip.y2 - y0)};
   }
@@ -186,7 +189,8 @@ int Graphics::textheight(std::string_view) const { return TextHeight(LayoutOf(te
 void Graphics::outtext(std::string_view text) {
   DrawText(cp_.x, cp_.y, text);
   if (text_.direction == gfx::HorizDir && text_.horiz == gfx::LeftText) {
-    cp_.x = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(cp_.x) + textwidth(text), INT_MAX));
+    cp_.x =
+        static_cast<int>(std::min<int64_t>(static_cast<int64_t>(cp_.x) + textwidth(text), INT_MAX));
   }
 }
 
@@ -212,7 +216,9 @@ void Graphics::DrawText(int x, int y, std::string_view text) {
     DrawBitmap(ink, frame, layout.cell, text);
   }
   if (keepTexts_) {
-    const auto near = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); };
+    const auto near = [](int64_t v) {
+      return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+    };
     texts_.Add({std::string(text), near(frame.x0), near(frame.y0), width, height, vertical, colour},
                std::move(set), pixels_, width_);
   }

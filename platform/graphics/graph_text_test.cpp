@@ -72,11 +72,12 @@ TEST_F(TextTest, DrawnTextLiesInsideTheMeasuredBox) {
             if (g.textwidth(text) > 240) text = "Hgp";
             if (g.textwidth(text) > 240) continue;
             g.outtextxy(x, y, text);
-            const testing::Box want =
-                Expected(x, y, g.textwidth(text), g.textheight(text), horiz, vert, dir == gfx::VertDir);
+            const testing::Box want = Expected(x, y, g.textwidth(text), g.textheight(text), horiz,
+                                               vert, dir == gfx::VertDir);
             const testing::Box ink = InkBox();
-            const auto where = ::testing::Message() << "font " << font << " size " << size << " dir "
-                                                    << dir << " justify " << horiz << "," << vert;
+            const auto where = ::testing::Message()
+                               << "font " << font << " size " << size << " dir " << dir
+                               << " justify " << horiz << "," << vert;
             ASSERT_FALSE(ink.Empty()) << where;
             if (dir == gfx::HorizDir) {
               EXPECT_EQ(ink.y1, want.y1) << where;
@@ -109,7 +110,8 @@ TEST_F(TextTest, VerticalTextIsHorizontalTextTurnedToReadUpwards) {
     g.outtextxy(100, 50, text);
     for (int u = 0; u < w; ++u)
       for (int v = 0; v < h; ++v)
-        ASSERT_EQ(At(100 + v, 50 + w - 1 - u), across[static_cast<std::size_t>(50 + v) * 640 + 100 + u])
+        ASSERT_EQ(At(100 + v, 50 + w - 1 - u),
+                  across[static_cast<std::size_t>(50 + v) * 640 + 100 + u])
             << "font " << font << " at " << u << "," << v;
   }
 }
@@ -128,7 +130,9 @@ TEST_F(TextTest, ForegroundPixelsOnlyInTheCurrentColour) {
 
 TEST_F(TextTest, OuttextAdvancesOnlyLeftJustifiedHorizontalText) {
   std::vector<std::tuple<int, int, std::string>> seen;
-  g.OnText = [&seen](int x, int y, std::string_view text) { seen.emplace_back(x, y, std::string(text)); };
+  g.OnText = [&seen](int x, int y, std::string_view text) {
+    seen.emplace_back(x, y, std::string(text));
+  };
   g.moveto(10, 20);
   g.outtext("Total");
   EXPECT_EQ(g.getx(), 10 + 40);

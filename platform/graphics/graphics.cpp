@@ -42,7 +42,8 @@ int Graphics::registerbgidriver(LinkedDriver) {
 int Graphics::registerbgifont(LinkedFont font) {
   if (registerFailure_ < 0) return result_ = registerFailure_;
   const int number = static_cast<int>(font);
-  if (number < gfx::TriplexFont || number > gfx::SimplexFont) return result_ = gfx::grInvalidFontNum;
+  if (number < gfx::TriplexFont || number > gfx::SimplexFont)
+    return result_ = gfx::grInvalidFontNum;
   fontRegistered_[static_cast<std::size_t>(number)] = true;
   return number;
 }

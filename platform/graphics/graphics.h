@@ -63,11 +63,11 @@ constexpr int SolidLn = 0, DottedLn = 1, CenterLn = 2, DashedLn = 3, UserBitLn =
 constexpr int NormWidth = 1, ThickWidth = 3;
 // Fill styles 0..11 and the user pattern 12
 constexpr int EmptyFill = 0, SolidFill = 1, LineFill = 2, LtSlashFill = 3, SlashFill = 4,
-              BkSlashFill = 5, LtBkSlashFill = 6, HatchFill = 7, XHatchFill = 8,
-              InterleaveFill = 9, WideDotFill = 10, CloseDotFill = 11, UserFill = 12;
+              BkSlashFill = 5, LtBkSlashFill = 6, HatchFill = 7, XHatchFill = 8, InterleaveFill = 9,
+              WideDotFill = 10, CloseDotFill = 11, UserFill = 12;
 // Fonts
-constexpr int DefaultFont = 0, TriplexFont = 1, SmallFont = 2, SansSerifFont = 3,
-              GothicFont = 4, ScriptFont = 5, SimplexFont = 6;
+constexpr int DefaultFont = 0, TriplexFont = 1, SmallFont = 2, SansSerifFont = 3, GothicFont = 4,
+              ScriptFont = 5, SimplexFont = 6;
 constexpr int HorizDir = 0, VertDir = 1;
 constexpr int LeftText = 0, CenterText = 1, RightText = 2;
 constexpr int BottomText = 0, TopText = 2;
@@ -77,7 +77,14 @@ constexpr int CopyPut = 0, XorPut = 1, OrPut = 2, AndPut = 3, NotPut = 4;
 
 // What a program image carries: the linked driver and stroked fonts.
 enum class LinkedDriver { EgaVga };
-enum class LinkedFont { Triplex = 1, Small = 2, SansSerif = 3, Gothic = 4, Script = 5, Simplex = 6 };
+enum class LinkedFont {
+  Triplex = 1,
+  Small = 2,
+  SansSerif = 3,
+  Gothic = 4,
+  Script = 5,
+  Simplex = 6
+};
 
 struct ViewPortType {
   int left = 0, top = 0, right = 0, bottom = 0;

@@ -146,8 +146,8 @@ TEST_F(GraphicsTest, DefaultsAfterInitgraph) {
 
 TEST(EgaPalette, ColoursAndDefaultMapping) {
   const std::pair<int, Rgb> cases[] = {
-      {0, {0, 0, 0}},          {1, {0, 0, 0xAA}},       {2, {0, 0xAA, 0}},
-      {4, {0xAA, 0, 0}},       {7, {0xAA, 0xAA, 0xAA}}, {20, {0xAA, 0x55, 0}},
+      {0, {0, 0, 0}},           {1, {0, 0, 0xAA}},        {2, {0, 0xAA, 0}},
+      {4, {0xAA, 0, 0}},        {7, {0xAA, 0xAA, 0xAA}},  {20, {0xAA, 0x55, 0}},
       {56, {0x55, 0x55, 0x55}}, {62, {0xFF, 0xFF, 0x55}}, {63, {0xFF, 0xFF, 0xFF}},
       {64 + 1, {0, 0, 0xAA}},  // only six bits count
   };
@@ -208,7 +208,7 @@ TEST_F(GraphicsTest, ViewportMovesOriginAndClearsOnlyItself) {
   EXPECT_EQ(InkBox(2).y2, 149);
 
   for (const auto& [x1, y1, x2, y2] : {std::array{-1, 0, 10, 10}, std::array{0, 0, 640, 10},
-                                        std::array{20, 0, 10, 10}, std::array{0, 0, 10, 350}}) {
+                                       std::array{20, 0, 10, 10}, std::array{0, 0, 10, 350}}) {
     g.setviewport(x1, y1, x2, y2, true);
     EXPECT_EQ(g.graphresult(), gfx::grError);
   }
@@ -252,10 +252,14 @@ TEST(GraphicsText, SettingsNormaliseFontAndSize) {
   int driver = gfx::Detect, mode = 0;
   g.initgraph(driver, mode, "");
   const Case cases[] = {
-      {0, 0, 0, 1, gfx::grOk},           {0, 12, 0, 10, gfx::grOk},
-      {2, 0, 2, 4, gfx::grOk},           {2, -3, 2, 4, gfx::grOk},
-      {2, 7, 2, 7, gfx::grOk},           {1, 3, 0, 3, gfx::grFontNotFound},  // not registered
-      {8, 1, 0, 1, gfx::grFontNotFound}, {11, 2, 0, 2, gfx::grInvalidFontNum},
+      {0, 0, 0, 1, gfx::grOk},
+      {0, 12, 0, 10, gfx::grOk},
+      {2, 0, 2, 4, gfx::grOk},
+      {2, -3, 2, 4, gfx::grOk},
+      {2, 7, 2, 7, gfx::grOk},
+      {1, 3, 0, 3, gfx::grFontNotFound},  // not registered
+      {8, 1, 0, 1, gfx::grFontNotFound},
+      {11, 2, 0, 2, gfx::grInvalidFontNum},
       {-1, 2, 0, 2, gfx::grInvalidFontNum},
   };
   for (const Case& c : cases) {

@@ -32,7 +32,9 @@ class GraphicsTest : public ::testing::Test {
   }
   void SetUp() override { Start(); }
 
-  unsigned At(int x, int y) const { return g.Pixels()[static_cast<std::size_t>(y) * g.Width() + x]; }
+  unsigned At(int x, int y) const {
+    return g.Pixels()[static_cast<std::size_t>(y) * g.Width() + x];
+  }
 
   int Count(unsigned colour) const {
     int n = 0;

@@ -19,7 +19,8 @@ void PutBigEndian(std::vector<uint8_t>& out, uint32_t value) {
 }
 
 // A chunk: its length, type, data and the CRC of type and data.
-void PutChunk(std::vector<uint8_t>& out, std::string_view type, const uint8_t* data, std::size_t size) {
+void PutChunk(std::vector<uint8_t>& out, std::string_view type, const uint8_t* data,
+              std::size_t size) {
   PutBigEndian(out, static_cast<uint32_t>(size));
   const std::size_t typeAt = out.size();
   out.insert(out.end(), type.begin(), type.end());
@@ -39,7 +40,8 @@ std::vector<uint8_t> PngFile(uint32_t width, uint32_t height, const std::vector<
   std::vector<uint8_t> header;
   PutBigEndian(header, width);
   PutBigEndian(header, height);
-  header.insert(header.end(), {4, 3, 0, 0, 0});  // 4 bits, palette, deflate, no filters, not interlaced
+  header.insert(header.end(),
+                {4, 3, 0, 0, 0});  // 4 bits, palette, deflate, no filters, not interlaced
   PutChunk(out, "IHDR", header.data(), header.size());
   uint8_t colours[16 * 3];
   for (std::size_t i = 0; i < 16; ++i) {
@@ -70,7 +72,8 @@ void PackRow(const uint8_t* src, int width, uint8_t* dst) {
     if constexpr (std::endian::native == std::endian::big) packed = __builtin_bswap32(packed);
     std::memcpy(dst, &packed, sizeof packed);
   }
-  for (; x + 2 <= width; x += 2, src += 2) *dst++ = static_cast<uint8_t>((src[0] & 0x0F) << 4 | (src[1] & 0x0F));
+  for (; x + 2 <= width; x += 2, src += 2)
+    *dst++ = static_cast<uint8_t>((src[0] & 0x0F) << 4 | (src[1] & 0x0F));
   if (x < width) *dst = static_cast<uint8_t>((src[0] & 0x0F) << 4);
 }
 
@@ -81,7 +84,8 @@ std::vector<uint8_t> EncodeIndexed(int width, int height, const std::vector<uint
       pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
     return {};
   }
-  const std::size_t rowBytes = 1 + (static_cast<std::size_t>(width) + 1) / 2;  // the filter byte first
+  const std::size_t rowBytes =
+      1 + (static_cast<std::size_t>(width) + 1) / 2;  // the filter byte first
   std::vector<uint8_t> rows(rowBytes * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     uint8_t* row = rows.data() + static_cast<std::size_t>(y) * rowBytes;
@@ -121,7 +125,8 @@ std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics, int scaleX, int
   if (scaleX < 1 || scaleY < 1) return {};
   if (scaleX == 1 && scaleY == 1) return EncodeGraphicsPng(graphics);
   const int w = graphics.Width(), h = graphics.Height();
-  return EncodeIndexed(w * scaleX, h * scaleY, EnlargePixels(graphics.Pixels(), w, h, scaleX, scaleY),
+  return EncodeIndexed(w * scaleX, h * scaleY,
+                       EnlargePixels(graphics.Pixels(), w, h, scaleX, scaleY),
                        SurfaceColours(graphics));
 }
 
@@ -131,10 +136,12 @@ std::vector<uint8_t> EnlargePixels(const std::vector<uint8_t>& pixels, int width
       pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     return {};
   const std::size_t outWidth = static_cast<std::size_t>(width) * static_cast<std::size_t>(scaleX);
-  std::vector<uint8_t> out(outWidth * static_cast<std::size_t>(height) * static_cast<std::size_t>(scaleY));
+  std::vector<uint8_t> out(outWidth * static_cast<std::size_t>(height) *
+                           static_cast<std::size_t>(scaleY));
   uint8_t* dst = out.data();
   for (int y = 0; y < height; ++y) {
-    const uint8_t* src = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    const uint8_t* src =
+        pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     uint8_t* row = dst;
     for (int x = 0; x < width; ++x, row += scaleX) std::fill(row, row + scaleX, src[x]);
     dst += outWidth;

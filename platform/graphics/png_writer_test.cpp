@@ -60,7 +60,8 @@ TEST_F(PngWriterTest, IndexedPngRoundTripsEveryColourAtOddWidth) {
     const int height = 3;
     std::vector<uint8_t> pixels(width * height);
     // Colour numbers keep their low four bits.
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>((i * 7) % 16 + 16 * (i % 5));
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+      pixels[i] = static_cast<uint8_t>((i * 7) % 16 + 16 * (i % 5));
 
     ASSERT_TRUE(WriteIndexedPng(path_, width, height, pixels, palette));
     const Decoded d = DecodeFile(path_);
@@ -102,15 +103,10 @@ TEST_F(PngWriterTest, GraphicsSurfaceIsWrittenInItsCurrentPalette) {
 }
 
 TEST(EnlargePixels, EachPixelBecomesABlock) {
-  const std::vector<uint8_t> pixels = {1, 2, 3,
-                                       4, 5, 6};
+  const std::vector<uint8_t> pixels = {1, 2, 3, 4, 5, 6};
   EXPECT_EQ(EnlargePixels(pixels, 3, 2, 2, 3),
-            (std::vector<uint8_t>{1, 1, 2, 2, 3, 3,
-                                  1, 1, 2, 2, 3, 3,
-                                  1, 1, 2, 2, 3, 3,
-                                  4, 4, 5, 5, 6, 6,
-                                  4, 4, 5, 5, 6, 6,
-                                  4, 4, 5, 5, 6, 6}));
+            (std::vector<uint8_t>{1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3,
+                                  4, 4, 5, 5, 6, 6, 4, 4, 5, 5, 6, 6, 4, 4, 5, 5, 6, 6}));
   EXPECT_EQ(EnlargePixels(pixels, 3, 2, 1, 1), pixels);
   EXPECT_TRUE(EnlargePixels(pixels, 3, 3, 2, 2).empty());  // too few pixels
   EXPECT_TRUE(EnlargePixels(pixels, 3, 2, 0, 2).empty());

@@ -30,7 +30,7 @@ TEST_F(ArcTest, QuarterPieFillsOnlyTheFirstQuadrantAndItsEdgesMeetTheCentre) {
   EXPECT_EQ(box.y1, kCy - ry);
   EXPECT_EQ(box.y2, kCy);
   for (int x = kCx; x <= kCx + 100; ++x) EXPECT_EQ(At(x, kCy), 15u) << x;  // edge at 0 degrees
-  for (int y = kCy - ry; y <= kCy; ++y) EXPECT_EQ(At(kCx, y), 15u) << y;  // edge at 90 degrees
+  for (int y = kCy - ry; y <= kCy; ++y) EXPECT_EQ(At(kCx, y), 15u) << y;   // edge at 90 degrees
   for (int y = kCy - ry; y < kCy; ++y)
     for (int x = kCx + 1; x <= kCx + 100; ++x) {
       const double dx = (x - kCx) / 100.0, dy = (kCy - y) / static_cast<double>(ry);
@@ -62,10 +62,10 @@ TEST_F(ArcTest, AnglesWrapAndRunCounterClockwise) {
     bool rightUp, leftUp, leftDown, rightDown;
   };
   const Case cases[] = {
-      {0, 90, true, false, false, false},     {90, 0, false, true, true, true},
-      {-90, 0, false, false, false, true},    {315, 45, true, false, false, true},
-      {450, 540, false, true, false, false},  {0, 720, true, true, true, true},
-      {180, 270, false, false, true, false},  {-720, -630, true, false, false, false},
+      {0, 90, true, false, false, false},    {90, 0, false, true, true, true},
+      {-90, 0, false, false, false, true},   {315, 45, true, false, false, true},
+      {450, 540, false, true, false, false}, {0, 720, true, true, true, true},
+      {180, 270, false, false, true, false}, {-720, -630, true, false, false, false},
   };
   for (const Case& c : cases) {
     Start();

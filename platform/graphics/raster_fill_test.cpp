@@ -82,12 +82,18 @@ TEST_F(FillTest, Bar3dFacesCanBeShadedByFloodFill) {
 
 TEST_F(FillTest, PatternsAreAlignedToTheSurface) {
   const std::pair<int, std::string> cases[] = {
-      {gfx::LineFill, "33333333\n33333333\n........\n........\n33333333\n33333333\n........\n........\n"},
-      {gfx::HatchFill, "33333333\n3...3...\n3...3...\n3...3...\n33333333\n3...3...\n3...3...\n3...3...\n"},
-      {gfx::XHatchFill, "3......3\n.3....3.\n..3..3..\n...33...\n...33...\n..3..3..\n.3....3.\n3......3\n"},
-      {gfx::InterleaveFill, "33..33..\n..33..33\n33..33..\n..33..33\n33..33..\n..33..33\n33..33..\n..33..33\n"},
-      {gfx::WideDotFill, "3.......\n........\n....3...\n........\n3.......\n........\n....3...\n........\n"},
-      {gfx::CloseDotFill, "3...3...\n........\n..3...3.\n........\n3...3...\n........\n..3...3.\n........\n"},
+      {gfx::LineFill,
+       "33333333\n33333333\n........\n........\n33333333\n33333333\n........\n........\n"},
+      {gfx::HatchFill,
+       "33333333\n3...3...\n3...3...\n3...3...\n33333333\n3...3...\n3...3...\n3...3...\n"},
+      {gfx::XHatchFill,
+       "3......3\n.3....3.\n..3..3..\n...33...\n...33...\n..3..3..\n.3....3.\n3......3\n"},
+      {gfx::InterleaveFill,
+       "33..33..\n..33..33\n33..33..\n..33..33\n33..33..\n..33..33\n33..33..\n..33..33\n"},
+      {gfx::WideDotFill,
+       "3.......\n........\n....3...\n........\n3.......\n........\n....3...\n........\n"},
+      {gfx::CloseDotFill,
+       "3...3...\n........\n..3...3.\n........\n3...3...\n........\n..3...3.\n........\n"},
   };
   for (const auto& [style, picture] : cases) {
     Start();
@@ -210,7 +216,8 @@ TEST(FillPainterTest, SpansAndRectanglesTakeTheirPatternBitByColumnAndRow) {
     }
     const auto covered = [&](int x, int y) {
       if (n % 2 == 0) return y == y1 && x1 <= x && x <= x2;  // a span needs its ends in order
-      return std::min(x1, x2) <= x && x <= std::max(x1, x2) && std::min(y1, y2) <= y && y <= std::max(y1, y2);
+      return std::min(x1, x2) <= x && x <= std::max(x1, x2) && std::min(y1, y2) <= y &&
+             y <= std::max(y1, y2);
     };
     const auto patterned = [&](int x, int y) -> unsigned {
       return (pattern[static_cast<std::size_t>(y & 7)] >> (7 - (x & 7))) & 1 ? fill.colour : 0;
@@ -218,7 +225,8 @@ TEST(FillPainterTest, SpansAndRectanglesTakeTheirPatternBitByColumnAndRow) {
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) {
         const unsigned want = covered(x, y) && c.clip.Contains(x, y) ? patterned(x, y) : 99u;
-        ASSERT_EQ(pixels[static_cast<std::size_t>(y * kWidth + x)], want) << n << " at " << x << "," << y;
+        ASSERT_EQ(pixels[static_cast<std::size_t>(y * kWidth + x)], want)
+            << n << " at " << x << "," << y;
       }
   }
 }

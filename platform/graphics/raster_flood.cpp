@@ -25,7 +25,9 @@ struct Span {
 class Region {
  public:
   Region(Canvas& c, uint8_t border)
-      : c_(c), border_(border), wordsPerRow_((c.clip.x2 - c.clip.x1 + 1 + 63) / 64),
+      : c_(c),
+        border_(border),
+        wordsPerRow_((c.clip.x2 - c.clip.x1 + 1 + 63) / 64),
         rowReady_(static_cast<std::size_t>(c.clip.y2 - c.clip.y1 + 1), 0),
         seen_(new uint64_t[rowReady_.size() * static_cast<std::size_t>(wordsPerRow_)]) {}
 
@@ -33,7 +35,10 @@ class Region {
     const std::size_t row = Row(y);
     if (!rowReady_[row]) return false;
     const int bit = x - c_.clip.x1;
-    return (seen_[row * static_cast<std::size_t>(wordsPerRow_) + static_cast<std::size_t>(bit >> 6)] >> (bit & 63)) & 1;
+    return (seen_[row * static_cast<std::size_t>(wordsPerRow_) +
+                  static_cast<std::size_t>(bit >> 6)] >>
+            (bit & 63)) &
+           1;
   }
   // The run of non-border pixels through (x, y).
   int RunStart(int x, int y) const {
@@ -86,8 +91,10 @@ struct Seed {
 
 // Seeds for the runs of row `y` that touch columns x1..x2 and are not yet
 // in the region: one at the first pixel of each.
-void SeedRow(const Region& region, int y, int x1, int x2, const Span& from, std::vector<Seed>& seeds) {
-  for (int x = region.SkipBorder(x1, x2, y); x <= x2; x = region.SkipBorder(region.NextBorder(x, x2, y), x2, y)) {
+void SeedRow(const Region& region, int y, int x1, int x2, const Span& from,
+             std::vector<Seed>& seeds) {
+  for (int x = region.SkipBorder(x1, x2, y); x <= x2;
+       x = region.SkipBorder(region.NextBorder(x, x2, y), x2, y)) {
     if (!region.Seen(x, y)) seeds.push_back({x, y, from});
   }
 }

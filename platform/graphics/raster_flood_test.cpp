@@ -106,7 +106,9 @@ void ReferenceFlood(raster::Canvas& c, int x, int y, uint8_t border, const raste
   for (int py = 0; py < c.height; ++py)
     for (int px = 0; px < c.width; ++px)
       if (in[static_cast<std::size_t>(py * c.width + px)]) {
-        c.At(px, py) = (fill.pattern[static_cast<std::size_t>(py & 7)] >> (7 - (px & 7))) & 1 ? fill.colour : 0;
+        c.At(px, py) = (fill.pattern[static_cast<std::size_t>(py & 7)] >> (7 - (px & 7))) & 1
+                           ? fill.colour
+                           : 0;
       }
 }
 
@@ -123,17 +125,22 @@ TEST(FloodRegionTest, RandomPicturesFillAsPixelByPixel) {
     const int density = pick(0, 40);
     for (uint8_t& p : picture) p = static_cast<uint8_t>(pick(0, 99) < density ? 4 : pick(0, 3));
     for (int k = pick(0, 6); k > 0; --k) {
-      const int row = pick(0, kHeight - 1), left = pick(0, kWidth / 2), right = pick(kWidth / 2, kWidth - 1);
+      const int row = pick(0, kHeight - 1), left = pick(0, kWidth / 2),
+                right = pick(kWidth / 2, kWidth - 1);
       for (int x = left; x <= right; ++x) picture[static_cast<std::size_t>(row * kWidth + x)] = 4;
-      const int column = pick(0, kWidth - 1), top = pick(0, kHeight / 2), bottom = pick(kHeight / 2, kHeight - 1);
-      for (int y = top; y <= bottom; ++y) picture[static_cast<std::size_t>(y * kWidth + column)] = 4;
+      const int column = pick(0, kWidth - 1), top = pick(0, kHeight / 2),
+                bottom = pick(kHeight / 2, kHeight - 1);
+      for (int y = top; y <= bottom; ++y)
+        picture[static_cast<std::size_t>(y * kWidth + column)] = 4;
     }
     std::vector<uint8_t> want = picture;
     const raster::Rect clip{pick(0, 30), pick(0, 10), pick(80, kWidth - 1), pick(30, kHeight - 1)};
-    raster::Canvas got{picture.data(), kWidth, kHeight, clip}, expected{want.data(), kWidth, kHeight, clip};
+    raster::Canvas got{picture.data(), kWidth, kHeight, clip},
+        expected{want.data(), kWidth, kHeight, clip};
     raster::Pattern pattern;
     for (uint8_t& row : pattern) row = static_cast<uint8_t>(rng());
-    const raster::Fill fill{n % 3 ? pattern : raster::StandardPattern(1), static_cast<uint8_t>(pick(1, 15))};
+    const raster::Fill fill{n % 3 ? pattern : raster::StandardPattern(1),
+                            static_cast<uint8_t>(pick(1, 15))};
     const int x = pick(0, kWidth - 1), y = pick(0, kHeight - 1);
     raster::FloodFill(got, x, y, 4, fill);
     ReferenceFlood(expected, x, y, 4, fill);

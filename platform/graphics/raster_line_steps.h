@@ -80,7 +80,8 @@ void StepLine(Point a, Point b, uint16_t pattern, const Rect& bounds, PlotFn&& p
   const auto step = [&](auto&& put) {
     MinorSteps minor(first, steps, xMajor ? ady : adx);
     PatternSteps draws(pattern, reversed ? steps - first : first, reversed);
-    for (int64_t major = major0 + first; major <= major0 + last; ++major, minor.Next(), draws.Next()) {
+    for (int64_t major = major0 + first; major <= major0 + last;
+         ++major, minor.Next(), draws.Next()) {
       if (!draws.Draws()) continue;
       const int64_t m = minor0 + minorSign * minor.Offset();
       if constexpr (half == 0) {
@@ -106,7 +107,8 @@ void StepLine(Point a, Point b, uint16_t pattern, const Rect& bounds, PlotFn&& p
 // side across the main direction. A line and its reverse cover the same
 // pixels.
 template <typename PlotFn>
-void ForEachLinePixel(Point a, Point b, uint16_t pattern, bool thick, const Rect& bounds, PlotFn&& plot) {
+void ForEachLinePixel(Point a, Point b, uint16_t pattern, bool thick, const Rect& bounds,
+                      PlotFn&& plot) {
   // A solid thin step to a neighbouring pixel, as in the strokes of small
   // text and along arcs, is its two ends (one for a point).
   if (!thick && pattern == 0xFFFF && std::llabs(b.x - a.x) <= 1 && std::llabs(b.y - a.y) <= 1) {

@@ -38,7 +38,8 @@ Pixels ReferenceLine(Point a, Point b, uint16_t pattern, bool thick, const Rect&
 
 Pixels Stepped(Point a, Point b, uint16_t pattern, bool thick, const Rect& bounds) {
   Pixels pixels;
-  ForEachLinePixel(a, b, pattern, thick, bounds, [&pixels](int64_t x, int64_t y) { pixels.emplace_back(x, y); });
+  ForEachLinePixel(a, b, pattern, thick, bounds,
+                   [&pixels](int64_t x, int64_t y) { pixels.emplace_back(x, y); });
   std::sort(pixels.begin(), pixels.end());
   return pixels;
 }
@@ -50,20 +51,22 @@ TEST(LineStepsTest, RandomSegmentsCoverTheReferencePixelsOnceEach) {
   };
   const uint16_t patterns[] = {0xFFFF, 0xCCCC, 0xF8F8, 0xE4E4, 0x8001, 0};
   for (int n = 0; n < 4000; ++n) {
-    const Rect bounds{static_cast<int>(pick(0, 60)), static_cast<int>(pick(0, 40)), static_cast<int>(pick(60, 130)),
-                      static_cast<int>(pick(40, 90))};
+    const Rect bounds{static_cast<int>(pick(0, 60)), static_cast<int>(pick(0, 40)),
+                      static_cast<int>(pick(60, 130)), static_cast<int>(pick(40, 90))};
     // Short lines near the bounds, and long ones from far outside them.
     const int64_t reach = n % 4 == 0 ? 3000 : 150;
     const Point a{pick(-reach, reach), pick(-reach, reach)};
     Point b = n % 7 == 0 ? a : Point{pick(-reach, reach), pick(-reach, reach)};
     if (n % 5 == 1) b = {a.x + pick(-1, 1), a.y + pick(-1, 1)};  // a step to a neighbour
-    const uint16_t pattern = n % 5 == 1 && n % 4 < 2 ? 0xFFFF  // solid steps to neighbours, thin and thick
-                             : n % 3                 ? patterns[n % 6]
-                                                     : static_cast<uint16_t>(rng());
+    const uint16_t pattern = n % 5 == 1 && n % 4 < 2
+                                 ? 0xFFFF  // solid steps to neighbours, thin and thick
+                             : n % 3 ? patterns[n % 6]
+                                     : static_cast<uint16_t>(rng());
     const bool thick = n % 2 == 0;
     const Pixels got = Stepped(a, b, pattern, thick, bounds);
     ASSERT_EQ(got, ReferenceLine(a, b, pattern, thick, bounds))
-        << "(" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") pattern " << pattern << " thick " << thick;
+        << "(" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") pattern " << pattern
+        << " thick " << thick;
     ASSERT_TRUE(std::adjacent_find(got.begin(), got.end()) == got.end()) << "a pixel visited twice";
   }
 }

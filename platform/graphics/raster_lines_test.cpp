@@ -27,8 +27,8 @@ TEST_F(LineTest, StylesGiveTheirPixelRuns) {
     const char* run;
   };
   const Case cases[] = {
-      {gfx::SolidLn, 0, "################"},  {gfx::DottedLn, 0, "##..##..##..##.."},
-      {gfx::CenterLn, 0, "######...####..."}, {gfx::DashedLn, 0, "#####...#####..."},
+      {gfx::SolidLn, 0, "################"},        {gfx::DottedLn, 0, "##..##..##..##.."},
+      {gfx::CenterLn, 0, "######...####..."},       {gfx::DashedLn, 0, "#####...#####..."},
       {gfx::UserBitLn, 0xAAAA, "#.#.#.#.#.#.#.#."}, {gfx::UserBitLn, 0x8001, "#..............#"},
       {gfx::UserBitLn, 0, "................"},
   };
@@ -61,7 +61,8 @@ TEST_F(LineTest, ThicknessThreeIsThreePixelsAcross) {
     int thickness;
     bool thick;
   };
-  for (const Case c : {Case{1, false}, Case{0, false}, Case{2, false}, Case{3, true}, Case{4, true}}) {
+  for (const Case c :
+       {Case{1, false}, Case{0, false}, Case{2, false}, Case{3, true}, Case{4, true}}) {
     Start();
     g.setlinestyle(gfx::SolidLn, 0, c.thickness);
     g.line(10, 20, 30, 20);  // horizontal: widened up and down
@@ -147,14 +148,16 @@ TEST(DrawLineTest, RandomLinesPaintWhatThePixelSteppingPaints) {
   const uint16_t patterns[] = {0xFFFF, 0xFFFF, 0xFFFF, 0xCCCC, 0xFFFE, 0};
   for (int n = 0; n < 6000; ++n) {
     const raster::Rect clip{static_cast<int>(pick(0, 30)), static_cast<int>(pick(0, 20)),
-                            static_cast<int>(pick(20, kWidth - 1)), static_cast<int>(pick(15, kHeight - 1))};
+                            static_cast<int>(pick(20, kWidth - 1)),
+                            static_cast<int>(pick(15, kHeight - 1))};
     const int64_t reach = n % 5 == 0 ? int64_t{1} << 40 : 120;
     const raster::Point a{pick(-reach, reach) % 130, pick(-reach, reach) % 80};
     raster::Point b{pick(-reach, reach), pick(-reach, reach)};
     if (n % 4 == 0) b.x = a.x;  // a column (or a point)
     if (n % 4 == 1) b.y = a.y;  // a row
     if (n % 17 == 0) b = a;
-    if (n % 4 == 2 && n % 3 != 0) b = {a.x + pick(-1, 1), a.y + pick(-1, 1)};  // a step to a neighbour
+    if (n % 4 == 2 && n % 3 != 0)
+      b = {a.x + pick(-1, 1), a.y + pick(-1, 1)};  // a step to a neighbour
     const raster::Pen pen{static_cast<uint8_t>(pick(1, 15)), patterns[n % 6], n % 3 == 0};
     std::vector<uint8_t> got(kWidth * kHeight, 0), want(kWidth * kHeight, 0);
     raster::Canvas canvas{got.data(), kWidth, kHeight, clip};
@@ -162,8 +165,8 @@ TEST(DrawLineTest, RandomLinesPaintWhatThePixelSteppingPaints) {
     raster::ForEachLinePixel(a, b, pen.pattern, pen.thick, clip, [&](int64_t x, int64_t y) {
       want[static_cast<std::size_t>(y * kWidth + x)] = pen.colour;
     });
-    ASSERT_EQ(got, want) << "(" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") pattern " << pen.pattern
-                         << " thick " << pen.thick;
+    ASSERT_EQ(got, want) << "(" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") pattern "
+                         << pen.pattern << " thick " << pen.thick;
   }
 }
 

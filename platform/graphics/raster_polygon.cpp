@@ -34,7 +34,8 @@ void FloorDivide(__int128 n, int64_t d, int64_t& quotient, int64_t& remainder) {
 // An edge covers the rows from its upper end to just above its lower end.
 class Edge {
  public:
-  Edge(Point upper, Point lower) : top_(upper), bottom_(lower.y), dx_(lower.x - upper.x), dy_(lower.y - upper.y) {
+  Edge(Point upper, Point lower)
+      : top_(upper), bottom_(lower.y), dx_(lower.x - upper.x), dy_(lower.y - upper.y) {
     FloorDivide(dx_, dy_, stepX_, stepRest_);
   }
   int64_t Top() const { return top_.y; }
@@ -75,7 +76,8 @@ std::vector<Edge> EdgeTable(std::span<const Point> points, int64_t top, int64_t 
     if (b.y <= top || a.y > bottom) continue;
     edges.emplace_back(a, b);
   }
-  std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.Top() < r.Top(); });
+  std::sort(edges.begin(), edges.end(),
+            [](const Edge& l, const Edge& r) { return l.Top() < r.Top(); });
   return edges;
 }
 
@@ -83,7 +85,8 @@ std::vector<Edge> EdgeTable(std::span<const Point> points, int64_t top, int64_t 
 // their order from row to row but where edges cross.
 void SortByCrossing(std::vector<Edge>& active) {
   const auto before = [](const Edge& l, const Edge& r) { return l.At() < r.At(); };
-  if (!std::is_sorted(active.begin(), active.end(), before)) std::sort(active.begin(), active.end(), before);
+  if (!std::is_sorted(active.begin(), active.end(), before))
+    std::sort(active.begin(), active.end(), before);
 }
 
 // The spans between pairs of crossings of row `y`, left to right.
@@ -98,9 +101,10 @@ void FillRow(Canvas& c, int64_t y, std::vector<Edge>& active, const FillPainter&
 
 void FillPolygon(Canvas& c, std::span<const Point> points, const Fill& fill) {
   if (points.size() < 3 || c.clip.Empty()) return;
-  const auto [low, high] =
-      std::minmax_element(points.begin(), points.end(), [](const Point& l, const Point& r) { return l.y < r.y; });
-  const int64_t top = std::max<int64_t>(low->y, c.clip.y1), bottom = std::min<int64_t>(high->y, c.clip.y2);
+  const auto [low, high] = std::minmax_element(
+      points.begin(), points.end(), [](const Point& l, const Point& r) { return l.y < r.y; });
+  const int64_t top = std::max<int64_t>(low->y, c.clip.y1),
+                bottom = std::min<int64_t>(high->y, c.clip.y2);
   const std::vector<Edge> waiting = EdgeTable(points, top, bottom);
   auto next = waiting.begin();
   std::vector<Edge> active;

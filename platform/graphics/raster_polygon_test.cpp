@@ -19,7 +19,8 @@ bool Inside(const std::vector<Point>& polygon, int64_t x, int64_t y) {
     if (a.y > b.y) std::swap(a, b);
     if (!(a.y <= y && y < b.y)) continue;
     // The crossing's x minus x, times the edge's height.
-    const __int128 side = static_cast<__int128>(a.x - x) * (b.y - a.y) + static_cast<__int128>(y - a.y) * (b.x - a.x);
+    const __int128 side =
+        static_cast<__int128>(a.x - x) * (b.y - a.y) + static_cast<__int128>(y - a.y) * (b.x - a.x);
     if (side < 0) ++left;
     on = on || side == 0;
   }
@@ -34,7 +35,9 @@ class PolygonTest : public ::testing::Test {
   }
   // A corner near the surface, far off it, or beyond any int.
   Point Corner(int kind) {
-    if (kind == 0) return {Pick(-(int64_t{1} << 40), int64_t{1} << 40), Pick(-(int64_t{1} << 40), int64_t{1} << 40)};
+    if (kind == 0)
+      return {Pick(-(int64_t{1} << 40), int64_t{1} << 40),
+              Pick(-(int64_t{1} << 40), int64_t{1} << 40)};
     if (kind == 1) return {Pick(-3000000, 3000000), Pick(-3000000, 3000000)};
     return {Pick(-12, kWidth + 12), Pick(-12, kHeight + 12)};
   }
@@ -47,7 +50,8 @@ TEST_F(PolygonTest, RandomPolygonsFillExactlyThePixelsInside) {
   for (int n = 0; n < 2500; ++n) {
     std::fill(pixels.begin(), pixels.end(), 0);
     const Rect clip{static_cast<int>(Pick(0, 20)), static_cast<int>(Pick(0, 12)),
-                    static_cast<int>(Pick(30, kWidth - 1)), static_cast<int>(Pick(20, kHeight - 1))};
+                    static_cast<int>(Pick(30, kWidth - 1)),
+                    static_cast<int>(Pick(20, kHeight - 1))};
     Canvas c{pixels.data(), kWidth, kHeight, clip};
     std::vector<Point> polygon(static_cast<std::size_t>(Pick(3, 12)));
     for (Point& p : polygon) p = Corner(n % 5 == 0 ? static_cast<int>(Pick(0, 2)) : 2);

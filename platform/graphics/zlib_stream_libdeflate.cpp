@@ -21,7 +21,8 @@ std::vector<uint8_t> ZlibStream(const std::vector<uint8_t>& data) {
       libdeflate_alloc_compressor(kDeflateLevel), &libdeflate_free_compressor);
   if (!compressor) return {};
   std::vector<uint8_t> out(libdeflate_zlib_compress_bound(compressor.get(), data.size()));
-  out.resize(libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.data(), out.size()));
+  out.resize(
+      libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.data(), out.size()));
   return out;
 }
 

@@ -28,7 +28,8 @@ TEST(StoredZlib, LibdeflateReadsBackWhatWasStored) {
         << size;
     back.resize(got);
     EXPECT_EQ(back, data) << size;
-    EXPECT_EQ(Crc32(data.data(), data.size()), libdeflate_crc32(0, data.data(), data.size())) << size;
+    EXPECT_EQ(Crc32(data.data(), data.size()), libdeflate_crc32(0, data.data(), data.size()))
+        << size;
   }
 }
 

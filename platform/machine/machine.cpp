@@ -53,6 +53,12 @@ char Machine::readkey() {
   return static_cast<char>(key.ch);
 }
 
+Key Machine::ReadKey() {
+  const auto ch = static_cast<uint8_t>(readkey());
+  if (ch != 0) return {ch, 0};
+  return {0, static_cast<uint8_t>(readkey())};
+}
+
 bool Machine::keypressed() { return pendingScan_ || held_ || frontend.KeyWaiting(*this); }
 
 char Machine::PeekKey() {

@@ -15,8 +15,8 @@
 #include "platform/console/pointer.h"
 #include "platform/console/text_screen.h"
 #include "platform/dos/dos.h"
-#include "platform/frontends/frontend.h"
 #include "platform/graphics/graphics.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/trace.h"
 
 namespace pc {
@@ -44,6 +44,8 @@ class Machine {
   // followed by its scan code.
   char readkey();
   bool keypressed();
+  // One whole key: readkey, and for an extended key its scan code too.
+  Key ReadKey();
   // The character readkey gives next, left for it; only while keypressed().
   char PeekKey();
   // BIOS int 16h fn 00h: waits for a keystroke; scan code high, character low.

@@ -17,7 +17,8 @@ class MachineTest : public ::testing::Test {
   }
   std::string Row(int row, int x1, int x2) const {
     std::string s;
-    for (int col = x1; col <= x2; ++col) s.push_back(static_cast<char>(machine.Screen.Char(col, row)));
+    for (int col = x1; col <= x2; ++col)
+      s.push_back(static_cast<char>(machine.Screen.Char(col, row)));
     return s;
   }
 
@@ -36,6 +37,16 @@ TEST_F(MachineTest, ReadkeyDeliversExtendedKeysAsTwoCharacters) {
   EXPECT_EQ(machine.readkey(), 13);
   EXPECT_FALSE(machine.keypressed());
   EXPECT_THROW(machine.readkey(), RunEnded);
+}
+
+TEST_F(MachineTest, ReadKeyGivesOneWholeKeyAsTheProgramsTakeIt) {
+  Type({{'a', 30}, {0, scan::F1}, {13, 28}, {0, 0}});
+  EXPECT_EQ(machine.ReadKey(), (Key{'a', 0}));  // a character key without its scan code
+  EXPECT_EQ(machine.ReadKey(), (Key{0, scan::F1}));
+  EXPECT_EQ(machine.ReadKey(), (Key{13, 0}));
+  EXPECT_EQ(machine.ReadKey(), (Key{0, 0}));
+  EXPECT_FALSE(machine.keypressed());  // nothing of an extended key is left behind
+  EXPECT_THROW(machine.ReadKey(), RunEnded);
 }
 
 TEST_F(MachineTest, BiosWaitKeyGivesTheKeyWord) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
 
 namespace pc::testing {

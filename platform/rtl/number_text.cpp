@@ -138,7 +138,9 @@ bool RoundTo(std::string& digits, std::size_t keep) {
   return false;
 }
 
-bool AllZero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
+bool AllZero(std::string_view digits) {
+  return digits.find_first_not_of('0') == std::string_view::npos;
+}
 
 // Text for what has no digits to show.
 std::string NotFinite(Real x) {

@@ -23,13 +23,32 @@ struct IntCase {
 
 TEST(ValIntTest, ReadsWholeIntegersAfterLeadingBlanks) {
   const IntCase cases[] = {
-      {"", 0},           {"0", 0},          {"42", 42},           {"   42", 42},
-      {"+5", 5},         {"-17", -17},      {"  -17", -17},       {"007", 7},
-      {"-", 0},          {"+", 0},          {" ", 0},             {"12 ", 0},
-      {"1 2", 0},        {"- 5", 0},        {"--5", 0},           {"+-5", 0},
-      {"12a", 0},        {"abc", 0},        {"1.5", 0},           {"1e3", 0},
-      {"\t7", 0},        {"2147483647", kMax}, {"-2147483648", kMin},
-      {"2147483648", 0}, {"-2147483649", 0}, {"99999999999999999999", 0},
+      {"", 0},
+      {"0", 0},
+      {"42", 42},
+      {"   42", 42},
+      {"+5", 5},
+      {"-17", -17},
+      {"  -17", -17},
+      {"007", 7},
+      {"-", 0},
+      {"+", 0},
+      {" ", 0},
+      {"12 ", 0},
+      {"1 2", 0},
+      {"- 5", 0},
+      {"--5", 0},
+      {"+-5", 0},
+      {"12a", 0},
+      {"abc", 0},
+      {"1.5", 0},
+      {"1e3", 0},
+      {"\t7", 0},
+      {"2147483647", kMax},
+      {"-2147483648", kMin},
+      {"2147483648", 0},
+      {"-2147483649", 0},
+      {"99999999999999999999", 0},
       {"00000000000000000000042", 42},
   };
   for (const auto& c : cases) EXPECT_EQ(ValInt(c.text), c.value) << '"' << c.text << '"';
@@ -42,14 +61,36 @@ struct RealCase {
 
 TEST(ValRealTest, ReadsDecimalRealsAfterLeadingBlanks) {
   const RealCase cases[] = {
-      {"", 0},          {"0", 0},           {"12.5", 12.5L},   {"  12.5", 12.5L},
-      {"-3", -3},       {"+3", 3},          {"2.", 2},         {".5", 0.5L},
-      {"-.25", -0.25L}, {"1e3", 1000},      {"1E+3", 1000},    {"2.5e-1", 0.25L},
-      {"1e300", 1e300L}, {"-1e300", -1e300L},
-      {"-", 0},         {"+", 0},           {".", 0},          {"e5", 0},
-      {"1e", 0},        {"1e+", 0},         {"12.5 ", 0},      {"1,5", 0},
-      {"abc", 0},       {"1..2", 0},        {"0x10", 0},       {"inf", 0},
-      {"nan", 0},       {"1e400", 0},       {"-1e400", 0},     {"1e-400", 0},
+      {"", 0},
+      {"0", 0},
+      {"12.5", 12.5L},
+      {"  12.5", 12.5L},
+      {"-3", -3},
+      {"+3", 3},
+      {"2.", 2},
+      {".5", 0.5L},
+      {"-.25", -0.25L},
+      {"1e3", 1000},
+      {"1E+3", 1000},
+      {"2.5e-1", 0.25L},
+      {"1e300", 1e300L},
+      {"-1e300", -1e300L},
+      {"-", 0},
+      {"+", 0},
+      {".", 0},
+      {"e5", 0},
+      {"1e", 0},
+      {"1e+", 0},
+      {"12.5 ", 0},
+      {"1,5", 0},
+      {"abc", 0},
+      {"1..2", 0},
+      {"0x10", 0},
+      {"inf", 0},
+      {"nan", 0},
+      {"1e400", 0},
+      {"-1e400", 0},
+      {"1e-400", 0},
       {"1e99999999999", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ValReal(c.text), c.value) << '"' << c.text << '"';
@@ -60,10 +101,10 @@ TEST(IsRealTest, TellsTheFormValRealReads) {
     const char* text;
     bool real;
   } cases[] = {
-      {"12.5", true},  {"  -3", true},  {"2.", true},    {".5", true},    {"1E+3", true},
-      {"1e400", true}, {"0", true},     {"", false},     {"   ", false},  {"-", false},
-      {".", false},    {"e5", false},   {"1e", false},   {"1e+", false},  {"12.5 ", false},
-      {"1,5", false},  {"1..2", false}, {"0x10", false}, {"inf", false},  {"\t1", false},
+      {"12.5", true},  {"  -3", true},  {"2.", true},    {".5", true},   {"1E+3", true},
+      {"1e400", true}, {"0", true},     {"", false},     {"   ", false}, {"-", false},
+      {".", false},    {"e5", false},   {"1e", false},   {"1e+", false}, {"12.5 ", false},
+      {"1,5", false},  {"1..2", false}, {"0x10", false}, {"inf", false}, {"\t1", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsReal(c.text), c.real) << '"' << c.text << '"';
 }
@@ -160,12 +201,16 @@ TEST(StrFixedTest, WholeNumbersAreWrittenExactly) {
     std::snprintf(buf, sizeof buf, "%.*Lf", decimals, x);
     return std::string(buf);
   };
-  std::vector<Real> wholes = {0, 1, 7, 10, 99, 100, 12345, 1e17L, 999999999999999999.0L, 1e18L, 1e19L};
+  std::vector<Real> wholes = {0,     1,    7, 10, 99, 100, 12345, 1e17L, 999999999999999999.0L,
+                              1e18L, 1e19L};
   std::mt19937_64 rng(1414);
-  for (int n = 0; n < 2000; ++n) wholes.push_back(static_cast<Real>(rng() % 1000000000000000000ULL >> (n % 60)));
+  for (int n = 0; n < 2000; ++n)
+    wholes.push_back(static_cast<Real>(rng() % 1000000000000000000ULL >> (n % 60)));
   for (const Real x : wholes) {
     EXPECT_EQ(StrFixed(x, 0, 2), exact(x, 2)) << exact(x, 0);
-    if (x != 0) EXPECT_EQ(StrFixed(-x, 0, 0), "-" + exact(x, 0)) << exact(x, 0);
+    if (x != 0) {
+      EXPECT_EQ(StrFixed(-x, 0, 0), "-" + exact(x, 0)) << exact(x, 0);
+    }
   }
   EXPECT_EQ(StrExp(37, 19), " 3.7000000000E+0001");
   EXPECT_EQ(StrExp(-999999999999999999.0L, 10), "-1.0E+0018");

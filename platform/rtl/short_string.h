@@ -14,13 +14,22 @@ class ShortString {
   static constexpr std::size_t kMax = N;
 
   ShortString() = default;
-  ShortString(std::string_view text) { assign(text); }  // NOLINT: cuts like Pascal
-  ShortString(const char* text) { assign(text); }       // NOLINT
+  ShortString(std::string_view text) { assign(text); }    // NOLINT: cuts like Pascal
+  ShortString(const char* text) { assign(text); }         // NOLINT
   ShortString(const std::string& text) { assign(text); }  // NOLINT
 
-  ShortString& operator=(std::string_view text) { assign(text); return *this; }
-  ShortString& operator=(const char* text) { assign(text); return *this; }
-  ShortString& operator=(const std::string& text) { assign(text); return *this; }
+  ShortString& operator=(std::string_view text) {
+    assign(text);
+    return *this;
+  }
+  ShortString& operator=(const char* text) {
+    assign(text);
+    return *this;
+  }
+  ShortString& operator=(const std::string& text) {
+    assign(text);
+    return *this;
+  }
 
   void assign(std::string_view text) {
     len_ = text.size() < N ? text.size() : N;
@@ -39,9 +48,14 @@ class ShortString {
   // 1-based character access as the programs count; out of range reads a blank.
   char at1(std::size_t i) const { return i >= 1 && i <= len_ ? data_[i - 1] : ' '; }
 
-  // One comparison with any text (another short string included, through its
-  // view), so that comparing with a literal is never ambiguous.
+  // One comparison with any text, so that comparing with a literal is never
+  // ambiguous; and one between short strings, which would otherwise reach the
+  // text one through either operand's view.
   friend bool operator==(const ShortString& a, std::string_view b) { return a.view() == b; }
+  template <std::size_t M>
+  friend bool operator==(const ShortString& a, const ShortString<M>& b) {
+    return a.view() == b.view();
+  }
 
  private:
   std::size_t len_ = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/number_text.h"
-#include "quorva/core/chart_cells.h"
+#include "quorva/document/chart_cells.h"
 
 namespace quorva {
 
@@ -95,8 +95,9 @@ std::vector<CsvNote> ImportChartData(ChartDocument& doc, const CsvRead& csv, Csv
 CsvTable ExportChartData(const ChartDocument& doc, CsvLayout layout) {
   const int sets = SetsInUse(doc), values = ValuesInUse(doc);
   const bool turned = layout == CsvLayout::SetsInRows;
-  CsvTable table(static_cast<std::size_t>(turned ? sets + 1 : values + 1),
-                 std::vector<std::string>(static_cast<std::size_t>(turned ? values + 1 : sets + 1)));
+  CsvTable table(
+      static_cast<std::size_t>(turned ? sets + 1 : values + 1),
+      std::vector<std::string>(static_cast<std::size_t>(turned ? values + 1 : sets + 1)));
   for (int r = 1; r <= static_cast<int>(table.size()); ++r)
     for (int c = 1; c <= static_cast<int>(table[0].size()); ++c) {
       const GridPlace at = GridOf(layout, r, c);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "quorva/core/chart_document.h"
 #include "quorva/csv/csv_reader.h"
+#include "quorva/document/chart_document.h"
 
 namespace quorva {
 

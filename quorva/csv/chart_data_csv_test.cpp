@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "quorva/core/chart_cells.h"
 #include "quorva/csv/csv_writer.h"
+#include "quorva/document/chart_cells.h"
 
 namespace quorva {
 namespace {
@@ -40,8 +40,8 @@ ChartDocument Busy() {
 
 TEST(ChartDataCsv, ImportReplacesTheDataAndKeepsEverythingElse) {
   ChartDocument doc = Busy();
-  const std::vector<CsvNote> notes = ImportChartData(doc, Read(kRegions, CsvLayout::SetsInColumns),
-                                                     CsvLayout::SetsInColumns);
+  const std::vector<CsvNote> notes =
+      ImportChartData(doc, Read(kRegions, CsvLayout::SetsInColumns), CsvLayout::SetsInColumns);
   EXPECT_TRUE(notes.empty());
   EXPECT_EQ(SetsInUse(doc), 4);
   EXPECT_EQ(ValuesInUse(doc), 4);
@@ -88,22 +88,47 @@ TEST(ChartDataCsv, FieldsOnTheirWayIntoCells) {
   const Case cases[] = {
       {"a decimal comma in a semicolon file", ";A\nx;1,5\n", 2, 1, "1.5", {}},
       {"a decimal comma in a tab file", "\tA\nx\t-0,25\n", 2, 1, "-0.25", {}},
-      {"a comma in a comma file is no decimal mark", ",A\nx,\"1,5\"\n", 2, 1, "1,5",
+      {"a comma in a comma file is no decimal mark",
+       ",A\nx,\"1,5\"\n",
+       2,
+       1,
+       "1,5",
        {CsvNote::Kind::NotANumber}},
-      {"thousands and decimals stay text", ";A\nx;1.234,5\n", 2, 1, "1.234,5",
+      {"thousands and decimals stay text",
+       ";A\nx;1.234,5\n",
+       2,
+       1,
+       "1.234,5",
        {CsvNote::Kind::NotANumber}},
       {"blanks around a number go", ",A\nx,  42 \n", 2, 1, "42", {}},
       {"exponent form is a number", ",A\nx,1.5E+03\n", 2, 1, "1.5E+03", {}},
-      {"a number cut to its cell", ",A\nx,3.14159265358\n", 2, 1, "3.1415926", {CsvNote::Kind::Cut}},
+      {"a number cut to its cell",
+       ",A\nx,3.14159265358\n",
+       2,
+       1,
+       "3.1415926",
+       {CsvNote::Kind::Cut}},
       {"text in a value field", ",A\nx,n/a\n", 2, 1, "n/a", {CsvNote::Kind::NotANumber}},
-      {"long text in a value field", ",A\nx,not available\n", 2, 1, "not avail",
+      {"long text in a value field",
+       ",A\nx,not available\n",
+       2,
+       1,
+       "not avail",
        {CsvNote::Kind::NotANumber, CsvNote::Kind::Cut}},
-      {"a value cut after a blank keeps none", ",A\nx,see note 12\n", 2, 1, "see note",
+      {"a value cut after a blank keeps none",
+       ",A\nx,see note 12\n",
+       2,
+       1,
+       "see note",
        {CsvNote::Kind::NotANumber, CsvNote::Kind::Cut}},
       {"an empty value", ",A,B\nx,,2\n", 2, 1, "", {}},
       {"a long name", ",A\nNorthwestern,1\n", 1, 1, "Northwest", {CsvNote::Kind::Cut}},
       {"blanks in names stay", ",A\n  Q1 ,1\n", 1, 1, "  Q1 ", {}},
-      {"a line end in a label becomes a blank", ",\"Sales\r\n2024\"\nx,1\n", 2, 0, "Sales 202",
+      {"a line end in a label becomes a blank",
+       ",\"Sales\r\n2024\"\nx,1\n",
+       2,
+       0,
+       "Sales 202",
        {CsvNote::Kind::Cut}},
       {"a tab in a name in a comma file", ",A\n\"a\tb\",1\n", 1, 1, "a b", {}},
   };

@@ -18,7 +18,8 @@ void Repeat(std::vector<pc::Key>& keys, int times, pc::Key less, pc::Key more) {
 }  // namespace
 
 std::vector<pc::Key> BrowserClickKeys(const BrowserSpot& at, const pc::Pointer& p) {
-  if (p.kind != pc::Pointer::Kind::Click) return {p.kind == pc::Pointer::Kind::WheelUp ? kUp : kDown};
+  if (p.kind != pc::Pointer::Kind::Click)
+    return {p.kind == pc::Pointer::Kind::WheelUp ? kUp : kDown};
   const int row = p.Row() - 5;
   int column = -1;
   for (int k = 0; k < kColumns; ++k)

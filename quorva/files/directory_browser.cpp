@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "platform/console/key.h"
-#include "quorva/core/chart_file.h"
 #include "quorva/files/browser_pointer.h"
+#include "quorva/files/chart_file.h"
 #include "quorva/files/file_dialogs.h"
 
 namespace quorva {
@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view kMask = "*.qvx";
 constexpr uint8_t kSearchAttribute = pc::attr::kReadOnly;
 constexpr uint8_t kListAttr = 0x50, kHiliteAttr = 0x0E;
-constexpr uint8_t kEnter = 13, kEsc = 27;
 constexpr int kDoubleFrame = 2;
 constexpr int kRows = 9, kColumns = 3;
 constexpr std::size_t kEntryLength = 12;
@@ -24,7 +23,7 @@ constexpr std::size_t kDotAt = 8;  // 0-based: position 9
 
 // One run of the browser: the list as found, and the highlight.
 struct Browser {
-  Quorva& q;
+  FileContext& q;
   DirectoryEntries DirectoryList{};
   int Count = 0;
   int Current = 1;
@@ -163,7 +162,7 @@ void Browser::SortDirectory(bool byExtension) {
 void Browser::DeleteHilited() {
   auto& con = q.machine.console;
   const std::string name = CurrentName();
-  if (!OpenIfExists(q, name)) return;
+  if (!OpenIfExists(q.ChartFile, name)) return;
   q.ChartFile.Close();
   q.Screen.CursorOn();
   q.Windows.PushWindow(14, 8, 61, 12, 0x4F, 0x70, kDoubleFrame, 1, 1, "FILE DELETE!");
@@ -207,7 +206,7 @@ void Browser::DirectoryHelp() {
 
 // Stops the run after the two lines are shown: the search cannot go on
 // without a search record of its own.
-[[noreturn]] void Abort(Quorva& q, std::string_view first, std::string_view second) {
+[[noreturn]] void Abort(FileContext& q, std::string_view first, std::string_view second) {
   q.machine.console.WriteLn(first);
   q.machine.console.WriteLn(second);
   throw pc::RunEnded(0, std::string(first));
@@ -269,7 +268,7 @@ void SortRange(DirectoryEntries& e, int lo, int hi) {
   SortRange(e, p + 1, hi);
 }
 
-BrowseResult BrowseDirectory(Quorva& q) {
+BrowseResult BrowseDirectory(FileContext& q) {
   auto& dos = q.machine.dos;
   auto& con = q.machine.console;
   Browser b{.q = q};
@@ -287,7 +286,7 @@ BrowseResult BrowseDirectory(Quorva& q) {
     con.WriteLn();
     con.WriteLn();
     con.Write("         Press ESC ...");
-    while (ReadAnswerKey(q) != kEsc) {
+    while (ReadAnswerKey(q) != pc::ascii::Esc) {
     }
     return {};
   }
@@ -301,60 +300,40 @@ BrowseResult BrowseDirectory(Quorva& q) {
 
   for (;;) {
     const BrowserSpot spot{b.Count, b.Current, b.Column, b.Row};
-    const pc::ScopedMap<pc::PointerMap> clicks(q.machine.OnPointer,
-                                               [spot](const pc::Pointer& p) { return BrowserClickKeys(spot, p); });
-    const uint8_t key = static_cast<uint8_t>(q.machine.readkey());
-    const uint8_t code = key == 0 ? static_cast<uint8_t>(q.machine.readkey()) : 0;
+    const pc::ScopedMap<pc::PointerMap> clicks(
+        q.machine.OnPointer, [spot](const pc::Pointer& p) { return BrowserClickKeys(spot, p); });
+    const pc::Key pressed = q.machine.ReadKey();
+    const uint8_t key = pressed.ch, code = pressed.scan;
     q.Screen.CursorOff();
     if (key == 0) {
       switch (code) {
-        case pc::scan::Up:
-          b.Up();
-          break;
-        case pc::scan::Down:
-          b.Down();
-          break;
-        case pc::scan::Right:
-          b.Right();
-          break;
-        case pc::scan::Left:
-          b.Left();
-          break;
+        case pc::scan::Up: b.Up(); break;
+        case pc::scan::Down: b.Down(); break;
+        case pc::scan::Right: b.Right(); break;
+        case pc::scan::Left: b.Left(); break;
         case pc::scan::PgUp:
           for (int i = 0; i < 8; ++i) b.Up();
           break;
         case pc::scan::PgDn:
           for (int i = 0; i < 8; ++i) b.Down();
           break;
-        case pc::scan::F1:
-          b.DirectoryHelp();
-          break;
-        default:
-          break;
+        case pc::scan::F1: b.DirectoryHelp(); break;
+        default: break;
       }
       continue;
     }
     switch (key) {
       case 'F':
-      case 'f':
-        b.SortDirectory(false);
-        break;
+      case 'f': b.SortDirectory(false); break;
       case 'E':
-      case 'e':
-        b.SortDirectory(true);
-        break;
+      case 'e': b.SortDirectory(true); break;
       case 'D':
-      case 'd':
-        b.DeleteHilited();
-        break;
+      case 'd': b.DeleteHilited(); break;
       case 'G':
       case 'g':
-      case kEnter:
-        return {kPicked, b.CurrentName()};
-      case kEsc:
-        return {};
-      default:
-        break;
+      case pc::ascii::Enter: return {kPicked, b.CurrentName()};
+      case pc::ascii::Esc: return {};
+      default: break;
     }
   }
 }

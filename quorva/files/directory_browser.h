@@ -9,7 +9,7 @@
 #include "platform/dos/dos.h"
 #include "platform/rtl/array1.h"
 #include "platform/rtl/short_string.h"
-#include "quorva/core/quorva.h"
+#include "quorva/files/file_context.h"
 
 namespace quorva {
 
@@ -22,7 +22,7 @@ struct BrowseResult {
 
 // Runs in the open DIRECTORY window, whose inside is the active window; the
 // window is left open for the caller.
-BrowseResult BrowseDirectory(Quorva& q);
+BrowseResult BrowseDirectory(FileContext& q);
 
 // A found name as a 12-character entry with its "." at position 9.
 using DirectoryEntry = rtl::ShortString<12>;

@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/console/key.h"
 #include "platform/dos/dos.h"
-#include "quorva/console/yes_no_pointer.h"
-#include "quorva/core/chart_file.h"
+#include "quorva/files/chart_file.h"
 #include "quorva/files/directory_browser.h"
+#include "quorva/screen/yes_no_pointer.h"
 
 namespace quorva {
 
 namespace {
 
-constexpr uint8_t kEnter = 13, kEsc = 27, kBackspace = 8;
 constexpr int kDoubleFrame = 2;
 constexpr std::size_t kNameLength = 8;
 constexpr int kNameCol = 32, kNameRow = 5;  // the field of the prompt line
-constexpr std::string_view kExtension = ".QVX";
 constexpr std::string_view kCurrentFileFooter = " ENTER with no filename assumes the current file ";
 // The top edge of the DIRECTORY window holds a title of 51 characters
 // between its blanks; a deeper directory is cut there.
@@ -26,16 +25,70 @@ void Lines(pc::Console& con, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) con.WriteLn(line);
 }
 
+void ShowSaveFailure(FileContext& q) {
+  auto& con = q.machine.console;
+  // Rows 3..6 may still hold the overwrite question and "Save in progress.".
+  for (int row = 3; row <= 6; ++row) {
+    con.gotoxy(1, row);
+    con.clreol();
+  }
+  con.gotoxy(4, 3);
+  q.Screen.Beep();
+  con.Write("          The save has failed!");
+  con.WriteLn();
+  con.Write("   The disk is full or the file cannot be written;");
+  con.WriteLn();
+  con.Write("   the file on disk has been left as it was.");
+  con.WriteLn();
+  con.Write("                    Press any key....");
+  q.Screen.WaitKey();
+}
+
 }  // namespace
 
-uint8_t ReadAnswerKey(Quorva& q) { return static_cast<uint8_t>(q.Screen.WaitKey() & 0xFF); }
+uint8_t ReadAnswerKey(FileContext& q) { return static_cast<uint8_t>(q.Screen.WaitKey() & 0xFF); }
 
-uint8_t ReadYesNoAnswer(Quorva& q) {
+uint8_t ReadYesNoAnswer(FileContext& q) {
   const pc::ScopedMap<pc::PointerMap> clicks(q.machine.OnPointer, YesNoClicks(q.machine.Screen));
   return ReadAnswerKey(q);
 }
 
-void ResetDialog(Quorva& q) {
+void RefuseInDialog(FileContext& q, std::string_view message, std::string_view prompt) {
+  auto& con = q.machine.console;
+  con.gotoxy(4, 3);
+  q.Screen.Beep();
+  con.Write(message);
+  con.WriteLn();
+  con.WriteLn();
+  con.Write(prompt);
+  q.Screen.WaitKey();
+  q.Shared.LastKey = pc::ascii::Esc;
+}
+
+void RefuseFileName(FileContext& q) {
+  RefuseInDialog(q, "          That is an invalid filename!",
+                 "                    Press any key....");
+}
+
+void SaveChart(FileContext& q) {
+  auto& s = q.Shared;
+  const std::string name = s.FileNameEntry.str();
+  if (!SaveNameAccepted(q.ChartFile, name)) {
+    RefuseFileName(q);
+    return;
+  }
+  s.LastKey = 'Y';
+  q.machine.console.gotoxy(6, 6);
+  q.machine.console.Write("            Save in progress.");
+  if (SaveChartFile(q.Document, q.ChartFile, name) != pc::io::kOk) {
+    ShowSaveFailure(q);
+    s.LastKey = pc::ascii::Esc;
+    return;
+  }
+  s.CurrentFileName = s.FileNameEntry;
+}
+
+void ResetDialog(FileContext& q) {
   auto& con = q.machine.console;
   q.Windows.PushWindow(10, 6, 65, 15, 0x20, 0x20, kDoubleFrame, 1, 0, "RESET");
   q.Screen.PutText(" Any key other than \"Y\" assumes \"N\" and returns. ", 12, 15, 0x20);
@@ -52,7 +105,7 @@ void ResetDialog(Quorva& q) {
   q.Screen.CursorOff();
 }
 
-bool AskFileName(Quorva& q) {
+bool AskFileName(FileContext& q) {
   auto& con = q.machine.console;
   auto& s = q.Shared;
   con.gotoxy(1, 1);
@@ -63,9 +116,9 @@ bool AskFileName(Quorva& q) {
   con.gotoxy(kNameCol, kNameRow);
   do {
     s.LastKey = ReadAnswerKey(q);
-    if (s.LastKey == kBackspace) {
+    if (s.LastKey == pc::ascii::Backspace) {
       if (!name.empty()) name.pop_back();
-    } else if (s.LastKey != kEnter && s.LastKey != kEsc) {
+    } else if (s.LastKey != pc::ascii::Enter && s.LastKey != pc::ascii::Esc) {
       // An extended key is no character of a name, and a "/" would reach
       // outside the current directory.
       if (s.LastKey != 0 && s.LastKey != '/' && name.size() < kNameLength)
@@ -77,15 +130,15 @@ bool AskFileName(Quorva& q) {
     con.Write(std::string(kNameLength, ' '));
     con.gotoxy(kNameCol, kNameRow);
     con.Write(name);
-  } while (s.LastKey != kEnter && s.LastKey != kEsc);
-  s.FileNameEntry = name + std::string(kExtension);
+  } while (s.LastKey != pc::ascii::Enter && s.LastKey != pc::ascii::Esc);
+  s.FileNameEntry = name + std::string(kChartExtension);
   if (name.empty()) s.FileNameEntry = s.CurrentFileName;
   return std::all_of(name.begin(), name.end(), [](char c) {
     return c == '.' || pc::Dos::AllowedInName(static_cast<unsigned char>(c));
   });
 }
 
-void SaveDialog(Quorva& q) {
+void SaveDialog(FileContext& q) {
   auto& con = q.machine.console;
   auto& s = q.Shared;
   q.Windows.PushWindow(10, 4, 65, 11, 0x30, 0x30, kDoubleFrame, 1, 0, "SAVE");
@@ -94,7 +147,7 @@ void SaveDialog(Quorva& q) {
   con.gotoxy(1, 5);
   con.Write(" Enter file name to save to : \xAF        \xAE.QVX");
   const bool dosName = AskFileName(q);
-  if (s.LastKey != kEsc) {
+  if (s.LastKey != pc::ascii::Esc) {
     con.clrscr();
     con.gotoxy(16, 1);
     con.Write("Save of: " + s.FileNameEntry.str());
@@ -102,7 +155,7 @@ void SaveDialog(Quorva& q) {
     if (s.FileNameEntry.empty()) s.FileNameEntry = "..";
     if (!dosName) {
       RefuseFileName(q);
-    } else if (OpenIfExists(q, s.FileNameEntry.view())) {
+    } else if (OpenIfExists(q.ChartFile, s.FileNameEntry.view())) {
       con.gotoxy(2, 3);
       q.Screen.Beep();
       con.Write("    That file already exists. Overwrite it?");
@@ -113,13 +166,13 @@ void SaveDialog(Quorva& q) {
       s.LastKey = answer == 'Y' || answer == 'y' ? 'Y' : 'N';
       q.ChartFile.Close();
     }
-    if (s.LastKey != 'N' && s.LastKey != kEsc) WriteChartFile(q);
+    if (s.LastKey != 'N' && s.LastKey != pc::ascii::Esc) SaveChart(q);
   }
   q.Windows.PopWindow();
   q.Screen.CursorOff();
 }
 
-void GetDialog(Quorva& q, bool askName) {
+void GetDialog(FileContext& q, bool askName) {
   auto& con = q.machine.console;
   auto& s = q.Shared;
   q.Windows.PushWindow(10, 3, 65, 10, 0x50, 0x50, kDoubleFrame, 1, 0, "GET");
@@ -131,11 +184,11 @@ void GetDialog(Quorva& q, bool askName) {
     con.Write(" Enter file name to retrieve: \xAF        \xAE.QVX");
     dosName = AskFileName(q);
   }
-  if (s.LastKey != kEsc) {
+  if (s.LastKey != pc::ascii::Esc) {
     con.clrscr();
     con.gotoxy(6, 1);
     con.Write("  Get: " + s.FileNameEntry.str());
-    const bool opened = dosName && OpenIfExists(q, s.FileNameEntry.view());
+    const bool opened = dosName && OpenIfExists(q.ChartFile, s.FileNameEntry.view());
     if (!dosName) {
       RefuseFileName(q);
     } else if (opened) {
@@ -149,7 +202,8 @@ void GetDialog(Quorva& q, bool askName) {
       s.LastKey = ReadYesNoAnswer(q);
       if (s.LastKey == 'y') s.LastKey = 'Y';
     } else {
-      RefuseInDialog(q, "          That file does not exist!", "                  Press any key....");
+      RefuseInDialog(q, "          That file does not exist!",
+                     "                  Press any key....");
     }
     if (s.LastKey == 'Y') {
       ReadChartFile(q);
@@ -162,14 +216,14 @@ void GetDialog(Quorva& q, bool askName) {
   q.Screen.CursorOff();
 }
 
-void DirectoryDialog(Quorva& q) {
+void DirectoryDialog(FileContext& q) {
   std::string title = "DIRECTORY " + q.machine.dos.CurrentDirectory();
   if (title.size() > kDirectoryTitle) title.resize(kDirectoryTitle);
   q.Windows.PushWindow(10, 5, 65, 15, 0x50, 0x60, kDoubleFrame, 1, 1, title);
   const BrowseResult picked = BrowseDirectory(q);
   q.Windows.PopWindow();
   if (picked.Result != kPicked) {
-    q.Shared.LastKey = kEsc;
+    q.Shared.LastKey = pc::ascii::Esc;
     return;
   }
   q.Shared.FileNameEntry = picked.PickedName;

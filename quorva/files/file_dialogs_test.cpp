@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "quorva/entry/command_dispatcher.h"
+#include "quorva/app/command_dispatcher.h"
 #include "quorva/files/files_test_support.h"
 
 namespace quorva {
@@ -105,10 +105,12 @@ TEST_F(Dialogs, NamesADosFileNameCannotHoldAreRefused) {
     const char* what;
     std::string typed;
   } cases[] = {
-      {"TAB", "a<Tab>b"},          {"control byte", "a<#1>b"},   {"0x9B", "a<#155>x"},
-      {"8-bit byte", "caf<#233>"}, {"<", "a<lt>b"},             {">", "a>b"},
-      {"|", "a|b"},                {"*", "a*"},                 {"?", "a?"},
-      {"quote", "a\"b"},           {"backslash", "a\\b"},       {"blank", "a b"},
+      {"TAB", "a<Tab>b"},    {"control byte", "a<#1>b"},
+      {"0x9B", "a<#155>x"},  {"8-bit byte", "caf<#233>"},
+      {"<", "a<lt>b"},       {">", "a>b"},
+      {"|", "a|b"},          {"*", "a*"},
+      {"?", "a?"},           {"quote", "a\"b"},
+      {"backslash", "a\\b"}, {"blank", "a b"},
   };
   for (const auto& c : cases) {
     // A chart of that name may be there already (the shell can make one).

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/console/key.h"
-#include "quorva/core/main_loop.h"
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_keys.h"
+#include "quorva/screen/key_pair.h"
 
 namespace quorva {
 
@@ -25,8 +25,8 @@ constexpr PanelLines kPanels[kHelpPanelCount] = {{1, 4},   {5, 6},   {7, 9},   {
 
 }  // namespace
 
-void SetUpHelpTexts(Quorva& q) {
-  auto& h = q.Help.HelpLines;
+void SetUpHelpTexts(HelpState& help) {
+  auto& h = help.HelpLines;
   h[1] = "This is the \"Data Screen\". It shows most of the";
   h[2] = "input data that will be used to construct your";
   h[3] = "graph. This underlying data is updated whenever";
@@ -56,7 +56,7 @@ void SetUpHelpTexts(Quorva& q) {
   h[27] = "clear a field,backspace out all data and hit ENTER";
 }
 
-void BuildHelpDescriptors(Quorva& q) {
+void BuildHelpDescriptors(MenuContext& q) {
   const MenuScreen& s = q.Engine.Screen;
   for (int k = 1; k <= kHelpPanelCount; ++k) {
     HelpDescriptor& d = q.Menus.HelpDescriptors[k];
@@ -72,7 +72,7 @@ void BuildHelpDescriptors(Quorva& q) {
   }
 }
 
-void PlaceHelpPanels(Quorva& q) {
+void PlaceHelpPanels(MenuContext& q) {
   const MenuScreen& s = q.Engine.Screen;
   for (HelpDescriptor& d : q.Menus.HelpDescriptors) {
     d.Top = static_cast<uint8_t>(s.Rows - d.Height - s.HelpFreeRows + 1);
@@ -80,7 +80,7 @@ void PlaceHelpPanels(Quorva& q) {
   }
 }
 
-void ShowHelp(Quorva& q, int panel, int statusAfter, std::string_view name) {
+void ShowHelp(MenuContext& q, int panel, int statusAfter, std::string_view name) {
   if (!q.Menus.HelpDescriptors.InRange(panel)) return;
   const HelpDescriptor& d = q.Menus.HelpDescriptors[panel];
   q.Screen.CursorOff();
@@ -96,7 +96,7 @@ void ShowHelp(Quorva& q, int panel, int statusAfter, std::string_view name) {
   // F1 closes the panel as Esc does; every other key is ignored.
   do {
     ReadKeyPair(q);
-  } while (!IsPlainKey(q.Shared, kEsc) && !IsExtendedKey(q.Shared, pc::scan::F1));
+  } while (!IsPlainKey(q.Shared, pc::ascii::Esc) && !IsExtendedKey(q.Shared, pc::scan::F1));
   q.Shared.LastKey = kBlank;
   q.Windows.CloseWindow();
   ShowStatusLine(q, statusAfter);

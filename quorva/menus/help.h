@@ -1,18 +1,18 @@
 #pragma once
 #include <string_view>
 
-#include "quorva/core/quorva.h"
+#include "quorva/menus/menu_context.h"
 
 namespace quorva {
 
 // The 27 help lines, set once at start-up.
-void SetUpHelpTexts(Quorva& q);
+void SetUpHelpTexts(HelpState& help);
 // The nine help descriptors: lines, size and colours (part of the menu tree).
-void BuildHelpDescriptors(Quorva& q);
+void BuildHelpDescriptors(MenuContext& q);
 // Where the panels go on the screen (part of the menu layout).
-void PlaceHelpPanels(Quorva& q);
+void PlaceHelpPanels(MenuContext& q);
 // Shows help panel `panel` (1..9) titled with `name` until Esc or F1, then
 // status line `statusAfter`.
-void ShowHelp(Quorva& q, int panel, int statusAfter, std::string_view name);
+void ShowHelp(MenuContext& q, int panel, int statusAfter, std::string_view name);
 
 }  // namespace quorva

@@ -5,15 +5,14 @@
 
 #include "platform/console/key.h"
 #include "platform/rtl/number_text.h"
-#include "quorva/console/yes_no_pointer.h"
-#include "quorva/core/main_loop.h"
-#include "quorva/entry/command_dispatcher.h"
-#include "quorva/menus/exchange_value.h"
 #include "quorva/menus/help.h"
+#include "quorva/menus/input_cells.h"
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_keys.h"
 #include "quorva/menus/num_lock.h"
 #include "quorva/menus/typed_number.h"
+#include "quorva/screen/key_pair.h"
+#include "quorva/screen/yes_no_pointer.h"
 
 namespace quorva {
 
@@ -26,10 +25,10 @@ constexpr int kErrorToneMs = 50;
 // One open area: where it is, what has been typed, and the keyboard flag
 // byte as it was before the area switched NumLock on.
 struct Area {
-  Area(Quorva& quorva, MenuRecord& menu, InputDescriptor& descriptor)
+  Area(MenuContext& quorva, MenuRecord& menu, InputDescriptor& descriptor)
       : q(quorva), owner(menu), d(descriptor) {}
 
-  Quorva& q;
+  MenuContext& q;
   MenuRecord& owner;
   InputDescriptor& d;
   int fieldColumn = 0;
@@ -43,7 +42,7 @@ struct Area {
 };
 
 bool Accepted(uint8_t type, uint8_t ch) {
-  if (ch == kBackspace) return true;
+  if (ch == pc::ascii::Backspace) return true;
   const bool digit = ch >= '0' && ch <= '9';
   switch (type) {
     case kIntegerValue: return digit || ch == '-';
@@ -124,7 +123,7 @@ void RedrawField(Area& a, bool afterBackspace) {
 
 void TypeKey(Area& a, uint8_t ch) {
   a.cleared = false;
-  const bool backspace = ch == kBackspace;
+  const bool backspace = ch == pc::ascii::Backspace;
   if (backspace) {
     if (!a.typed.empty()) a.typed.pop_back();
   } else if (a.typed.size() < a.d.FieldLength) {
@@ -172,7 +171,7 @@ void ClearField(Area& a) {
 
 // Returns true when the loop ended with Enter.
 bool KeyLoop(Area& a) {
-  Quorva& q = a.q;
+  MenuContext& q = a.q;
   MenuEngine& e = q.Engine;
   SharedValues& sv = q.Shared;
   e.MenuPath = e.MenuPath.str() + a.owner.HotLetters.at1(a.owner.Hilite);
@@ -199,31 +198,31 @@ bool KeyLoop(Area& a) {
       TypeKey(a, key);
     } else if (key == '/') {
       e.MainRequested = true;
-    } else if (key == kEnter && (!a.typed.empty() || a.cleared)) {
+    } else if (key == pc::ascii::Enter && (!a.typed.empty() || a.cleared)) {
       StoreTyped(a);
     }
-  } while (!(IsPlainKey(sv, kEnter) || IsPlainKey(sv, kEsc) || e.PopRequested || e.MainRequested));
-  if (!e.PopRequested) DropLastPathLetter(q);
+  } while (!(IsPlainKey(sv, pc::ascii::Enter) || IsPlainKey(sv, pc::ascii::Esc) || e.PopRequested ||
+             e.MainRequested));
+  if (!e.PopRequested) DropLastPathLetter(q.Engine);
   if (a.IsNumber()) NumLockRestore(q, a.savedFlags);
-  return IsPlainKey(sv, kEnter);
+  return IsPlainKey(sv, pc::ascii::Enter);
 }
 
 }  // namespace
 
-void OpenInputArea(Quorva& q, MenuRecord& owner, int index) {
+void OpenInputArea(MenuContext& q, MenuRecord& owner, int index) {
   if (!q.Menus.InputDescriptors.InRange(index)) return;
   Area a{q, owner, q.Menus.InputDescriptors[index]};
   MarkOpenItem(q, owner, true);
   OpenAreaWindow(a);
-  if (KeyLoop(a))
-    DispatchCommand(q, q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, owner.Hilite);
+  if (KeyLoop(a)) q.Commands(q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, owner.Hilite);
   q.Shared.LastKey = kBlank;
   q.Windows.CursorVisible(0);
   q.Windows.CloseWindow();
   MarkOpenItem(q, owner, false);
 }
 
-void ShowError(Quorva& q, int message, int statusAfter) {
+void ShowError(MenuContext& q, int message, int statusAfter) {
   const auto& messages = q.Menus.ErrorMessages;
   std::string text = "ERROR: ";
   if (messages.InRange(message)) text += messages[message].view();
@@ -233,7 +232,7 @@ void ShowError(Quorva& q, int message, int statusAfter) {
     q.machine.delay(kErrorToneMs);
     q.machine.nosound();
     ReadKeyPair(q);
-  } while (!IsPlainKey(q.Shared, kEsc));
+  } while (!IsPlainKey(q.Shared, pc::ascii::Esc));
   q.Shared.LastKey = kBlank;
   ShowStatusLine(q, statusAfter);
 }

@@ -4,8 +4,6 @@
 #include <string_view>
 
 #include "platform/console/key.h"
-#include "quorva/core/main_loop.h"
-#include "quorva/entry/command_dispatcher.h"
 #include "quorva/menus/help.h"
 #include "quorva/menus/input_area.h"
 #include "quorva/menus/menu_keys.h"
@@ -36,31 +34,31 @@ uint8_t BarHotAttr(uint8_t hiliteAttr, BarMove how) {
   return how == BarMove::Letter ? kSubHotByLetter : kSubHotByArrow;
 }
 
-void PaintBar(Quorva& q, const MenuRecord& m, BarMove how) {
+void PaintBar(TextWindows& windows, const MenuRecord& m, BarMove how) {
   if (!ValidHilite(m)) return;
   const int row = Row(m, m.Hilite);
-  q.Windows.PaintBlock(row, m.Left + 1, 1, m.Width - 2, m.HiliteAttr);
-  q.Windows.PaintBlock(row, HotColumn(m), 1, 1, BarHotAttr(m.HiliteAttr, how));
+  windows.PaintBlock(row, m.Left + 1, 1, m.Width - 2, m.HiliteAttr);
+  windows.PaintBlock(row, HotColumn(m), 1, 1, BarHotAttr(m.HiliteAttr, how));
 }
 
 // The bar's row back in the menu's colours, its hot letter highlighted.
-void ClearBar(Quorva& q, const MenuRecord& m) {
+void ClearBar(TextWindows& windows, const MenuRecord& m) {
   if (!ValidHilite(m)) return;
   const int row = Row(m, m.Hilite);
-  q.Windows.PaintBlock(row, m.Left + 1, 1, m.Width - 2, m.Attr);
-  q.Windows.WriteAt(row, HotColumn(m), kHighlightAttr, m.Items[m.Hilite].view().substr(0, 1));
+  windows.PaintBlock(row, m.Left + 1, 1, m.Width - 2, m.Attr);
+  windows.WriteAt(row, HotColumn(m), kHighlightAttr, m.Items[m.Hilite].view().substr(0, 1));
 }
 
 // --- top bar -----------------------------------------------------------
 
-void RedrawTopBar(Quorva& q) {
+void RedrawTopBar(MenuContext& q) {
   const MenuScreen& s = q.Engine.Screen;
   q.Windows.PaintBlock(s.TopBarRow, 1, 1, s.Columns, s.TopBarAttr);
   for (const MenuRecord& m : q.Menus.MainMenus)
     q.Windows.PaintBlock(s.TopBarRow, m.BarColumn + 1, 1, 1, s.TopBarHotAttr);
 }
 
-void HiliteTitle(Quorva& q) {
+void HiliteTitle(MenuContext& q) {
   const MenuScreen& s = q.Engine.Screen;
   const MenuRecord& m = q.Menus.MainMenus[q.Engine.CurrentMainMenu];
   q.Windows.PaintBlock(s.TopBarRow, m.BarColumn, 1, static_cast<int>(m.Title.size()) + 2,
@@ -83,7 +81,7 @@ int MainMenuByKey(uint8_t scan, int current) {
 
 // --- the loops -----------------------------------------------------------
 
-void OpenMainMenu(Quorva& q) {
+void OpenMainMenu(MenuContext& q) {
   MenuEngine& e = q.Engine;
   MenuRecord& m = q.Menus.MainMenus[e.CurrentMainMenu];
   e.MenuPath = std::string(1, e.MainHotLetters.at1(e.CurrentMainMenu));
@@ -91,7 +89,7 @@ void OpenMainMenu(Quorva& q) {
   DrawMenu(q, m);
 }
 
-void MainMenuLoop(Quorva& q) {
+void MainMenuLoop(MenuContext& q) {
   MenuEngine& e = q.Engine;
   SharedValues& sv = q.Shared;
   e.CurrentSubMenu = 0;
@@ -125,7 +123,7 @@ void MainMenuLoop(Quorva& q) {
           ShowStatusLine(q, q.Menus.MainMenus[next].StatusLine);
         }
     }
-  } while (!(IsPlainKey(sv, kEsc) || e.PopRequested || e.MainRequested));
+  } while (!(IsPlainKey(sv, pc::ascii::Esc) || e.PopRequested || e.MainRequested));
   sv.LastKey = kBlank;
   q.Windows.CloseWindow();
   if (!e.PopRequested) {
@@ -134,7 +132,7 @@ void MainMenuLoop(Quorva& q) {
   }
 }
 
-void TopBarLoop(Quorva& q) {
+void TopBarLoop(MenuContext& q) {
   MenuEngine& e = q.Engine;
   SharedValues& sv = q.Shared;
   HiliteTitle(q);
@@ -158,7 +156,7 @@ void TopBarLoop(Quorva& q) {
       }
       continue;
     }
-    bool enter = sv.LastKey == kEnter;
+    bool enter = sv.LastKey == pc::ascii::Enter;
     const auto at = e.MainHotLetters.view().find(UpperKey(sv.LastKey));
     if (at != std::string_view::npos) {
       e.CurrentMainMenu = static_cast<uint8_t>(at + 1);
@@ -168,10 +166,10 @@ void TopBarLoop(Quorva& q) {
     if (e.CurrentMainMenu != before) RedrawTopBar(q);
     e.MainRequested = false;
     MainMenuLoop(q);
-  } while (!(IsPlainKey(sv, kEsc) || e.PopRequested));
+  } while (!(IsPlainKey(sv, pc::ascii::Esc) || e.PopRequested));
 }
 
-void SubMenuLoop(Quorva& q, MenuRecord& parent, int index) {
+void SubMenuLoop(MenuContext& q, MenuRecord& parent, int index) {
   MenuEngine& e = q.Engine;
   SharedValues& sv = q.Shared;
   MenuRecord& s = q.Menus.SubMenus[index];
@@ -201,16 +199,16 @@ void SubMenuLoop(Quorva& q, MenuRecord& parent, int index) {
       case pc::scan::PgDn: MoveHilite(q, s, HiliteMove::Last); break;
       case pc::scan::Down: MoveHilite(q, s, HiliteMove::Down); break;
     }
-  } while (!(IsPlainKey(sv, kEsc) || e.PopRequested || e.MainRequested));
+  } while (!(IsPlainKey(sv, pc::ascii::Esc) || e.PopRequested || e.MainRequested));
   sv.LastKey = kBlank;
   q.Windows.CloseWindow();
-  if (!e.PopRequested) DropLastPathLetter(q);
+  if (!e.PopRequested) DropLastPathLetter(q.Engine);
   MarkOpenItem(q, parent, false);
 }
 
 }  // namespace
 
-void ReplayStep(Quorva& q) {
+void ReplayStep(MenuContext& q) {
   MenuEngine& e = q.Engine;
   if (!e.ReplayActive) return;
   if (e.ReplayKeys.empty()) {
@@ -223,7 +221,7 @@ void ReplayStep(Quorva& q) {
   q.Shared.LastKeyExtended = false;
 }
 
-void DrawMenu(Quorva& q, MenuRecord& m) {
+void DrawMenu(MenuContext& q, MenuRecord& m) {
   TextWindows& w = q.Windows;
   w.OpenWindow(m.Top, m.Left, m.Height, m.Width, m.Attr, m.FrameAttr, m.FrameKind, "");
   const int markColumn = m.Side == kSideLeft ? m.Left + 1 : m.Left + m.Width - 2;
@@ -237,12 +235,12 @@ void DrawMenu(Quorva& q, MenuRecord& m) {
       w.WriteAt(row, markColumn, kWindowAttr, std::string_view(&kInputMark, 1));
   }
   if (m.ResetHilite || !ValidHilite(m)) m.Hilite = m.DefaultHilite;
-  PaintBar(q, m, BarMove::Arrow);
+  PaintBar(q.Windows, m, BarMove::Arrow);
 }
 
-void MoveHilite(Quorva& q, MenuRecord& m, HiliteMove how) {
+void MoveHilite(MenuContext& q, MenuRecord& m, HiliteMove how) {
   if (m.Count == 0) return;
-  ClearBar(q, m);
+  ClearBar(q.Windows, m);
   int h = ValidHilite(m) ? m.Hilite : 1;
   const auto up = [&] { h = h == 1 ? m.Count : h - 1; };
   const auto down = [&] { h = h == m.Count ? 1 : h + 1; };
@@ -256,10 +254,10 @@ void MoveHilite(Quorva& q, MenuRecord& m, HiliteMove how) {
   // Note items are passed over; a menu of notes alone keeps its row.
   for (int guard = 0; m.Kind[h] == kNoteItem && guard < m.Count; ++guard) goingUp ? up() : down();
   m.Hilite = static_cast<uint8_t>(h);
-  PaintBar(q, m, BarMove::Arrow);
+  PaintBar(q.Windows, m, BarMove::Arrow);
 }
 
-void MarkOpenItem(Quorva& q, MenuRecord& m, bool on) {
+void MarkOpenItem(MenuContext& q, MenuRecord& m, bool on) {
   if (ValidHilite(m)) {
     const int row = Row(m, m.Hilite);
     const bool left = m.Side == kSideLeft;
@@ -271,19 +269,19 @@ void MarkOpenItem(Quorva& q, MenuRecord& m, bool on) {
   if (!on && !q.Engine.PopRequested) ShowStatusLine(q, m.StatusLine);
 }
 
-void ChooseByKey(Quorva& q, MenuRecord& m) {
+void ChooseByKey(MenuContext& q, MenuRecord& m) {
   MenuEngine& e = q.Engine;
   const uint8_t key = q.Shared.LastKey;
   if (key == '/') {
     e.MainRequested = true;
     return;
   }
-  bool enter = key == kEnter;
+  bool enter = key == pc::ascii::Enter;
   const auto at = m.HotLetters.view().find(UpperKey(key));
   if (key != 0 && at != std::string_view::npos) {
-    ClearBar(q, m);
+    ClearBar(q.Windows, m);
     m.Hilite = static_cast<uint8_t>(at + 1);
-    PaintBar(q, m, BarMove::Letter);
+    PaintBar(q.Windows, m, BarMove::Letter);
     enter = true;
   }
   if (!enter || !ValidHilite(m)) return;
@@ -307,7 +305,7 @@ void ChooseByKey(Quorva& q, MenuRecord& m) {
   }
 }
 
-void SelectItem(Quorva& q, MenuRecord& m) {
+void SelectItem(MenuContext& q, MenuRecord& m) {
   if (!ValidHilite(m)) return;
   if (m.Mode == 1) {
     if (m.Marked[m.Hilite]) return;
@@ -320,16 +318,16 @@ void SelectItem(Quorva& q, MenuRecord& m) {
     m.Marked[m.Hilite] = 1;
     m.Chosen = m.Hilite;
   }
-  DispatchCommand(q, q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, m.Hilite);
+  q.Commands(q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, m.Hilite);
 }
 
-void PullMenus(Quorva& q, uint8_t key) {
+void PullMenus(MenuContext& q, uint8_t key) {
   MenuEngine& e = q.Engine;
   e.PopRequested = false;
   q.Screen.CursorOff();
   q.Shared.LastKey = key;
   q.Shared.LastKeyExtended = false;
-  if (key == kEsc) {
+  if (key == pc::ascii::Esc) {
     e.ReplayKeys = e.MenuPath;
     e.ReplayActive = true;
   } else if (key == '/') {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "quorva/console/console_utils.h"
-#include "quorva/core/main_loop.h"
+#include "quorva/screen/console_utils.h"
+#include "quorva/screen/key_pair.h"
 
 namespace quorva {
 
@@ -13,8 +13,8 @@ char UpperKey(uint8_t key) {
   return UpperCase(std::string_view(&c, 1))[0];
 }
 
-void DropLastPathLetter(Quorva& q) {
-  auto& path = q.Engine.MenuPath;
+void DropLastPathLetter(MenuEngine& engine) {
+  auto& path = engine.MenuPath;
   if (!path.empty()) path = std::string(path.view().substr(0, path.size() - 1));
 }
 

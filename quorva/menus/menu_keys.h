@@ -3,15 +3,12 @@
 #include <cstdint>
 #include <utility>
 
-#include "quorva/core/quorva.h"
+#include "quorva/menus/menu_context.h"
 
 namespace quorva {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kBackspace = 8;
 constexpr uint8_t kBlank = ' ';
-constexpr uint8_t kNoKey = 1;  // as LastKey to the menu engine: no key is waiting
+constexpr uint8_t kNoKey = 1;       // as LastKey to the menu engine: no key is waiting
 constexpr int kWindowAttr = -1;     // WriteAt: the current TextAttr
 constexpr int kHighlightAttr = -2;  // WriteAt: its highlight
 
@@ -25,7 +22,7 @@ inline bool IsExtendedKey(const SharedValues& s, uint8_t scan) {
 // The key as a hot letter: a-z upper-cased.
 char UpperKey(uint8_t key);
 // Esc closing one level takes its letter off MenuPath.
-void DropLastPathLetter(Quorva& q);
+void DropLastPathLetter(MenuEngine& engine);
 
 // The keys of one menu loop. Constructed right after the loop's replay step:
 // the first key is the replayed one when a replay is on; a replay still on
@@ -34,12 +31,12 @@ void DropLastPathLetter(Quorva& q);
 // `clicks` says.
 class KeySource {
  public:
-  KeySource(Quorva& q, pc::PointerMap clicks)
+  KeySource(MenuContext& q, pc::PointerMap clicks)
       : q_(q), replayed_(q.Engine.ReplayActive), clicks_(std::move(clicks)) {}
   void Next();
 
  private:
-  Quorva& q_;
+  MenuContext& q_;
   bool replayed_;
   pc::PointerMap clicks_;
 };

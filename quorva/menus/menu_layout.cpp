@@ -49,7 +49,7 @@ void SizeInput(InputDescriptor& d, const MenuScreen& s) {
   d.FrameKind = s.InputFrameKind;
 }
 
-void LayOutTopBar(Quorva& q) {
+void LayOutTopBar(MenuContext& q) {
   const MenuScreen& s = q.Engine.Screen;
   std::string bar;
   std::string hot;
@@ -70,9 +70,9 @@ void LayOutTopBar(Quorva& q) {
 }
 
 // The width of what item k opens: its input area or its sub-menu.
-int TargetWidth(const Quorva& q, const MenuRecord& m, int k) {
-  if (m.Kind[k] == kInputItem) return q.Menus.InputDescriptors[m.Target[k]].Width;
-  return q.Menus.SubMenus[m.Target[k]].Width;
+int TargetWidth(const MenuTables& menus, const MenuRecord& m, int k) {
+  if (m.Kind[k] == kInputItem) return menus.InputDescriptors[m.Target[k]].Width;
+  return menus.SubMenus[m.Target[k]].Width;
 }
 
 int FreeRight(const MenuScreen& s, const MenuRecord& m) {
@@ -80,14 +80,14 @@ int FreeRight(const MenuScreen& s, const MenuRecord& m) {
 }
 
 // Children open on the side where more of them fit, the right on a tie.
-void ChooseSide(const Quorva& q, MenuRecord& m) {
+void ChooseSide(const MenuContext& q, MenuRecord& m) {
   const int l = m.Left;
   const int r = FreeRight(q.Engine.Screen, m);
   const int most = std::max(l, r);
   int onRight = 0, onLeft = 0;
   for (int k = 1; k <= m.Count; ++k) {
     if (m.Kind[k] != kInputItem && m.Kind[k] != kSubMenuItem) continue;
-    const int w = TargetWidth(q, m, k);
+    const int w = TargetWidth(q.Menus, m, k);
     if (w > most) continue;
     if (w <= r) ++onRight;
     if (w <= l) ++onLeft;
@@ -95,7 +95,7 @@ void ChooseSide(const Quorva& q, MenuRecord& m) {
   m.Side = onRight >= onLeft ? kSideRight : kSideLeft;
 }
 
-void SetChoiceColours(Quorva& q) {
+void SetChoiceColours(MenuContext& q) {
   const MenuScreen& s = q.Engine.Screen;
   for (int i : {kAnnotationValuesMenu, kAnnotationNamesMenu, kAnnotationPercentMenu,
                 kAnnotationLabelsMenu, kRoomMenu}) {
@@ -106,7 +106,7 @@ void SetChoiceColours(Quorva& q) {
   }
 }
 
-void PlaceChildren(Quorva& q, const MenuRecord& m) {
+void PlaceChildren(MenuContext& q, const MenuRecord& m) {
   const MenuScreen& s = q.Engine.Screen;
   for (int k = 1; k <= m.Count; ++k) {
     if (m.Kind[k] == kSubMenuItem) {
@@ -129,7 +129,7 @@ void PlaceChildren(Quorva& q, const MenuRecord& m) {
 
 }  // namespace
 
-void LayoutMenus(Quorva& q) {
+void LayoutMenus(MenuContext& q) {
   const MenuScreen& s = q.Engine.Screen;
   MenuTables& t = q.Menus;
   for (MenuRecord& m : t.MainMenus)

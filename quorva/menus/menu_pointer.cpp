@@ -6,13 +6,13 @@ namespace quorva {
 
 namespace {
 
-constexpr pc::Key kEscKey{kEsc, 0}, kEnterKey{kEnter, 0};
+constexpr pc::Key kEscKey{pc::ascii::Esc, 0}, kEnterKey{pc::ascii::Enter, 0};
 constexpr pc::Key kUpKey{0, pc::scan::Up}, kDownKey{0, pc::scan::Down};
 constexpr pc::Key kLeftKey{0, pc::scan::Left}, kRightKey{0, pc::scan::Right};
 
 // The menus open now, the main menu first and `reading` last: each open
 // sub-menu hangs from the hilited item of the menu before it.
-std::vector<const MenuRecord*> OpenMenus(const Quorva& q, const MenuRecord* reading) {
+std::vector<const MenuRecord*> OpenMenus(const MenuContext& q, const MenuRecord* reading) {
   if (reading == nullptr) return {};
   const MenuRecord* main = &q.Menus.MainMenus[q.Engine.CurrentMainMenu];
   std::vector<const MenuRecord*> open{main};
@@ -45,14 +45,17 @@ std::vector<pc::Key> HiliteTo(const MenuRecord& m, int k) {
     return m.Count + 1;
   };
   const int down = steps(1), up = steps(-1);
-  return std::vector<pc::Key>(static_cast<std::size_t>(std::min(down, up)), down <= up ? kDownKey : kUpKey);
+  return std::vector<pc::Key>(static_cast<std::size_t>(std::min(down, up)),
+                              down <= up ? kDownKey : kUpKey);
 }
 
 // A click on a menu's window: its item chosen; nothing on its frame or a
 // note.
 std::vector<pc::Key> ItemKeys(const MenuRecord& m, int col, int row) {
   const int k = row - m.Top;
-  if (k < 1 || k > m.Count || col == m.Left || col == m.Left + m.Width - 1 || m.Kind[k] == kNoteItem) return {};
+  if (k < 1 || k > m.Count || col == m.Left || col == m.Left + m.Width - 1 ||
+      m.Kind[k] == kNoteItem)
+    return {};
   std::vector<pc::Key> keys = HiliteTo(m, k);
   keys.push_back(kEnterKey);
   return keys;
@@ -60,17 +63,20 @@ std::vector<pc::Key> ItemKeys(const MenuRecord& m, int col, int row) {
 
 }  // namespace
 
-std::optional<pc::Key> TitleKey(const Quorva& q, const pc::Pointer& p) {
-  if (p.kind != pc::Pointer::Kind::Click || p.Row() != q.Engine.Screen.TopBarRow) return std::nullopt;
+std::optional<pc::Key> TitleKey(const MenuContext& q, const pc::Pointer& p) {
+  if (p.kind != pc::Pointer::Kind::Click || p.Row() != q.Engine.Screen.TopBarRow)
+    return std::nullopt;
   for (int i = 1; i <= kMainMenuCount; ++i) {
     const MenuRecord& m = q.Menus.MainMenus[i];
-    if (p.Column() >= m.BarColumn && p.Column() < m.BarColumn + static_cast<int>(m.Title.size()) + 2)
+    if (p.Column() >= m.BarColumn &&
+        p.Column() < m.BarColumn + static_cast<int>(m.Title.size()) + 2)
       return pc::Key{static_cast<uint8_t>(q.Engine.MainHotLetters.at1(i)), 0};
   }
   return std::nullopt;
 }
 
-std::vector<pc::Key> MenuClickKeys(Quorva& q, const MenuRecord* reading, const pc::Pointer& p) {
+std::vector<pc::Key> MenuClickKeys(const MenuContext& q, const MenuRecord* reading,
+                                   const pc::Pointer& p) {
   if (p.kind != pc::Pointer::Kind::Click) {
     const bool up = p.kind == pc::Pointer::Kind::WheelUp;
     if (reading == nullptr) return {up ? kLeftKey : kRightKey};

@@ -7,16 +7,17 @@
 #include <optional>
 #include <vector>
 
-#include "quorva/core/quorva.h"
+#include "quorva/menus/menu_context.h"
 
 namespace quorva {
 
 // The hot letter of the top-bar title under a click; nothing beside the
 // titles.
-std::optional<pc::Key> TitleKey(const Quorva& q, const pc::Pointer& click);
+std::optional<pc::Key> TitleKey(const MenuContext& q, const pc::Pointer& click);
 
 // The keys of a pointer action while `reading` reads keys: a main menu or
 // a sub-menu, or null for the top bar.
-std::vector<pc::Key> MenuClickKeys(Quorva& q, const MenuRecord* reading, const pc::Pointer& pointer);
+std::vector<pc::Key> MenuClickKeys(const MenuContext& q, const MenuRecord* reading,
+                                   const pc::Pointer& pointer);
 
 }  // namespace quorva

@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/frontends/frontend.h"
 #include "platform/frontends/key_script.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
-#include "quorva/core/main_loop.h"
-#include "quorva/core/quorva.h"
+#include "quorva/app/main_loop.h"
+#include "quorva/app/quorva.h"
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_tree.h"
 
@@ -148,7 +148,7 @@ class BuiltTree : public ::testing::Test {
   void Build(std::string_view type = "A") {
     ResetDocument(q);
     q.Document.Cell1[170] = type;
-    ClearMenuTables(q);
+    ClearMenuTables(q.Menus);
     BuildMenuTree(q);
     LayoutMenus(q);
   }

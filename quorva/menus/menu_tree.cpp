@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/rtl/number_text.h"
+#include "quorva/document/chart_cells.h"
 #include "quorva/menus/help.h"
 #include "quorva/menus/status_lines.h"
 
@@ -48,7 +49,7 @@ void SetChoice(MenuRecord& menu, int chosen) {
 constexpr uint8_t kMainStatus = 3;
 constexpr uint8_t kSubStatus = 4;
 
-void BuildMainMenus(Quorva& q, bool pie) {
+void BuildMainMenus(MenuContext& q, bool pie) {
   auto& mm = q.Menus.MainMenus;
   constexpr auto sub = kSubMenuItem;
   constexpr auto input = kInputItem;
@@ -68,7 +69,7 @@ void BuildMainMenus(Quorva& q, bool pie) {
            {"L. Stacked Line"},
            {"M. Stacked 3D Line"}},
           kMainStatus, 3);
-  const std::string_view type = q.Document.Cell1[170].view();
+  const std::string_view type = ChartType(q.Document).view();
   SetChoice(mm[kChartTypeMenu], type.size() == 1 ? type[0] - 'A' + 1 : 0);
 
   SetMenu(mm[kDataMenu], "Data", {{"Values", sub, kValuesMenu}, {"Names", sub, kNamesMenu}},
@@ -122,7 +123,7 @@ void BuildMainMenus(Quorva& q, bool pie) {
   mm[kQuitMenu].ResetHilite = 1;
 }
 
-void BuildSubMenus(Quorva& q, bool pie) {
+void BuildSubMenus(MenuContext& q, bool pie) {
   auto& sm = q.Menus.SubMenus;
   constexpr auto sub = kSubMenuItem;
   constexpr auto input = kInputItem;
@@ -175,7 +176,7 @@ void BuildSubMenus(Quorva& q, bool pie) {
   for (int k = 1; k <= 4; ++k) {
     MenuRecord& choice = sm[kAnnotationValuesMenu + k - 1];
     SetMenu(choice, "", {{"Do Not Display"}, {"Internal"}, {"External"}, {"Both"}}, kSubStatus, 3);
-    SetChoice(choice, rtl::ValInt(q.Document.Cell1[134 + k].view()));
+    SetChoice(choice, rtl::ValInt(Annotation(q.Document, k).view()));
   }
   if (pie) {
     // Outside names of the pie ask where they go.
@@ -211,8 +212,8 @@ void SetInput(InputDescriptor& d, std::string_view prompt, uint8_t type, uint8_t
   d.ConvertMessage = convertMessage;
 }
 
-void BuildInputDescriptors(Quorva& q) {
-  auto& in = q.Menus.InputDescriptors;
+void BuildInputDescriptors(MenuTables& menus) {
+  auto& in = menus.InputDescriptors;
   SetInput(in[1], "Enter number:", kIntegerValue, 1, 5, 1);
   SetInput(in[2], "Color #  :", kIntegerValue, 2, 5, 1);
   SetInput(in[3], "Enter Y/N:", kTextValue, 1, 5, 0);
@@ -225,8 +226,8 @@ void BuildInputDescriptors(Quorva& q) {
   SetInput(in[9], "Number:", kRealValue, 17, 5, 9, 7);
 }
 
-void SetErrorMessages(Quorva& q) {
-  auto& msg = q.Menus.ErrorMessages;
+void SetErrorMessages(MenuTables& menus) {
+  auto& msg = menus.ErrorMessages;
   msg[1] = " 0 - 15 (or 16) only. ESC to return..";
   msg[2] = " 0 - 4 or 9 only.     ESC to return..";
   msg[3] = " Y or N only.         ESC to return..";
@@ -236,7 +237,7 @@ void SetErrorMessages(Quorva& q) {
   msg[9] = " Invalid Value.       ESC to return..";
 }
 
-void SetScreenConfiguration(Quorva& q) {
+void SetScreenConfiguration(MenuContext& q) {
   MenuScreen& s = q.Engine.Screen;
   s = MenuScreen{};
   // The columns come from the BIOS; the top bar needs at least 76 of them
@@ -249,25 +250,25 @@ void SetScreenConfiguration(Quorva& q) {
 
 }  // namespace
 
-void ClearMenuTables(Quorva& q) {
-  MenuTables& t = q.Menus;
+void ClearMenuTables(MenuTables& menus) {
+  MenuTables& t = menus;
   t.MainMenus.fill(MenuRecord{});
   t.SubMenus.fill(MenuRecord{});
   t.InputDescriptors.fill(InputDescriptor{});
   t.HelpDescriptors.fill(HelpDescriptor{});
 }
 
-void BuildMenuTree(Quorva& q) {
+void BuildMenuTree(MenuContext& q) {
   SetScreenConfiguration(q);
   q.Engine.ReplayActive = true;
   q.Engine.CurrentMainMenu = 1;
-  const bool pie = q.Document.Cell1[170] == std::string_view("I");
+  const bool pie = ChartType(q.Document) == std::string_view("I");
   BuildMainMenus(q, pie);
   BuildSubMenus(q, pie);
-  BuildInputDescriptors(q);
+  BuildInputDescriptors(q.Menus);
   BuildHelpDescriptors(q);
-  SetStatusLines(q);
-  SetErrorMessages(q);
+  SetStatusLines(q.Engine);
+  SetErrorMessages(q.Menus);
 }
 
 }  // namespace quorva

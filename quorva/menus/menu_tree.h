@@ -1,11 +1,11 @@
 #pragma once
-#include "quorva/core/quorva.h"
+#include "quorva/menus/menu_context.h"
 
 namespace quorva {
 
 // Clears every main menu, sub-menu, input descriptor and help descriptor.
-void ClearMenuTables(Quorva& q);
+void ClearMenuTables(MenuTables& menus);
 // Builds the menu tree for the current chart type; sets ReplayActive.
-void BuildMenuTree(Quorva& q);
+void BuildMenuTree(MenuContext& q);
 
 }  // namespace quorva

@@ -66,7 +66,7 @@ TEST_F(MenuTree, ChoiceMenusFollowTheDocument) {
   q.Document.Cell1[136] = "2";
   q.Document.Cell1[137] = "x";  // not a number: no choice at all
   q.Document.Cell1[138] = "9";  // beyond the menu
-  ClearMenuTables(q);
+  ClearMenuTables(q.Menus);
   BuildMenuTree(q);
   LayoutMenus(q);
   EXPECT_EQ(Main(kChartTypeMenu).Chosen, 3);
@@ -146,7 +146,7 @@ TEST_F(MenuTree, BuildingSetsReplayAndTheFirstMainMenu) {
 
 TEST_F(MenuTree, ClearingEmptiesEveryTable) {
   Build("I");
-  ClearMenuTables(q);
+  ClearMenuTables(q.Menus);
   EXPECT_EQ(Main(kChartTypeMenu).Count, 0);
   EXPECT_EQ(Sub(kRoomMenu).Count, 0);
   EXPECT_EQ(q.Menus.InputDescriptors[5].FieldLength, 0);
@@ -154,7 +154,7 @@ TEST_F(MenuTree, ClearingEmptiesEveryTable) {
 }
 
 TEST_F(MenuTree, HelpLinesAreTheTwentySevenTexts) {
-  SetUpHelpTexts(q);
+  SetUpHelpTexts(q.Help);
   const auto& h = q.Help.HelpLines;
   EXPECT_EQ(h[1], "This is the \"Data Screen\". It shows most of the");
   EXPECT_EQ(h[8], "selection is indicated by a \"\x10\". A choice from");

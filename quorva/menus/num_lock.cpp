@@ -13,7 +13,7 @@ constexpr std::string_view kMark = "NUMLOCK";
 
 }  // namespace
 
-uint8_t NumLockOn(Quorva& q) {
+uint8_t NumLockOn(MenuContext& q) {
   uint8_t& flags = q.machine.Bios.KeyboardFlags;
   const uint8_t saved = flags;
   flags |= pc::BiosData::kNumLock;
@@ -21,11 +21,11 @@ uint8_t NumLockOn(Quorva& q) {
   return saved;
 }
 
-void ShowNumLockMark(Quorva& q) {
+void ShowNumLockMark(MenuContext& q) {
   q.Screen.PutText(kMark, kMarkColumn, q.Engine.Screen.StatusRow, kMarkAttr);
 }
 
-void NumLockRestore(Quorva& q, uint8_t savedFlags) {
+void NumLockRestore(MenuContext& q, uint8_t savedFlags) {
   uint8_t& flags = q.machine.Bios.KeyboardFlags;
   flags = static_cast<uint8_t>((flags & ~pc::BiosData::kNumLock) |
                                (savedFlags & pc::BiosData::kNumLock));

@@ -3,15 +3,15 @@
 // status row, and given back afterwards.
 #include <cstdint>
 
-#include "quorva/core/quorva.h"
+#include "quorva/menus/menu_context.h"
 
 namespace quorva {
 
 // Returns the keyboard flag byte as it was, for NumLockRestore.
-uint8_t NumLockOn(Quorva& q);
+uint8_t NumLockOn(MenuContext& q);
 // The mark again, after a help panel or message covered the status row.
-void ShowNumLockMark(Quorva& q);
+void ShowNumLockMark(MenuContext& q);
 // Only the NumLock bit goes back; the other lock keys stay as they are now.
-void NumLockRestore(Quorva& q, uint8_t savedFlags);
+void NumLockRestore(MenuContext& q, uint8_t savedFlags);
 
 }  // namespace quorva

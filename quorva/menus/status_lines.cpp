@@ -19,8 +19,8 @@ std::string Padded(std::string_view text) {
 
 }  // namespace
 
-void SetStatusLines(Quorva& q) {
-  auto& lines = q.Engine.StatusLines;
+void SetStatusLines(MenuEngine& engine) {
+  auto& lines = engine.StatusLines;
   lines[1] =
       " F1-help\xB3 F2-pull\xB3 ESC-pull  \xB3 /-main \xB3 "
       "\x18 \x19 PgUp PgDn - roll data \xB3 F3 -Input ";
@@ -38,7 +38,7 @@ void SetStatusLines(Quorva& q) {
   lines[9] = Padded(" F1-help\xB3 F2-pop \xB3 ESC-return\xB3 CR-accept entry/go to next line");
 }
 
-void ShowStatusLine(Quorva& q, int k) {
+void ShowStatusLine(MenuContext& q, int k) {
   if (!q.Engine.StatusLines.InRange(k)) return;
   q.Windows.WriteAt(q.Engine.Screen.StatusRow, 2, q.Engine.Screen.StatusAttr,
                     q.Engine.StatusLines[k].view());

@@ -1,9 +1,9 @@
 #pragma once
-#include "quorva/core/quorva.h"
+#include "quorva/menus/menu_context.h"
 
 namespace quorva {
 
 // The nine fixed status lines, each 78 characters (ShowStatusLine shows one).
-void SetStatusLines(Quorva& q);
+void SetStatusLines(MenuEngine& engine);
 
 }  // namespace quorva

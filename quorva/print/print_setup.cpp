@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "quorva/console/console_utils.h"
-#include "quorva/console/yes_no_pointer.h"
-#include "quorva/core/chart_file.h"
-#include "quorva/core/main_loop.h"
+#include "platform/console/key.h"
+#include "quorva/files/chart_file.h"
 #include "quorva/menus/menu_keys.h"
 #include "quorva/print/printer_output.h"
+#include "quorva/screen/console_utils.h"
+#include "quorva/screen/key_pair.h"
+#include "quorva/screen/yes_no_pointer.h"
 
 namespace quorva {
 
@@ -64,14 +65,15 @@ std::string_view DeviceOfPort(const PrintSettings& p) {
 
 class PrintWindow {
  public:
-  explicit PrintWindow(Quorva& q) : q_(q), con_(q.machine.console), p_(q.Print) {}
+  explicit PrintWindow(PrintContext& q) : q_(q), con_(q.machine.console), p_(q.Print) {}
 
   void Run() {
     q_.Screen.CursorOn();
     p_.PrintDensity = 6;
     q_.Windows.PushWindow(3, 5, 58, 17, 0x50, 0x70, 2, 1, 1, "PRINT");
     ShowChoices();
-    if (!ChooseDigit(kModeColumn, '6', p_.PrintMode) || !ChooseDigit(kPortColumn, '5', p_.PrintPort) ||
+    if (!ChooseDigit(kModeColumn, '6', p_.PrintMode) ||
+        !ChooseDigit(kPortColumn, '5', p_.PrintPort) ||
         (p_.PrintPort == kFilePort && !TakeFileName())) {
       q_.Windows.PopWindow();
     } else {
@@ -90,7 +92,8 @@ class PrintWindow {
   // cursor to the next row by itself; a line end of its own would scroll
   // the window's first line away.
   void WriteLines(std::initializer_list<std::string_view> lines) {
-    const auto width = static_cast<std::size_t>(con_.ActiveWindow().x2 - con_.ActiveWindow().x1 + 1);
+    const auto width =
+        static_cast<std::size_t>(con_.ActiveWindow().x2 - con_.ActiveWindow().x1 + 1);
     bool first = true;
     std::size_t previous = 0;
     for (std::string_view line : lines) {
@@ -110,7 +113,8 @@ class PrintWindow {
 
   // The answer to a Y/N question, which a click on its Y or N gives too.
   bool ReadYesNoKey(uint8_t& key) {
-    const pc::ScopedMap<pc::PointerMap> clicks(q_.machine.OnPointer, YesNoClicks(q_.machine.Screen));
+    const pc::ScopedMap<pc::PointerMap> clicks(q_.machine.OnPointer,
+                                               YesNoClicks(q_.machine.Screen));
     return ReadPlainKey(key);
   }
 
@@ -145,8 +149,8 @@ class PrintWindow {
           Echo(key);
           return true;
         }
-        if (key == kEnter) return true;
-        if (key == kEsc) return false;
+        if (key == pc::ascii::Enter) return true;
+        if (key == pc::ascii::Esc) return false;
       }
       q_.Screen.Beep();
     }
@@ -161,7 +165,7 @@ class PrintWindow {
     const std::string typed = q_.machine.ReadLine();
     p_.PrintFileName = typed.empty() ? std::string("..") : typed;
     const std::string name = p_.PrintFileName.str();
-    if (OpenIfExists(q_, name)) {
+    if (OpenIfExists(q_.ChartFile, name)) {
       q_.Screen.Beep();
       con_.Write(" That file already exists.  Overwrite it? (Y/N) => ");
       uint8_t key = 0;
@@ -170,19 +174,12 @@ class PrintWindow {
       q_.ChartFile.Close();
       if (!plain || (key != 'Y' && key != 'y')) return false;
     }
-    if (name.find(' ') == std::string::npos && CanBeCreated(name)) return true;
+    if (name.find(' ') == std::string::npos && CanBeWritten(q_.ChartFile, name)) return true;
     q_.Screen.Beep();
     if (con_.wherex() > 1) con_.WriteLn();
     con_.Write("   That is an invalid filename!  Press any key...");
     q_.Screen.WaitKey();
     return false;
-  }
-
-  bool CanBeCreated(const std::string& name) {
-    q_.ChartFile.Assign(name);
-    const bool ok = q_.ChartFile.RewriteReplacing() == pc::io::kOk;
-    q_.ChartFile.Discard();
-    return ok;
   }
 
   void SayNotReady() {
@@ -200,9 +197,7 @@ class PrintWindow {
     q_.Windows.PopWindow();
   }
 
-  void ShowUsing() {
-    q_.Screen.PutText("using " + p_.PrintDescription.str(), 12, 5, 0x70);
-  }
+  void ShowUsing() { q_.Screen.PutText("using " + p_.PrintDescription.str(), 12, 5, 0x70); }
 
   // The typed digits of a margin, at most two; Enter stores them when any
   // were typed, Esc aborts. Other keys are ignored.
@@ -218,10 +213,10 @@ class PrintWindow {
         typed = (typed + static_cast<char>(key)).substr(0, 2);
         con_.gotoxy(kMarginColumn, row);
         con_.Write(typed);
-      } else if (key == kEnter) {
+      } else if (key == pc::ascii::Enter) {
         if (!typed.empty()) margin = static_cast<int16_t>(std::stoi(typed));
         return true;
-      } else if (key == kEsc) {
+      } else if (key == pc::ascii::Esc) {
         return false;
       }
     }
@@ -281,21 +276,21 @@ class PrintWindow {
     uint8_t key = 0;
     const bool plain = ReadPlainKey(key);
     q_.Windows.PopWindow();
-    if (plain && key == kEsc) return;
+    if (plain && key == pc::ascii::Esc) return;
     q_.Shared.LeaveDataScreen = true;
     q_.Engine.PopRequested = true;
     q_.Shared.PrintRequested = true;
     q_.Shared.GraphRequested = true;
   }
 
-  Quorva& q_;
+  PrintContext& q_;
   pc::Console& con_;
   PrintSettings& p_;
 };
 
 }  // namespace
 
-void PrintSetup(Quorva& q) { PrintWindow(q).Run(); }
+void PrintSetup(PrintContext& q) { PrintWindow(q).Run(); }
 
 void SelectPrintMode(PrintSettings& p, char mode) {
   p.PrintMode = mode;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/dos/temp_dir_for_tests.h"
-#include "quorva/core/main_loop.h"
+#include "quorva/app/main_loop.h"
 #include "quorva/menus/menu_test_support.h"
 
 namespace quorva {
@@ -23,9 +23,9 @@ constexpr int kRow = 5, kCol = 3;
 class PrintWindow : public ::testing::Test {
  protected:
   explicit PrintWindow(bool printerReady = true)
-      : machine(frontend, pc::DeviceTargets{printerReady ? dir / "LPT1.OUT"
-                                                         : std::string("/no/such/dir/lp"),
-                                            "", "", ""}) {
+      : machine(frontend,
+                pc::DeviceTargets{printerReady ? dir / "LPT1.OUT" : std::string("/no/such/dir/lp"),
+                                  "", "", ""}) {
     machine.dos.ChangeDirectory(dir.path());
     frontend.program = &q;
     ResetDocument(q);
@@ -39,7 +39,7 @@ class PrintWindow : public ::testing::Test {
     frontend.steps.insert(frontend.steps.end(), steps->begin(), steps->end());
   }
   // PrintSetup on a script that it must use up.
-  void Setup(std::string_view script) {
+  void RunSetup(std::string_view script) {
     Keys(script);
     PrintSetup(q);
     EXPECT_TRUE(frontend.steps.empty());
@@ -82,7 +82,7 @@ class PrinterNotReady : public PrintWindow {
 };
 
 TEST_F(PrintWindow, ADigitChoosesTheModeAtOnceAndEnterKeepsThePort) {
-  Setup("<shot:mode>4<shot:port><Enter><shot:ask>n<shot:summary>x");
+  RunSetup("<shot:mode>4<shot:port><Enter><shot:ask>n<shot:summary>x");
   const testing::Shot& mode = At("mode");
   EXPECT_EQ(mode.Text(5, 3, 11), "\xC9\xCD PRINT \xCD\xCD");
   EXPECT_EQ(Inside("mode", 2), Padded(" MODE:                                PORT:"));
@@ -119,7 +119,7 @@ TEST_F(PrintWindow, ADigitChoosesTheModeAtOnceAndEnterKeepsThePort) {
 }
 
 TEST_F(PrintWindow, OtherKeysBeepAndEscCancels) {
-  Setup("9a<F1><Enter>7<Esc>");
+  RunSetup("9a<F1><Enter>7<Esc>");
   EXPECT_EQ(Tones(), (std::vector<int>{2000, 1000, 2000, 1000, 2000, 1000, 2000, 1000}));
   EXPECT_EQ(q.Print.PrintMode, '1');
   EXPECT_EQ(q.Print.PrintPort, '1');
@@ -149,7 +149,7 @@ TEST_F(PrintWindow, EveryModeLeavesItsDensityDescriptionAndDefaultMargins) {
     q.Shared = {};
     q.Engine.PopRequested = false;
     q.Print.LeftMargin = q.Print.TopMargin = 77;
-    Setup(c.keys + "<shot:summary><Enter>");
+    RunSetup(c.keys + "<shot:summary><Enter>");
     EXPECT_TRUE(Requested()) << c.keys;
     EXPECT_EQ(q.Print.PrintMode, c.mode);
     EXPECT_EQ(q.Print.PrintDensity, c.density) << c.keys;
@@ -161,7 +161,7 @@ TEST_F(PrintWindow, EveryModeLeavesItsDensityDescriptionAndDefaultMargins) {
 }
 
 TEST_F(PrintWindow, MarginsTakeTwoDigitsAndIgnoreOtherKeys) {
-  Setup("<Enter><Enter>y<shot:margins>1a2<F1>3<shot:typed><Enter><shot:top><Enter>x");
+  RunSetup("<Enter><Enter>y<shot:margins>1a2<F1>3<shot:typed><Enter><shot:top><Enter>x");
   EXPECT_EQ(Inside("margins", 1), Padded(" Setting the position of the graph on the page is"));
   EXPECT_EQ(Inside("margins", 7), Padded(" on your printer and mode selection and assume an 8.5"));
   EXPECT_EQ(Inside("margins", 10), Padded("        Left Margin => 4"));
@@ -179,33 +179,33 @@ TEST_F(PrintWindow, MarginsTakeTwoDigitsAndIgnoreOtherKeys) {
 }
 
 TEST_F(PrintWindow, EscInTheMarginsClosesTheWindow) {
-  Setup("<Enter><Enter>y9<Enter>7<Esc>");
+  RunSetup("<Enter><Enter>y9<Enter>7<Esc>");
   EXPECT_EQ(q.Print.LeftMargin, 9);
   EXPECT_TRUE(NothingRequested());
 }
 
 TEST_F(PrintWindow, EscAtTheLastQuestionRequestsNothing) {
-  Setup("<Enter><Enter>n<Esc>");
+  RunSetup("<Enter><Enter>n<Esc>");
   EXPECT_TRUE(NothingRequested());
 }
 
 TEST_F(PrintWindow, APrintFileThatExistsIsKeptUnlessOverwriteIsAnswered) {
   dir.Write("CHART.PRN", "old");
-  Setup("<Enter>5CHART.PRN<Enter><shot:exists>n");
+  RunSetup("<Enter>5CHART.PRN<Enter><shot:exists>n");
   EXPECT_EQ(Inside("exists", 11), Padded(" That file already exists.  Overwrite it? (Y/N) => "));
   EXPECT_EQ(Inside("exists", 10, 1, 50), "       Enter File Name to Print to => CHART.PRN   ");
   EXPECT_TRUE(NothingRequested());
   EXPECT_EQ(Tones(), (std::vector<int>{2000, 1000}));
 
   // Overwriting is only agreed to: the file is written when the chart prints.
-  Setup("<Enter>5CHART.PRN<Enter>Yn<shot:summary>x");
+  RunSetup("<Enter>5CHART.PRN<Enter>Yn<shot:summary>x");
   EXPECT_TRUE(Requested());
   EXPECT_EQ(q.Print.PrintDevice, "CHART.PRN");
   EXPECT_EQ(dir.Read("CHART.PRN"), "old");
 }
 
 TEST_F(PrintWindow, ANewPrintFileIsOnlyTriedAndNamedInCapitals) {
-  Setup("<Enter>5out.prn<Enter>n<shot:summary>x");
+  RunSetup("<Enter>5out.prn<Enter>n<shot:summary>x");
   EXPECT_TRUE(Requested());
   EXPECT_EQ(q.Print.PrintFileName, "out.prn");
   EXPECT_EQ(q.Print.PrintDevice, "out.prn");
@@ -219,20 +219,20 @@ TEST_F(PrintWindow, ANewPrintFileIsOnlyTriedAndNamedInCapitals) {
 TEST_F(PrintWindow, InvalidPrintFileNamesAreRefused) {
   for (std::string_view name : {"", "A B", "NO/DIR/X.PRN"}) {
     frontend.shots.clear();
-    Setup("<Enter>5" + std::string(name) + "<Enter><shot:refused>x");
+    RunSetup("<Enter>5" + std::string(name) + "<Enter><shot:refused>x");
     EXPECT_EQ(Inside("refused", 11), Padded("   That is an invalid filename!  Press any key..."))
         << name;
     EXPECT_TRUE(NothingRequested());
   }
   EXPECT_EQ(q.Print.PrintFileName, "NO/DIR/X.PRN");
   frontend.shots.clear();
-  Setup("<Enter>5<Enter><shot:refused>x");
+  RunSetup("<Enter>5<Enter><shot:refused>x");
   EXPECT_EQ(q.Print.PrintFileName, "..");
 }
 
 TEST_F(PrinterNotReady, TheRedWindowAndFallingTonesWhateverThePort) {
   q.Print.LeftMargin = 42;
-  Setup("<Enter>3<shot:red>x");
+  RunSetup("<Enter>3<shot:red>x");
   const testing::Shot& red = At("red");
   EXPECT_EQ(red.Text(7, 12, 28), " YOUR PRINTER IS NOT READY! ");
   EXPECT_EQ(red.Text(9, 11, 32), " You need to correct the problem");
@@ -247,7 +247,7 @@ TEST_F(PrinterNotReady, TheRedWindowAndFallingTonesWhateverThePort) {
 }
 
 TEST_F(PrinterNotReady, AFileNeedsNoPrinter) {
-  Setup("<Enter>5OUT.PRN<Enter>n<Enter>");
+  RunSetup("<Enter>5OUT.PRN<Enter>n<Enter>");
   EXPECT_TRUE(Requested());
 }
 

@@ -3,24 +3,20 @@
 // Epson bit images, LaserJet raster rows or the three colour passes of the
 // CalComp, in the mode the PRINT window chose.
 #include "platform/dos/dos.h"
-#include "quorva/core/quorva.h"
+#include "quorva/print/print_context.h"
 
 namespace quorva {
-
-// Whether a screen pixel prints: neither colour 0 nor the chart's background.
-// Pixels off the screen never print.
-bool Inked(const Quorva& q, int x, int y);
 
 // Sends the stream of PrintMode for the screen as it is now to an open
 // output, each band or row as soon as it is complete. The first failed write
 // ends the stream; the result is the I/O result of the writes.
-int SendPrintStream(Quorva& q, pc::TextFile& out);
+int SendPrintStream(PrintContext& q, pc::TextFile& out);
 
 // The finished chart waits for one key: Enter prints it to PrintDevice, any
 // other key returns without opening the output (LastKey the no-key code).
 // An output that cannot be opened or written ends the print with a message
 // on the chart and a key.
-void PrintScreen(Quorva& q);
+void PrintScreen(PrintContext& q);
 
 // 4000, 3000, 2000 and 1000 Hz for 100 ms each: the printer is not ready, or
 // the CalComp is done.

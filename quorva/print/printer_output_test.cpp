@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/temp_dir_for_tests.h"
 #include "platform/dos/limited_disk_for_tests.h"
+#include "platform/dos/temp_dir_for_tests.h"
 #include "platform/machine/test_frontend.h"
+#include "quorva/app/graph_pass.h"
 #include "quorva/print/print_setup.h"
-#include "quorva/render/graph_pass.h"
 #include "quorva/render/graphics_setup.h"
 
 namespace quorva {
@@ -111,7 +111,8 @@ TEST_F(PrintOut, EpsonSidewaysReadsColumnsFromTheBottomRowUp) {
   Dot(632, 100, 4);
   const std::string s = Stream('2');
   // Sideways, the top margin moves across the page and the left margin down.
-  EXPECT_EQ(s.substr(0, 10), kEsc + "@" + kEsc + "l" + Bytes({11, 13, 10}) + kEsc + "A" + Bytes({8}));
+  EXPECT_EQ(s.substr(0, 10),
+            kEsc + "@" + kEsc + "l" + Bytes({11, 13, 10}) + kEsc + "A" + Bytes({8}));
   EXPECT_EQ(s.substr(10, 8), std::string(8, '\n'));
   const Records r = Split(s, 18, 358, 80);
   ASSERT_EQ(r.records.size(), 80u);
@@ -129,7 +130,8 @@ TEST_F(PrintOut, LaserPortraitRowsOfEightyBytes) {
   Dot(0, 0, 15);
   for (int x : {3, 4, 6}) Dot(8 + x, 1, 2);  // 26 goes out as 27
   Dot(639, 349, 1);
-  const std::string head = kEsc + "E" + kEsc + "*t100R" + kEsc + "&a9C" + kEsc + "&a0R" + kEsc + "*r1A";
+  const std::string head =
+      kEsc + "E" + kEsc + "*t100R" + kEsc + "&a9C" + kEsc + "&a0R" + kEsc + "*r1A";
   const Records r = Split(Stream('3'), head.size(), 86, 350);
   EXPECT_EQ(r.head, head);
   ASSERT_EQ(r.records.size(), 350u);
@@ -149,7 +151,8 @@ TEST_F(PrintOut, LaserLandscapeTurnsColumnsIntoRows) {
   SelectPrintMode(q->Print, '4');
   ASSERT_EQ(q->Print.LeftMargin, 5);
   ASSERT_EQ(q->Print.TopMargin, 13);
-  const std::string head = kEsc + "E" + kEsc + "*t75R" + kEsc + "&a18C" + kEsc + "&a5R" + kEsc + "*r1A";
+  const std::string head =
+      kEsc + "E" + kEsc + "*t75R" + kEsc + "&a18C" + kEsc + "&a5R" + kEsc + "*r1A";
   const Records r = Split(Sent(), head.size(), 51, 640);
   EXPECT_EQ(r.head, head);
   ASSERT_EQ(r.records.size(), 640u);
@@ -268,8 +271,11 @@ TEST_F(PrintOut, APrintFileThatCannotBeWrittenKeepsTheOldFile) {
     q->Print.PrintDevice = "OUT.PRN";
     frontend.keys = {{13, 28}, {'x', 0}};
     PrintScreen(*q);
-    const bool told = !texts.empty() && texts.back() == "Printing to OUT.PRN failed.  Press any key...";
-    return told && frontend.keys.empty() && dir.Read("OUT.PRN") == old && dir.List() == "OUT.PRN" ? 0 : 1;
+    const bool told =
+        !texts.empty() && texts.back() == "Printing to OUT.PRN failed.  Press any key...";
+    return told && frontend.keys.empty() && dir.Read("OUT.PRN") == old && dir.List() == "OUT.PRN"
+               ? 0
+               : 1;
   };
   EXPECT_EQ(pc::testing::WithFileSizeLimit(2048, printOver), 0) << "under a file-size limit";
   EXPECT_EQ(dir.Read("OUT.PRN"), old);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "quorva/document/chart_cells.h"
 #include "quorva/render/chart_style.h"
 
 namespace quorva {
@@ -17,7 +18,7 @@ void DrawSetsLegend(pc::Graphics& g, const ChartDocument& doc, const WorkingValu
   for (int k = 1; k <= wv.NumSets; ++k) {
     const int x = 105 * k;
     const int colour = wv.ValueColor[k];
-    const std::string_view label = doc.Cell9[420 + k];
+    const std::string_view label = SetLabel(doc, k);
     g.setcolor(wv.NameColor[k]);
     g.settextjustify(LeftText, BottomText);
     g.settextstyle(DefaultFont, HorizDir, 1);

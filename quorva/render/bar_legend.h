@@ -2,9 +2,9 @@
 // The sets legend of the bar and line charts: along the bottom of the
 // screen, for every set a key in its colour and pattern and its label.
 #include "platform/graphics/graphics.h"
-#include "quorva/core/chart_document.h"
-#include "quorva/core/working_values.h"
-#include "quorva/render/drawing_values.h"
+#include "quorva/document/chart_document.h"
+#include "quorva/values/drawing_values.h"
+#include "quorva/values/working_values.h"
 
 namespace quorva {
 

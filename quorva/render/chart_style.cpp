@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <array>
 
+#include "quorva/document/chart_cells.h"
+
 namespace quorva {
 
 namespace {
-constexpr int kPixelLimit = 32767;
 constexpr uint16_t kGroupPattern = 0xAAAA;
 
 bool IsYes(const rtl::ShortString<1>& cell) { return cell == "Y" || cell == "y"; }
 bool IsNo(const rtl::ShortString<1>& cell) { return cell == "N" || cell == "n"; }
 }  // namespace
 
-int PixelInt(Real x) { return std::clamp(NearestInt(x), -kPixelLimit, kPixelLimit); }
-
 bool LineGroupExists(const ChartDocument& doc, LineGroup g) {
-  const auto& exist = doc.Cell1[155 + 3 * (static_cast<int>(g) - 1)];
+  const auto& exist = LineGroupExist(doc, static_cast<int>(g));
   switch (g) {
     case LineGroup::XAxis:
     case LineGroup::YAxis: return !IsNo(exist);
@@ -34,12 +33,12 @@ void SetLineGroup(pc::Graphics& g, const WorkingValues& wv, LineGroup group) {
 }
 
 bool AnnotationInternal(const ChartDocument& doc, int k) {
-  const auto& c = doc.Cell1[134 + k];
+  const auto& c = Annotation(doc, k);
   return c == "2" || c == "4";
 }
 
 bool AnnotationExternal(const ChartDocument& doc, int k) {
-  const auto& c = doc.Cell1[134 + k];
+  const auto& c = Annotation(doc, k);
   return c == "3" || c == "4";
 }
 

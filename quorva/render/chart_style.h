@@ -5,14 +5,10 @@
 #include <cstdint>
 
 #include "platform/graphics/graphics.h"
-#include "quorva/core/chart_document.h"
-#include "quorva/core/working_values.h"
+#include "quorva/document/chart_document.h"
+#include "quorva/values/working_values.h"
 
 namespace quorva {
-
-// Pixel positions computed from values are held to what a 16-bit position
-// can hold, so no sum of them overflows; the surface clips the rest.
-int PixelInt(Real x);
 
 // Outline and grids exist when their Exist cell is Y or y; the axis lines
 // exist unless it is N or n.

@@ -7,18 +7,18 @@ namespace quorva {
 
 namespace {
 
-[[noreturn]] void EndRun(Quorva& q, std::string line) {
+[[noreturn]] void EndRun(DrawContext& q, std::string line) {
   q.machine.console.WriteLn(line);
   throw GraphicsStartFailed(std::move(line));
 }
 
 }  // namespace
 
-void GraphicsFail(Quorva& q, std::string_view name) {
+void GraphicsFail(DrawContext& q, std::string_view name) {
   EndRun(q, std::string(name) + "Must have VGA/EGA Capability to show Graph. ");
 }
 
-void StartGraphics(Quorva& q) {
+void StartGraphics(DrawContext& q) {
   pc::Graphics& g = q.machine.graphics;
   DrawingValues& dv = q.Drawing;
 
@@ -50,7 +50,7 @@ void StartGraphics(Quorva& q) {
   dv.ScreenMaxY = g.getmaxy();
 }
 
-void WarnNegativeStack(Quorva& q) {
+void WarnNegativeStack(DrawContext& q) {
   pc::Graphics& g = q.machine.graphics;
   static constexpr std::array<std::string_view, 4> kLines{
       "You are about to stack bars with some", "negative values. That is normally not",

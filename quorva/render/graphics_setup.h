@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/frontends/frontend.h"
-#include "quorva/core/quorva.h"
+#include "platform/machine/frontend.h"
+#include "quorva/render/draw_context.h"
 
 namespace quorva {
 
@@ -19,12 +19,12 @@ struct GraphicsStartFailed : pc::RunEnded {
 // Registers the linked driver and fonts, turns direct video off, enters
 // 640 x 350 EGA graphics and records the screen size. Throws
 // GraphicsStartFailed when graphics cannot start.
-void StartGraphics(Quorva& q);
+void StartGraphics(DrawContext& q);
 
 // A component the platform refused to register: its failure line, then the
 // end of the run.
-[[noreturn]] void GraphicsFail(Quorva& q, std::string_view name);
+[[noreturn]] void GraphicsFail(DrawContext& q, std::string_view name);
 
-void WarnNegativeStack(Quorva& q);
+void WarnNegativeStack(DrawContext& q);
 
 }  // namespace quorva

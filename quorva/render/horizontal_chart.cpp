@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "quorva/document/chart_cells.h"
 #include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_style.h"
-#include "quorva/render/graph_pass.h"
 #include "quorva/render/graphics_setup.h"
 #include "quorva/render/page_layout.h"
 #include "quorva/render/titles_notes.h"
@@ -18,15 +18,13 @@ namespace {
 using namespace pc::gfx;
 
 // An x moved by a distance in pixels, held to a 16-bit position.
-int MoveX(int x, Real pixels) {
-  return std::clamp(x + PixelInt(pixels), -32767, 32767);
-}
+int MoveX(int x, Real pixels) { return std::clamp(x + PixelInt(pixels), -32767, 32767); }
 
 // Value slots run bottom to top, the value axis along the bottom. 3D types
 // only give each bar a depth; there is no platform.
 class HorizontalChart {
  public:
-  explicit HorizontalChart(Quorva& q)
+  explicit HorizontalChart(DrawContext& q)
       : q_(q), g_(q.machine.graphics), doc_(q.Document), wv_(q.Working), dv_(q.Drawing) {}
 
   void Draw() {
@@ -47,7 +45,6 @@ class HorizontalChart {
     if (Has(LineGroup::XAxis)) g_.line(dv_.ZeroY, axisY_, dv_.ZeroY, dv_.TopRoom);
     if (wv_.NumSets > 1) DrawSetsLegend(g_, doc_, wv_, dv_);
     DrawTitlesAndNotes(q_, ChartFamily::Horizontal);
-    FinishChart(q_);
   }
 
  private:
@@ -56,9 +53,6 @@ class HorizontalChart {
   bool ValuesInternal() const { return AnnotationInternal(doc_, kValuesAnnotation); }
   bool ValuesExternal() const { return AnnotationExternal(doc_, kValuesAnnotation); }
   bool LabelsInternal() const { return AnnotationInternal(doc_, kLabelsAnnotation); }
-  std::string_view SetLabel(int k) const { return doc_.Cell9[420 + k]; }
-  std::string_view Name(int i) const { return doc_.Cell9[360 + i]; }
-  std::string_view ValueCell(int i) const { return doc_.Cell9[dv_.SetOffset + i]; }
   int RightEdge() const { return dv_.ScreenMaxX - dv_.RightRoom; }
 
   void ComputeScales() {
@@ -69,7 +63,7 @@ class HorizontalChart {
     dv_.ValueScale = static_cast<Real>(plotWidth) / wv_.AxisSpan;
     slotScale_ = static_cast<Real>(plotHeight) / wv_.NumValues;
     axisY_ = dv_.ScreenMaxY - dv_.BottomRoom;
-    ComputeGridIndices(q_);
+    ComputeGridIndices(q_.Working, q_.Drawing);
   }
 
   void DrawValueAxis() {
@@ -87,13 +81,13 @@ class HorizontalChart {
         g_.setlinestyle(SolidLn, 0, NormWidth);
       }
       Group(LineGroup::YAxis);
-      const std::string label = AxisLabel(q_, L, false);
+      const std::string label = AxisLabel(q_.Working, q_.Drawing, L, false);
       if (Has(LineGroup::YAxis)) {
         g_.line(x, axisY_ + 5, x, axisY_);
         g_.settextjustify(CenterText, TopText);
         g_.outtextxy(x, axisY_ + 9, label);
       }
-      NoteZeroGridline(q_, L, x);
+      NoteZeroGridline(q_.Working, q_.Drawing, L, x);
       x = MoveX(x, wv_.AxisStep * dv_.ValueScale);
     }
   }
@@ -102,12 +96,13 @@ class HorizontalChart {
   void MeasureNames() {
     g_.settextstyle(DefaultFont, HorizDir, 1);
     int32_t widest = 0;
-    for (int i = 1; i <= wv_.NumValues; ++i) widest = std::max(widest, int32_t{g_.textwidth(Name(i))});
+    for (int i = 1; i <= wv_.NumValues; ++i)
+      widest = std::max(widest, int32_t{g_.textwidth(ValueName(doc_, i))});
     dv_.AxisLabelWidth = widest;
   }
 
   void DrawSlots() {
-    const bool nameInValueColour = doc_.Cell2[196] == "16";
+    const bool nameInValueColour = LineGroupColor(doc_, 2) == "16";
     int slotBottom = axisY_;
     int firstCentre = 0;
     for (int i = 1; i <= wv_.NumValues; ++i) {
@@ -127,7 +122,7 @@ class HorizontalChart {
       if (nameInValueColour) g_.setcolor(wv_.ValueColor[i]);
       g_.settextstyle(wv_.NameFont[i], HorizDir, wv_.NameSize[i]);
       g_.settextjustify(RightText, 1);
-      g_.outtextxy(dv_.LeftRoom - 7, slotMid_, Name(i));
+      g_.outtextxy(dv_.LeftRoom - 7, slotMid_, ValueName(doc_, i));
       g_.setcolor(wv_.XAxisColor);
       g_.settextstyle(DefaultFont, HorizDir, 1);
 
@@ -220,12 +215,12 @@ class HorizontalChart {
     std::string text;
     if (ValuesInternal()) {
       if (LabelsInternal()) {
-        text = SetLabel(k);
+        text = SetLabel(doc_, k);
         text += "/";
       }
-      text += ValueCell(i);
+      text += Value(doc_, k, i);
     } else if (LabelsInternal() && wv_.NumSets > 1) {
-      text = SetLabel(k);
+      text = SetLabel(doc_, k);
       colour = wv_.ValueColor[k];
     } else {
       return;
@@ -241,7 +236,7 @@ class HorizontalChart {
     g_.settextstyle(DefaultFont, HorizDir, 1);
   }
 
-  Quorva& q_;
+  DrawContext& q_;
   pc::Graphics& g_;
   const ChartDocument& doc_;
   const WorkingValues& wv_;
@@ -255,6 +250,6 @@ class HorizontalChart {
 
 }  // namespace
 
-void DrawHorizontalChart(Quorva& q) { HorizontalChart(q).Draw(); }
+void DrawHorizontalChart(DrawContext& q) { HorizontalChart(q).Draw(); }
 
 }  // namespace quorva

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "quorva/render/graph_pass.h"
+#include "quorva/app/graph_pass.h"
 #include "quorva/render/render_test_support.h"
 
 namespace quorva {
@@ -103,7 +103,9 @@ TEST(TypeE, AxisLabelsUnderTheGridlinesWithoutPadding) {
     EXPECT_EQ(t->x, x);
     EXPECT_EQ(t->y, kAxisY + 9);
     EXPECT_EQ(b.Pixel(x, kAxisY + 3), 15);  // the tick
-    if (label > 0) EXPECT_EQ(b.Pixel(x, 160), 12);  // the grid, between the bars
+    if (label > 0) {
+      EXPECT_EQ(b.Pixel(x, 160), 12);  // the grid, between the bars
+    }
     x = NearestInt(x + step);
   }
 }

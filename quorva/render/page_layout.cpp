@@ -4,7 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "quorva/document/chart_cells.h"
 #include "quorva/render/chart_style.h"
+#include "quorva/values/value_axis.h"
 
 namespace quorva {
 
@@ -14,12 +16,7 @@ namespace {
 constexpr int kMinPlot = 39;
 constexpr int kFallbackPlatform = 12;
 
-int32_t Clamp32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
-void RoomMessage(Quorva& q, std::string_view rooms, int limit, std::string_view fallback) {
+void RoomMessage(DrawContext& q, std::string_view rooms, int limit, std::string_view fallback) {
   pc::Console& con = q.machine.console;
   con.Write(" ");
   con.Write(rooms);
@@ -33,32 +30,18 @@ void RoomMessage(Quorva& q, std::string_view rooms, int limit, std::string_view 
   q.Screen.WaitKey();
 }
 
-// The digits of a scaled value, with zeros in front when it has fewer
-// digits than the step has decimals, so the point lands before the right
-// digit (.05 rather than .5 for five hundredths).
-std::string ScaledDigits(const WorkingValues& wv, int64_t value) {
-  std::string text = std::to_string(value);
-  if (wv.ScaleHasDecimals) {
-    const std::size_t sign = value < 0 ? 1 : 0;
-    const std::size_t digits = text.size() - sign;
-    const auto decimals = static_cast<std::size_t>(std::max<int>(wv.ScaleDecimals, 0));
-    if (digits < decimals) text.insert(sign, decimals - digits, '0');
-  }
-  return text;
-}
-
 }  // namespace
 
-void SetUpPage(Quorva& q) {
+void SetUpPage(DrawContext& q) {
   DrawingValues& dv = q.Drawing;
   const ChartDocument& doc = q.Document;
   dv.Is3D = Is3DType(ChartTypeOf(doc));
   dv.ZeroFound = false;
 
-  dv.TopRoom = rtl::ValInt(doc.Cell3[31]);
-  dv.BottomRoom = rtl::ValInt(doc.Cell3[32]);
-  dv.LeftRoom = rtl::ValInt(doc.Cell3[33]);
-  dv.RightRoom = rtl::ValInt(doc.Cell3[34]);
+  dv.TopRoom = rtl::ValInt(TopRoom(doc));
+  dv.BottomRoom = rtl::ValInt(BottomRoom(doc));
+  dv.LeftRoom = rtl::ValInt(LeftRoom(doc));
+  dv.RightRoom = rtl::ValInt(RightRoom(doc));
 
   // The fallback rooms hold for this chart only; the document keeps the
   // user's rooms.
@@ -78,7 +61,7 @@ void SetUpPage(Quorva& q) {
   PreparePage(q);
 }
 
-void TakeViewport(Quorva& q) {
+void TakeViewport(DrawContext& q) {
   DrawingValues& dv = q.Drawing;
   pc::ViewPortType view;
   q.machine.graphics.getviewsettings(view);
@@ -90,7 +73,7 @@ void TakeViewport(Quorva& q) {
   dv.ViewHeight = dv.ViewBottom - dv.ViewTop;
 }
 
-void PreparePage(Quorva& q) {
+void PreparePage(DrawContext& q) {
   pc::Graphics& g = q.machine.graphics;
   const DrawingValues& dv = q.Drawing;
   const WorkingValues& wv = q.Working;
@@ -109,7 +92,7 @@ void PreparePage(Quorva& q) {
   g.settextjustify(pc::gfx::CenterText, 1);
 }
 
-void ApplyPlatformRules(Quorva& q) {
+void ApplyPlatformRules(DrawContext& q) {
   DrawingValues& dv = q.Drawing;
   if (dv.Platform < 1 || dv.Platform > 349) dv.Platform = q.Working.IsStacked ? 12 : 60;
   if (!Is3DType(ChartTypeOf(q.Document))) dv.Platform = 0;
@@ -117,7 +100,7 @@ void ApplyPlatformRules(Quorva& q) {
   dv.HalfPlatform = dv.Platform / 2;
 }
 
-void ShowPlatformMessage(Quorva& q) {
+void ShowPlatformMessage(DrawContext& q) {
   pc::Console& con = q.machine.console;
   q.Screen.Beep();
   con.WriteLn("Platform cannot fit into current \"room\" settings.");
@@ -128,74 +111,12 @@ void ShowPlatformMessage(Quorva& q) {
   q.machine.graphics.clearviewport();
 }
 
-void LimitGridlines(WorkingValues& wv, int pixels) {
-  const int64_t most = std::max(pixels, 1);
-  while (wv.AxisSpan / wv.AxisStep > most)
-    wv.AxisStep = Clamp32(int64_t{wv.AxisStep} * 10);
-}
-
-void ComputeGridIndices(Quorva& q) {
-  const WorkingValues& wv = q.Working;
-  DrawingValues& dv = q.Drawing;
-  const int64_t count = wv.AxisSpan / wv.AxisStep;
-  dv.BottomIdx = Clamp32(int64_t{wv.AxisTop} / wv.AxisStep - count);
-  dv.TopIdx = Clamp32(int64_t{dv.BottomIdx} + count);
-}
-
-void ComputeVerticalScales(Quorva& q) {
-  WorkingValues& wv = q.Working;
-  DrawingValues& dv = q.Drawing;
-  const int plotHeight = dv.ViewHeight - dv.Platform - dv.BottomRoom - dv.TopRoom;
-  const int plotWidth = dv.ViewWidth - dv.Platform - dv.RightRoom - dv.LeftRoom;
-  // A platform too deep for the rooms leaves a negative height; the chart
-  // is then laid out again with a shallow one, and the step is judged on
-  // that. The walk goes the wrong way from its first step on, and that step
-  // is all the platform check needs.
-  const bool negative = plotHeight < 0;
-  if (!negative) LimitGridlines(wv, plotHeight);
-  dv.YScale = static_cast<Real>(plotHeight) / wv.AxisSpan;
-  dv.XScale = static_cast<Real>(plotWidth) / wv.NumValues;
-  ComputeGridIndices(q);
-  dv.BaseY = dv.ViewHeight - dv.BottomRoom;
-  int y = dv.BaseY;
-  const int32_t steps = wv.AxisSpan / wv.AxisStep;
-  for (int32_t n = negative ? std::min(steps, 1) : steps; n > 0; --n) y = NextGridY(q, y);
-  dv.TopY = y;
-}
-
-int NextGridY(const Quorva& q, int y) {
-  return PixelInt(y - q.Working.AxisStep * q.Drawing.YScale);
-}
-
-void NoteZeroGridline(Quorva& q, int64_t gridline, int position) {
-  DrawingValues& dv = q.Drawing;
-  if (dv.ZeroFound) return;
-  dv.ZeroY = position;
-  dv.BaseValue = static_cast<Real>(gridline * q.Working.AxisStep);
-  if (gridline >= 0) dv.ZeroFound = true;
-}
-
-std::string AxisLabel(Quorva& q, int64_t gridline, bool padToTop) {
-  const WorkingValues& wv = q.Working;
-  std::string text = ScaledDigits(wv, gridline * wv.AxisStep);
-  if (padToTop) {
-    const std::size_t width = ScaledDigits(wv, int64_t{q.Drawing.TopIdx} * wv.AxisStep).size();
-    if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  }
-  if (wv.ScaleHasDecimals) {
-    const int at = std::max(static_cast<int>(text.size()) - wv.ScaleDecimals, 0);
-    text.insert(static_cast<std::size_t>(at), 1, '.');
-  }
-  q.Drawing.AxisLabelText = text;
-  return q.Drawing.AxisLabelText.str();
-}
-
-void NextStackValue(Quorva& q, int s, int i) {
+void NextStackValue(DrawContext& q, int s, int i) {
   const WorkingValues& wv = q.Working;
   DrawingValues& dv = q.Drawing;
   const Real value = wv.SetValue[s][i];
   dv.CurrentValue = wv.ScaleHasDecimals ? value * wv.ScaleFactor : value;
-  dv.SetOffset = 60 * (s - 1);
+  dv.SetOffset = SetOffset(s);
   // Summed in scaled units and divided back.
   dv.StackTotal = (dv.StackTotal * wv.ScaleFactor + dv.CurrentValue) / wv.ScaleFactor;
 

@@ -1,48 +1,30 @@
 #pragma once
 // The page of bar and line charts: rooms, background and outline, the
-// platform of vertical 3D charts, scales, the gridline walk, the zero
-// gridline, value-axis labels and the running stack total.
+// platform of vertical 3D charts and the running stack total; the scales
+// and labels of the value axis are in values/value_axis.h.
 #include <cstdint>
 #include <string>
 
-#include "quorva/core/quorva.h"
+#include "quorva/render/draw_context.h"
+#include "quorva/values/value_axis.h"
 
 namespace quorva {
 
 // Reads the rooms (with their limit messages), then prepares the page.
-void SetUpPage(Quorva& q);
+void SetUpPage(DrawContext& q);
 // Clears the screen to the background colour and draws the outline.
-void PreparePage(Quorva& q);
+void PreparePage(DrawContext& q);
 // The viewport as it is now, into ViewLeft .. ViewHeight.
-void TakeViewport(Quorva& q);
+void TakeViewport(DrawContext& q);
 
 // Vertical charts: the platform rules for the Platform Depth read into
 // Platform (out of range gives 60, or 12 for stacked types; 2D gives 0;
 // always even).
-void ApplyPlatformRules(Quorva& q);
+void ApplyPlatformRules(DrawContext& q);
 // The platform left no plot height: the message, a platform of 12, a key.
-void ShowPlatformMessage(Quorva& q);
-
-// Raises the step tenfold while the axis would have more gridlines than
-// `pixels` (an axis cannot show more than one gridline per pixel).
-void LimitGridlines(WorkingValues& wv, int pixels);
-// BottomIdx and TopIdx from the axis.
-void ComputeGridIndices(Quorva& q);
-// Vertical charts: YScale, XScale, the gridline indices, BaseY and the walk
-// to TopY.
-void ComputeVerticalScales(Quorva& q);
-// One step of the vertical gridline walk.
-int NextGridY(const Quorva& q, int y);
-
-// During the walk that draws labels: the lowest gridline at 0 or above.
-void NoteZeroGridline(Quorva& q, int64_t gridline, int position);
-
-// The label of a gridline: the decimal text of gridline * AxisStep, padded
-// in front to the width of the top label when `padToTop`, with the point
-// inserted when the step has decimals. Sets AxisLabelText.
-std::string AxisLabel(Quorva& q, int64_t gridline, bool padToTop);
+void ShowPlatformMessage(DrawContext& q);
 
 // Moves to value i of set s: CurrentValue, SetOffset, StackTotal, StackText.
-void NextStackValue(Quorva& q, int s, int i);
+void NextStackValue(DrawContext& q, int s, int i);
 
 }  // namespace quorva

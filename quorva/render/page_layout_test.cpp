@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "quorva/render/graph_pass.h"
+#include "quorva/app/graph_pass.h"
 #include "quorva/render/render_test_support.h"
 
 namespace quorva {
@@ -56,11 +56,9 @@ TEST(AxisLabels, TextOfOneGridline) {
   const std::vector<Case> cases{
       {"0", 10, 10, 1, true, " 10"},  // padded to the width of the top label "100"
       {"10", 10, 9, 1, false, "10"},  // no padding for horizontal charts
-      {"0.5", 5, 5, 0, true, " .0"},
-      {"0.5", 5, 5, 3, true, "1.5"},
-      {"0.5", 5, 5, -1, true, "-.5"},
-      {"2.", 2, 5, 2, true, " 4."},     // no decimals after the point
-      {"0.05", 5, 2, 1, true, ".05"},   // the point goes before the right digit
+      {"0.5", 5, 5, 0, true, " .0"},   {"0.5", 5, 5, 3, true, "1.5"},
+      {"0.5", 5, 5, -1, true, "-.5"},  {"2.", 2, 5, 2, true, " 4."},  // no decimals after the point
+      {"0.05", 5, 2, 1, true, ".05"},  // the point goes before the right digit
       {"0.05", 5, 2, 0, false, ".00"},
   };
   for (const Case& c : cases) {
@@ -69,7 +67,8 @@ TEST(AxisLabels, TextOfOneGridline) {
     PrepareWorkingValues(b.doc(), b.q->Working);
     b.q->Working.AxisStep = c.step;
     b.q->Drawing.TopIdx = c.topIdx;
-    EXPECT_EQ(AxisLabel(*b.q, c.gridline, c.pad), c.label) << c.stepText << " " << c.gridline;
+    EXPECT_EQ(AxisLabel(b.q->Working, b.q->Drawing, c.gridline, c.pad), c.label)
+        << c.stepText << " " << c.gridline;
     EXPECT_EQ(b.q->Drawing.AxisLabelText, c.label);
   }
 }
@@ -109,15 +108,14 @@ TEST(Rooms, BeyondTheScreenAreResetForThisChartOnly) {
   b.doc().Cell3[33] = "300";
   b.doc().Cell3[34] = "320";
   DrawChart(*b.q);
-  EXPECT_EQ(b.console.Lines(),
-            (std::vector<std::string>{
-                " TopRoom plus BottomRoom exceed acceptable limits (310).",
-                " They have been temporarily reset to their defaults (45).",
-                " Press any key to continue...",
-                " LeftRoom plus RightRoom exceed acceptable limits (600).",
-                " They have been temporarily reset to their defaults (60).",
-                " Press any key to continue...",
-            }));
+  EXPECT_EQ(b.console.Lines(), (std::vector<std::string>{
+                                   " TopRoom plus BottomRoom exceed acceptable limits (310).",
+                                   " They have been temporarily reset to their defaults (45).",
+                                   " Press any key to continue...",
+                                   " LeftRoom plus RightRoom exceed acceptable limits (600).",
+                                   " They have been temporarily reset to their defaults (60).",
+                                   " Press any key to continue...",
+                               }));
   const DrawingValues& dv = b.q->Drawing;
   EXPECT_EQ(dv.TopRoom, 45);
   EXPECT_EQ(dv.BottomRoom, 45);
@@ -145,10 +143,10 @@ TEST(Platform, DepthRules) {
     std::string depth;
     int platform;
   };
-  for (const Case& c : {Case{'C', "0", 60}, Case{'C', "400", 60}, Case{'C', "59", 60},
-                        Case{'C', "30", 30}, Case{'D', "0", 12}, Case{'D', "400", 12},
-                        Case{'M', "-5", 12}, Case{'K', "99", 100}, Case{'A', "60", 0},
-                        Case{'J', "59", 0}}) {
+  for (const Case& c :
+       {Case{'C', "0", 60}, Case{'C', "400", 60}, Case{'C', "59", 60}, Case{'C', "30", 30},
+        Case{'D', "0", 12}, Case{'D', "400", 12}, Case{'M', "-5", 12}, Case{'K', "99", 100},
+        Case{'A', "60", 0}, Case{'J', "59", 0}}) {
     Bench b;
     b.doc().Cell1[170] = std::string(1, c.type);
     b.doc().Cell3[35] = c.depth;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/rtl/number_text.h"
+#include "quorva/document/chart_cells.h"
 #include "quorva/render/chart_style.h"
-#include "quorva/render/graph_pass.h"
 #include "quorva/render/page_layout.h"
 #include "quorva/render/titles_notes.h"
 
@@ -52,11 +52,11 @@ struct TextLook {
 
 class PieChart {
  public:
-  explicit PieChart(Quorva& q)
+  explicit PieChart(DrawContext& q)
       : q_(q), g_(q.machine.graphics), doc_(q.Document), wv_(q.Working), dv_(q.Drawing) {}
 
   void Draw() {
-    Real size = rtl::ValReal(doc_.Cell3[36]);
+    Real size = rtl::ValReal(PieSize(doc_));
     if (size < 0) size = 100;
     g_.getaspectratio(aspectX_, aspectY_);
     TakeViewport(q_);
@@ -65,7 +65,7 @@ class PieChart {
 
     centreX_ = dv_.ViewWidth / 2;
     centreY_ = dv_.ScreenMaxY / 2 + 2;
-    const bool related = doc_.Cell1[139] == "Y" || doc_.Cell1[139] == "y";
+    const bool related = PieRelated(doc_) == "Y" || PieRelated(doc_) == "y";
     for (int k = 1; k <= wv_.NumSets; ++k) {
       const Real factor = related ? setTotal_[k] / grandTotal_ * size / 100 : size / 100;
       Real radius = (dv_.ScreenMaxY / 2) * factor;
@@ -75,7 +75,6 @@ class PieChart {
       DrawPie(k, related);
     }
     DrawTitlesAndNotes(q_, ChartFamily::Pie);
-    FinishChart(q_);
   }
 
  private:
@@ -89,14 +88,12 @@ class PieChart {
     if (KeepsPrinterAspect()) return dy;
     return static_cast<int>(int64_t{dy} * aspectX_ / aspectY_);
   }
-  std::string_view ValueCell(int k, int i) const { return doc_.Cell9[60 * (k - 1) + i]; }
-  std::string_view Name(int i) const { return doc_.Cell9[360 + i]; }
 
   // A pie ends at its first cell that is not a number, which becomes its
   // last slice, with value 0.
   int SliceCount(int k) const {
     for (int i = 1; i <= wv_.NumValues; ++i)
-      if (!rtl::IsReal(ValueCell(k, i))) return i;
+      if (!rtl::IsReal(Value(doc_, k, i))) return i;
     return wv_.NumValues;
   }
 
@@ -104,7 +101,8 @@ class PieChart {
     grandTotal_ = 0;
     for (int k = 1; k <= wv_.NumSets; ++k) {
       Real sum = 0;
-      for (int i = 1, n = SliceCount(k); i <= n; ++i) sum += std::fabs(rtl::ValReal(ValueCell(k, i)));
+      for (int i = 1, n = SliceCount(k); i <= n; ++i)
+        sum += std::fabs(rtl::ValReal(Value(doc_, k, i)));
       setTotal_[k] = sum == 0 ? 1 : sum;
       setTotalText_[k] = TrimNumber(rtl::StrFixed(setTotal_[k], 12, 6).substr(0, 9));
       grandTotal_ += setTotal_[k];
@@ -126,9 +124,9 @@ class PieChart {
   // Pie k stands at its Center(s) cells, or in one of the fixed places for
   // the number of pies; two pies keep the height the last one had.
   void PlaceCentre(int k) {
-    if (!doc_.Cell3[2 * k + 17].empty()) {
-      centreX_ = rtl::ValInt(doc_.Cell3[2 * k + 17]);
-      centreY_ = rtl::ValInt(doc_.Cell3[2 * k + 18]);
+    if (!PieCentreX(doc_, k).empty()) {
+      centreX_ = rtl::ValInt(PieCentreX(doc_, k));
+      centreY_ = rtl::ValInt(PieCentreY(doc_, k));
       return;
     }
     const int n = wv_.NumSets;
@@ -149,10 +147,11 @@ class PieChart {
 
   TextLook ValueLook(int i) const {
     return {wv_.XAxisStyle, wv_.XAxisThick,
-            doc_.Cell2[196] == "16" ? wv_.ValueColor[i] : wv_.XAxisColor};
+            LineGroupColor(doc_, 2) == "16" ? wv_.ValueColor[i] : wv_.XAxisColor};
   }
   TextLook PercentLook(int i) const {
-    return {wv_.YAxisStyle, wv_.YAxisThick, wv_.YAxisColor == 16 ? wv_.ValueColor[i] : wv_.YAxisColor};
+    return {wv_.YAxisStyle, wv_.YAxisThick,
+            wv_.YAxisColor == 16 ? wv_.ValueColor[i] : wv_.YAxisColor};
   }
   TextLook NameLook(int i) const { return {wv_.NameFont[i], wv_.NameSize[i], wv_.NameColor[i]}; }
 
@@ -169,7 +168,7 @@ class PieChart {
     const int slices = SliceCount(k);
     PlaceCentre(k);
     for (int i = 1; i <= slices; ++i) {
-      sliceValue_[i] = rtl::IsReal(ValueCell(k, i)) ? rtl::ValReal(ValueCell(k, i)) : 0;
+      sliceValue_[i] = rtl::IsReal(Value(doc_, k, i)) ? rtl::ValReal(Value(doc_, k, i)) : 0;
       slicePercent_[i] = std::fabs(sliceValue_[i]) / setTotal_[k] * 100;
       sliceAngle_[i] = slicePercent_[i] * 3.6L;
       std::string percent = (rtl::StrFixed(slicePercent_[i], 5, 2) + "%").substr(0, 8);
@@ -187,7 +186,7 @@ class PieChart {
       const Offset off = explode ? PolarPoint(mid, kExplode) : Offset{};
       DrawSlice(i, start, end, mid, off);
 
-      std::string value(ValueCell(k, i));
+      std::string value(Value(doc_, k, i));
       value.erase(0, std::min(value.find_first_not_of(' '), value.size()));
       if (!value.empty() && value.front() == '-') value.erase(0, 1);
       DrawInsideLabels(i, mid, explode, value);
@@ -242,8 +241,8 @@ class PieChart {
     const Shown parts[] = {
         Measure(AnnotationInternal(doc_, kPercentAnnotation), PercentLook(i), percentText_[i]),
         Measure(AnnotationInternal(doc_, kValuesAnnotation), ValueLook(i), value),
-        Measure(AnnotationInternal(doc_, kNamesAnnotation) && !Name(i).empty(), NameLook(i),
-                Name(i))};
+        Measure(AnnotationInternal(doc_, kNamesAnnotation) && !ValueName(doc_, i).empty(),
+                NameLook(i), ValueName(doc_, i))};
     int boxHalfWidth = 0, boxHalfHeight = 0;
     bool any = false;
     for (const Shown& s : parts) {
@@ -256,7 +255,7 @@ class PieChart {
     const Offset a = PolarPoint(mid, explode + radius_ - radius_ / 3);
     const int x = centreX_ + a.dx, y = centreY_ - AspectAdjust(a.dy);
     g_.settextjustify(CenterText, BottomText);
-    if (!(doc_.Cell1[167] == "N" || doc_.Cell1[167] == "n")) {
+    if (!(LineGroupExist(doc_, 5) == "N" || LineGroupExist(doc_, 5) == "n")) {
       g_.setfillstyle(wv_.VGridStyle, wv_.VGridColor);
       g_.bar(x - boxHalfWidth, y - boxHalfHeight, x + boxHalfWidth, y + boxHalfHeight);
     }
@@ -302,7 +301,7 @@ class PieChart {
   }
 
   void DrawPieTitle(int k, int slices, bool related, int outsideHeight) {
-    std::string text(doc_.Cell9[420 + k]);
+    std::string text(SetLabel(doc_, k));
     if (text == " ") return;
     const bool external = AnnotationExternal(doc_, kPieTitleAnnotation);
     const bool internal = AnnotationInternal(doc_, kPieTitleAnnotation);
@@ -334,18 +333,18 @@ class PieChart {
     g_.settextstyle(wv_.NameFont[i], HorizDir, wv_.NameSize[i]);
     g_.settextjustify(LeftText, 1);
     g_.setcolor(nameColour);
-    if (Name(i).empty()) return;
-    const auto& where = doc_.Cell1[140];
+    if (ValueName(doc_, i).empty()) return;
+    const auto& where = PieNamesPlace(doc_);
     if (where == "S" || where == "s") {
       if (i <= 30) {
         const int y = 11 * i + maxY - 11 * std::min(slices, 30) - 14;
-        g_.outtextxy(30, y, Name(i));
+        g_.outtextxy(30, y, ValueName(doc_, i));
         g_.setcolor(kKeyColour);
         g_.pieslice(25, y + 2, 130, 180, 16);
       } else {
         const int y = 11 * i + maxY - 11 * slices - 14;
         g_.settextjustify(RightText, 1);
-        g_.outtextxy(610, y, Name(i));
+        g_.outtextxy(610, y, ValueName(doc_, i));
         g_.setcolor(kKeyColour);
         g_.pieslice(630, y + 2, 130, 180, 16);
         g_.settextjustify(LeftText, 1);
@@ -358,14 +357,14 @@ class PieChart {
       const int step = NearestInt(630.0L / perRow);
       const int x = step * (i - 15 * row - 1) + 20;
       const int y = maxY - 9 * (rows - row) - 4;
-      g_.outtextxy(x, y, Name(i));
+      g_.outtextxy(x, y, ValueName(doc_, i));
       g_.setcolor(kKeyColour);
       g_.pieslice(x - 2, y + 2, 130, 180, 15);
       g_.setcolor(nameColour);
     }
   }
 
-  Quorva& q_;
+  DrawContext& q_;
   pc::Graphics& g_;
   const ChartDocument& doc_;
   const WorkingValues& wv_;
@@ -382,6 +381,6 @@ class PieChart {
 
 }  // namespace
 
-void DrawPieChart(Quorva& q) { PieChart(q).Draw(); }
+void DrawPieChart(DrawContext& q) { PieChart(q).Draw(); }
 
 }  // namespace quorva

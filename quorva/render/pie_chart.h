@@ -1,12 +1,12 @@
 #pragma once
 // The pie chart: one pie per data set, a slice per value, with labels in
 // and beside the slices, pie titles and a legend of the value names.
-#include "quorva/core/quorva.h"
+#include "quorva/render/draw_context.h"
 
 namespace quorva {
 
 // Draws the pies with the titles and notes, then waits for a key. Graphics
 // must be started and the working values prepared.
-void DrawPieChart(Quorva& q);
+void DrawPieChart(DrawContext& q);
 
 }  // namespace quorva

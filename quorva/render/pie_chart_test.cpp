@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "quorva/render/graph_pass.h"
+#include "quorva/app/graph_pass.h"
 #include "quorva/render/render_test_support.h"
 
 namespace quorva {
@@ -86,7 +86,7 @@ TEST(Pie, NegativeValueExplodesItsSliceOutward) {
   EXPECT_EQ(PixelAt(b, kCentreX + offX, kSliceY - offY, 72, 10), 2);
   EXPECT_EQ(PixelAt(b, kCentreX + offX, kSliceY - offY, 72, kRadius - 5), 2);
   EXPECT_EQ(PixelAt(b, kCentreX, kSliceY, 72, 10), 0);  // the gap it leaves
-  EXPECT_EQ(PixelAt(b, kCentreX, kSliceY, 18, 30), 1);   // its neighbours stay
+  EXPECT_EQ(PixelAt(b, kCentreX, kSliceY, 18, 30), 1);  // its neighbours stay
   // The same share as 20, labelled 20, the label pushed out as well.
   EXPECT_NE(FindText(b, "20.00%"), nullptr);
   EXPECT_EQ(FindText(b, "-20"), nullptr);
@@ -202,12 +202,18 @@ TEST(Pie, NamesLegendAtTheSideOrAlongTheBottom) {
   };
   const std::vector<Case> cases{
       // Two rows of 15 names 42 pixels apart, the first row 9 pixels up.
-      {"B", 20, {{1, {20, 336}}, {15, {14 * 42 + 20, 336}}, {16, {20, 345}}, {20, {4 * 42 + 20, 345}}}},
+      {"B",
+       20,
+       {{1, {20, 336}}, {15, {14 * 42 + 20, 336}}, {16, {20, 345}}, {20, {4 * 42 + 20, 345}}}},
       {"b", 5, {{1, {20, 345}}, {5, {4 * 126 + 20, 345}}}},
       // A column at the left, the last name 14 pixels above the bottom.
       {"S", 5, {{1, {30, 11 + 349 - 55 - 14}}, {5, {30, 335}}}},
-      {"s", 35, {{1, {30, 11 + 349 - 330 - 14}}, {30, {30, 335}}, {31, {610, 341 + 349 - 385 - 14}},
-                 {35, {610, 335}}}},
+      {"s",
+       35,
+       {{1, {30, 11 + 349 - 330 - 14}},
+        {30, {30, 335}},
+        {31, {610, 341 + 349 - 385 - 14}},
+        {35, {610, 335}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.where << " " << c.values);
@@ -237,7 +243,8 @@ TEST(Pie, InsideLabelsStackInOneBox) {
   DrawChart(*b.q);
   // One slice of 360 degrees: the anchor 116 pixels left of the centre.
   // Box halves 28 (the percentage) by 4 + 4 + 4; each line nudged 1 down.
-  const std::vector<std::pair<std::string, int>> lines{{"100.00%", 189}, {"50", 181}, {"Alpha", 173}};
+  const std::vector<std::pair<std::string, int>> lines{
+      {"100.00%", 189}, {"50", 181}, {"Alpha", 173}};
   for (const auto& [text, y] : lines) {
     const DrawnText* t = FindText(b, text);
     ASSERT_NE(t, nullptr) << text;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
-#include "quorva/core/chart_document.h"
-#include "quorva/core/quorva.h"
+#include "quorva/app/quorva.h"
+#include "quorva/document/chart_document.h"
 
 namespace quorva::render_test {
 

@@ -1,10 +1,11 @@
 #include "quorva/render/titles_notes.h"
 
+#include "quorva/document/chart_cells.h"
 #include "quorva/render/chart_style.h"
 
 namespace quorva {
 
-void DrawTitlesAndNotes(Quorva& q, ChartFamily family) {
+void DrawTitlesAndNotes(DrawContext& q, ChartFamily family) {
   pc::Graphics& g = q.machine.graphics;
   const ChartDocument& doc = q.Document;
   const WorkingValues& wv = q.Working;
@@ -16,7 +17,7 @@ void DrawTitlesAndNotes(Quorva& q, ChartFamily family) {
   // Titles stack from the top; a missing one takes no room.
   int used = 0;
   for (int t = 1; t <= 3; ++t) {
-    const std::string_view text = doc.Cell40[t];
+    const std::string_view text = Title(doc, t);
     if (text.empty()) continue;
     const int top = wv.TitleFont[t] == DefaultFont || wv.TitleFont[t] == SmallFont ? 5 : 0;
     g.setcolor(wv.TitleColor[t]);
@@ -29,7 +30,7 @@ void DrawTitlesAndNotes(Quorva& q, ChartFamily family) {
   // The axis titles: attributes belong to the place, and horizontal charts
   // trade the two texts.
   const bool horizontal = family == ChartFamily::Horizontal;
-  const std::string_view under = doc.Cell40[horizontal ? 5 : 4];
+  const std::string_view under = Title(doc, horizontal ? 5 : 4);
   if (!under.empty()) {
     g.setcolor(wv.TitleColor[4]);
     g.settextjustify(CenterText, TopText);
@@ -46,7 +47,7 @@ void DrawTitlesAndNotes(Quorva& q, ChartFamily family) {
         break;
     }
   }
-  const std::string_view left = doc.Cell40[horizontal ? 4 : 5];
+  const std::string_view left = Title(doc, horizontal ? 4 : 5);
   if (!left.empty()) {
     g.setcolor(wv.TitleColor[5]);
     g.settextjustify(LeftText, 1);
@@ -59,10 +60,10 @@ void DrawTitlesAndNotes(Quorva& q, ChartFamily family) {
 
   const bool shadow = family != ChartFamily::Pie && dv.Is3D;
   for (int n = 1; n <= 9; ++n) {
-    const std::string_view text = doc.Cell40[5 + n];
+    const std::string_view text = Note(doc, n);
     if (text.empty()) continue;
-    const int x = rtl::ValInt(doc.Cell3[2 * n - 1]);
-    const int y = rtl::ValInt(doc.Cell3[2 * n]);
+    const int x = rtl::ValInt(NoteX(doc, n));
+    const int y = rtl::ValInt(NoteY(doc, n));
     g.settextjustify(LeftText, 1);
     g.settextstyle(wv.NoteFont[n], HorizDir, wv.NoteSize[n]);
     if (shadow) {
@@ -74,11 +75,11 @@ void DrawTitlesAndNotes(Quorva& q, ChartFamily family) {
   }
 
   for (int n = 1; n <= 9; ++n) {
-    if (doc.Cell3[4 * n + 33].empty()) continue;
-    const int x1 = rtl::ValInt(doc.Cell3[4 * n + 33]);
-    const int y1 = rtl::ValInt(doc.Cell3[4 * n + 34]);
-    const int x2 = rtl::ValInt(doc.Cell3[4 * n + 35]);
-    const int y2 = rtl::ValInt(doc.Cell3[4 * n + 36]);
+    if (NoteLineX1(doc, n).empty()) continue;
+    const int x1 = rtl::ValInt(NoteLineX1(doc, n));
+    const int y1 = rtl::ValInt(NoteLineY1(doc, n));
+    const int x2 = rtl::ValInt(NoteLineX2(doc, n));
+    const int y2 = rtl::ValInt(NoteLineY2(doc, n));
     g.setlinestyle(SolidLn, 0, wv.NoteSize[n]);
     if (shadow) {
       g.setcolor(0);

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "quorva/document/chart_cells.h"
 #include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_style.h"
-#include "quorva/render/graph_pass.h"
 #include "quorva/render/graphics_setup.h"
 #include "quorva/render/page_layout.h"
 #include "quorva/render/titles_notes.h"
@@ -23,7 +23,7 @@ using namespace pc::gfx;
 // point d pixels right and d pixels up.
 class VerticalChart {
  public:
-  explicit VerticalChart(Quorva& q)
+  explicit VerticalChart(DrawContext& q)
       : q_(q), g_(q.machine.graphics), doc_(q.Document), wv_(q.Working), dv_(q.Drawing) {}
 
   void Draw() {
@@ -39,7 +39,6 @@ class VerticalChart {
     DrawZeroLine();
     if (wv_.NumSets > 1) DrawSetsLegend(g_, doc_, wv_, dv_);
     DrawTitlesAndNotes(q_, ChartFamily::Vertical);
-    FinishChart(q_);
   }
 
  private:
@@ -52,8 +51,6 @@ class VerticalChart {
   bool ValuesInternal() const { return AnnotationInternal(doc_, kValuesAnnotation); }
   bool ValuesExternal() const { return AnnotationExternal(doc_, kValuesAnnotation); }
   bool LabelsInternal() const { return AnnotationInternal(doc_, kLabelsAnnotation); }
-  std::string_view SetLabel(int k) const { return doc_.Cell9[420 + k]; }
-  std::string_view ValueCell(int i) const { return doc_.Cell9[dv_.SetOffset + i]; }
 
   void ComputeLanes() {
     laneCount_ = wv_.IsStacked ? 1 : wv_.NumSets;
@@ -66,12 +63,12 @@ class VerticalChart {
   }
 
   void SetUpPlatformAndPage() {
-    dv_.Platform = rtl::ValInt(doc_.Cell3[35]);
+    dv_.Platform = rtl::ValInt(PlatformDepth(doc_));
     SetUpPage(q_);
     ApplyPlatformRules(q_);
     bool retried = false;
     for (;;) {
-      ComputeVerticalScales(q_);
+      ComputeVerticalScales(q_.Working, q_.Drawing);
       panelColor_ = 0;
       ComputeLanes();
       if (!dv_.Is3D) return;
@@ -125,15 +122,15 @@ class VerticalChart {
         g_.settextjustify(LeftText, TopText);
         g_.settextstyle(DefaultFont, HorizDir, 1);
         if (wv_.NumSets > 1 && LabelsInternal() && k <= wv_.NumSets && !wv_.IsStacked)
-          g_.outtextxy(x + plotW_ - 2,
-                       dv_.BaseY - d + 10 + (dv_.Platform / wv_.NumSets) / 2, SetLabel(k));
+          g_.outtextxy(x + plotW_ - 2, dv_.BaseY - d + 10 + (dv_.Platform / wv_.NumSets) / 2,
+                       SetLabel(doc_, k));
       }
     }
   }
 
   void DrawSlots() {
     const int d = frontDepth_, hp = dv_.HalfPlatform;
-    const bool nameInValueColour = doc_.Cell2[196] == "16";
+    const bool nameInValueColour = LineGroupColor(doc_, 2) == "16";
     for (int j = 0; j <= wv_.NumValues; ++j) {
       const int sx = SlotX(j);
       const int front = originX_ + d - hp + sx;
@@ -147,7 +144,7 @@ class VerticalChart {
         if (nameInValueColour) g_.setcolor(wv_.ValueColor[j + 1]);
         g_.settextstyle(wv_.NameFont[j + 1], HorizDir, wv_.NameSize[j + 1]);
         g_.outtextxy(originX_ + d / 2 - hp + HalfSlot() + sx, dv_.BaseY - d + 6,
-                     doc_.Cell9[361 + j]);
+                     ValueName(doc_, j + 1));
       }
       g_.setcolor(wv_.XAxisColor);
       g_.settextstyle(DefaultFont, HorizDir, 1);
@@ -204,7 +201,7 @@ class VerticalChart {
         if (L > dv_.BottomIdx) g_.line(a, y - p, a + w, y - p);
         Group(LineGroup::YAxis);
       }
-      const std::string label = AxisLabel(q_, L, true);
+      const std::string label = AxisLabel(q_.Working, q_.Drawing, L, true);
       if (dv_.Is3D) {
         g_.settextjustify(LeftText, 1);
         g_.outtextxy(a + w + 13, y - p - 10, label);
@@ -213,9 +210,9 @@ class VerticalChart {
         dv_.AxisLabelWidth = g_.textwidth(topText);
         g_.outtextxy(originX_ - 12, y - p, label);
       }
-      NoteZeroGridline(q_, L, y);
+      NoteZeroGridline(q_.Working, q_.Drawing, L, y);
       prev = y;
-      y = NextGridY(q_, y);
+      y = NextGridY(q_.Working, q_.Drawing, y);
     }
   }
 
@@ -295,7 +292,7 @@ class VerticalChart {
     }
     const int cx = (barLeft_ + barRight_) / 2, cy = (barTop_ + barBottom_) / 2;
     if (ValuesInternal() && (dv_.Is3D || !LabelsInternal())) {
-      const std::string_view text = ValueCell(i);
+      const std::string_view text = Value(doc_, k, i);
       g_.settextstyle(SmallFont, HorizDir, 4);
       g_.settextjustify(CenterText, 1);
       g_.setcolor(colour);
@@ -306,10 +303,10 @@ class VerticalChart {
       g_.settextstyle(DefaultFont, HorizDir, 1);
     }
     if (LabelsInternal() && !dv_.Is3D) {
-      std::string text(SetLabel(k));
+      std::string text(SetLabel(doc_, k));
       if (ValuesInternal()) {
         text += "/";
-        text += ValueCell(i);
+        text += Value(doc_, k, i);
       }
       g_.settextstyle(SmallFont, VertDir, 4);
       g_.settextjustify(CenterText, 1);
@@ -361,7 +358,7 @@ class VerticalChart {
   void DrawLines() {
     const int depth = barDepth_;
     for (int k = 1; k <= wv_.NumSets; ++k) {
-      dv_.SetOffset = 60 * (k - 1);
+      dv_.SetOffset = SetOffset(k);
       const int colour = wv_.ValueColor[k];
       for (int i = 1; i <= wv_.NumValues; ++i) {
         const int px = pointX_[i][k], py = pointY_[i][k];
@@ -391,11 +388,11 @@ class VerticalChart {
         }
         if (ValuesInternal()) {
           g_.settextjustify(CenterText, 1);
-          WriteWithHalo(ValueCell(i), px + depth + 5, py - depth - 5, colour);
+          WriteWithHalo(Value(doc_, k, i), px + depth + 5, py - depth - 5, colour);
         }
         if (!more && LabelsInternal() && (!dv_.Is3D || wv_.IsStacked)) {
           g_.settextjustify(LeftText, 1);
-          WriteWithHalo(SetLabel(k), px + depth + 35, py - depth, colour);
+          WriteWithHalo(SetLabel(doc_, k), px + depth + 35, py - depth, colour);
         }
       }
     }
@@ -428,7 +425,7 @@ class VerticalChart {
     }
   }
 
-  Quorva& q_;
+  DrawContext& q_;
   pc::Graphics& g_;
   const ChartDocument& doc_;
   const WorkingValues& wv_;
@@ -445,6 +442,6 @@ class VerticalChart {
 
 }  // namespace
 
-void DrawVerticalChart(Quorva& q) { VerticalChart(q).Draw(); }
+void DrawVerticalChart(DrawContext& q) { VerticalChart(q).Draw(); }
 
 }  // namespace quorva

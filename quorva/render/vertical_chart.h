@@ -1,12 +1,12 @@
 #pragma once
 // The eight chart types whose values grow upward: bars (plain, stacked, 3D,
 // stacked 3D) and lines (plain, 3D, stacked, stacked 3D).
-#include "quorva/core/quorva.h"
+#include "quorva/render/draw_context.h"
 
 namespace quorva {
 
 // Draws the whole chart with its titles and notes, then waits for a key.
 // Graphics must be started and the working values prepared.
-void DrawVerticalChart(Quorva& q);
+void DrawVerticalChart(DrawContext& q);
 
 }  // namespace quorva

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "quorva/render/graph_pass.h"
+#include "quorva/app/graph_pass.h"
 #include "quorva/render/render_test_support.h"
 
 namespace quorva {

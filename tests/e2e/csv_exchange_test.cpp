@@ -97,19 +97,27 @@ TEST(CsvImport, ANewChartGetsItsTypeAndTitleAnExistingOneKeepsItsOwn) {
   e2e::Session s;
   // A spreadsheet's export: a byte-order mark, semicolons, decimal commas,
   // CR LF, UTF-8 names.
-  s.WriteFile("de.csv", "\xEF\xBB\xBFRegion;Nord;S\xC3\xBC" "d\r\nQ1;1,5;2\r\nQ2;3;4,25\r\n");
-  ASSERT_EQ(Quorva(s, {"--import=de.csv", "--type=j", "--title=Umsatz \xE2\x82\xAC", "DE"}).status, 0);
+  s.WriteFile("de.csv",
+              "\xEF\xBB\xBFRegion;Nord;S\xC3\xBC"
+              "d\r\nQ1;1,5;2\r\nQ2;3;4,25\r\n");
+  ASSERT_EQ(Quorva(s, {"--import=de.csv", "--type=j", "--title=Umsatz \xE2\x82\xAC", "DE"}).status,
+            0);
   ASSERT_EQ(Quorva(s, {"--export=de-out.csv", "DE"}).status, 0);
-  EXPECT_EQ(s.ReadFile("de-out.csv"), ",Nord,S\xC3\xBC" "d\nQ1,1.5,2\nQ2,3,4.25\n");
+  EXPECT_EQ(s.ReadFile("de-out.csv"),
+            ",Nord,S\xC3\xBC"
+            "d\nQ1,1.5,2\nQ2,3,4.25\n");
   const std::string chart = s.ReadFile("DE.QVX");
-  EXPECT_NE(chart.find("\r\nJ\r\n"), std::string::npos);            // the type, line 170
-  EXPECT_NE(chart.find("\r\nUmsatz ?\r\n"), std::string::npos);     // no euro in code page 437
-  EXPECT_NE(chart.find("\r\nS\x81" "d\r\n"), std::string::npos);   // u umlaut is 0x81
+  EXPECT_NE(chart.find("\r\nJ\r\n"), std::string::npos);         // the type, line 170
+  EXPECT_NE(chart.find("\r\nUmsatz ?\r\n"), std::string::npos);  // no euro in code page 437
+  EXPECT_NE(chart.find("\r\nS\x81"
+                       "d\r\n"),
+            std::string::npos);  // u umlaut is 0x81
 
   s.CopyExample("SALES.QVX");
   const std::string before = s.ReadFile("SALES.QVX");
   ASSERT_EQ(Quorva(s, {"--import=de.csv", "--type=I", "--title=Other", "SALES"}).status, 0);
-  const std::vector<std::string> was = e2e::ChartLines(before), is = e2e::ChartLines(s.ReadFile("SALES.QVX"));
+  const std::vector<std::string> was = e2e::ChartLines(before),
+                                 is = e2e::ChartLines(s.ReadFile("SALES.QVX"));
   ASSERT_EQ(is.size(), 885u);
   // Lines 1..442 (type, colours, fonts, rooms ...) and 872..885 (titles
   // and notes) stay; the data and the labels of the two sets change.
@@ -142,8 +150,11 @@ TEST(CsvImport, TheStandardStreamsForEveryBatchCommand) {
   EXPECT_EQ(s.ReadFile("piped.prn"), s.ReadFile("file.prn"));
 
   // Standard output is written where it stands: what came before stays.
-  ASSERT_EQ(Shell(s, "{ echo head; \"$Q\" --print=3 --to=- SALES; \"$Q\" --render=- SALES; "
-                     "\"$Q\" --export=- SALES; } > all.out").status, 0);
+  ASSERT_EQ(Shell(s,
+                  "{ echo head; \"$Q\" --print=3 --to=- SALES; \"$Q\" --render=- SALES; "
+                  "\"$Q\" --export=- SALES; } > all.out")
+                .status,
+            0);
   EXPECT_EQ(s.ReadFile("all.out"),
             "head\n" + s.ReadFile("file.prn") + s.ReadFile("file.png") + out.out);
 }
@@ -177,7 +188,8 @@ TEST(CsvImport, AMegabyteFieldAndTenThousandEmptyColumns) {
 TEST(CsvImport, BadFilesAndPathsWriteNothing) {
   const std::string sevenSets = ",1,2,3,4,5,6,7\nQ1,1,2,3,4,5,6,7\n";
   std::string sixtyOne = ",A\n";
-  for (int i = 1; i <= 61; ++i) sixtyOne += "v" + std::to_string(i) + "," + std::to_string(i) + "\n";
+  for (int i = 1; i <= 61; ++i)
+    sixtyOne += "v" + std::to_string(i) + "," + std::to_string(i) + "\n";
   struct Case {
     const char* what;
     std::string csv;
@@ -185,35 +197,62 @@ TEST(CsvImport, BadFilesAndPathsWriteNothing) {
     std::string message;
   };
   const std::vector<Case> cases{
-      {"empty", "", {"--import=in.csv", "CHART"}, "quorva: in.csv: the file holds no data; nothing was written\n"},
-      {"blank", "\r\n,,\r\n", {"--import=in.csv", "CHART"},
+      {"empty",
+       "",
+       {"--import=in.csv", "CHART"},
        "quorva: in.csv: the file holds no data; nothing was written\n"},
-      {"binary", std::string("\x89PNG\r\n\x1A\n\0\0", 10), {"--import=in.csv", "CHART"},
+      {"blank",
+       "\r\n,,\r\n",
+       {"--import=in.csv", "CHART"},
+       "quorva: in.csv: the file holds no data; nothing was written\n"},
+      {"binary",
+       std::string("\x89PNG\r\n\x1A\n\0\0", 10),
+       {"--import=in.csv", "CHART"},
        "quorva: in.csv: row 2, column 1: the byte 0x1A is not text; this is not a CSV file; "
        "nothing was written\n"},
-      {"open quote", ",A\n\"Q1,1\nQ2,2\n", {"--import=in.csv", "CHART"},
+      {"open quote",
+       ",A\n\"Q1,1\nQ2,2\n",
+       {"--import=in.csv", "CHART"},
        "quorva: in.csv: row 2, column 1: the quote that opens this field is never closed; nothing "
        "was written\n"},
-      {"seven sets", sevenSets, {"--import=in.csv", "CHART"},
+      {"seven sets",
+       sevenSets,
+       {"--import=in.csv", "CHART"},
        "quorva: in.csv: row 1, column 8: more than 6 sets, the most a chart holds; nothing was "
        "written\n"},
-      {"seven sets in rows", "x\n1\n2\n3\n4\n5\n6\n7\n",
+      {"seven sets in rows",
+       "x\n1\n2\n3\n4\n5\n6\n7\n",
        {"--import=in.csv", "--by=rows", "CHART"},
        "quorva: in.csv: row 8, column 1: more than 6 sets, the most a chart holds; nothing was "
        "written\n"},
-      {"sixty-one values", sixtyOne, {"--import=in.csv", "CHART"},
+      {"sixty-one values",
+       sixtyOne,
+       {"--import=in.csv", "CHART"},
        "quorva: in.csv: row 62, column 1: more than 60 values, the most a chart holds; nothing "
        "was written\n"},
-      {"no such file", kRegions, {"--import=none.csv", "CHART"},
+      {"no such file",
+       kRegions,
+       {"--import=none.csv", "CHART"},
        "quorva: cannot read none.csv: No such file or directory\n"},
-      {"a directory", kRegions, {"--import=.", "CHART"}, "quorva: cannot read .: it is a directory\n"},
-      {"a chart in no directory", kRegions, {"--import=in.csv", "no/where/CHART"},
+      {"a directory",
+       kRegions,
+       {"--import=.", "CHART"},
+       "quorva: cannot read .: it is a directory\n"},
+      {"a chart in no directory",
+       kRegions,
+       {"--import=in.csv", "no/where/CHART"},
        "quorva: cannot write the chart no/where/CHART.QVX: no directory no/where\n"},
-      {"a name that is all directory", kRegions, {"--import=in.csv", "sub/"},
+      {"a name that is all directory",
+       kRegions,
+       {"--import=in.csv", "sub/"},
        "quorva: --import needs the name of a chart\n"},
-      {"a name too long", kRegions, {"--import=in.csv", "QUARTERLY_SALES"},
+      {"a name too long",
+       kRegions,
+       {"--import=in.csv", "QUARTERLY_SALES"},
        "quorva: QUARTERLY_SALES.QVX: a chart's file name has at most 8 characters before .QVX\n"},
-      {"export of no chart", kRegions, {"--export=out.csv", "CHART"},
+      {"export of no chart",
+       kRegions,
+       {"--export=out.csv", "CHART"},
        "quorva: cannot read the chart CHART.QVX\n"},
   };
   for (const Case& c : cases) {
@@ -247,8 +286,8 @@ TEST(CsvImport, AFailedWriteLeavesEveryFileAsItWas) {
   std::filesystem::create_directories(s.Path("locked"));
   s.CopyExample("SALES.QVX", "locked/SALES.QVX");
   s.WriteFile("regions.csv", kRegions);
-  std::filesystem::permissions(s.Path("locked"), std::filesystem::perms::owner_read |
-                                                     std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      s.Path("locked"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const e2e::RunResult locked = Quorva(s, {"--import=regions.csv", "locked/SALES"});
   std::filesystem::permissions(s.Path("locked"), std::filesystem::perms::owner_all);
   if (::geteuid() != 0) {
@@ -264,13 +303,16 @@ TEST(CsvImport, OptionsThatDoNotGoTogether) {
     std::string message;
   };
   const std::vector<Case> cases{
-      {{"--import=a.csv", "--export=b.csv", "SALES"}, "quorva: --import and --export cannot both be given\n"},
+      {{"--import=a.csv", "--export=b.csv", "SALES"},
+       "quorva: --import and --export cannot both be given\n"},
       {{"--by=rows", "SALES"}, "quorva: --by goes with --import or --export\n"},
       {{"--title=x", "SALES"}, "quorva: --title goes with --import or --export\n"},
-      {{"--import=a.csv", "--by=diagonal", "SALES"}, "quorva: --by=diagonal: the choices are columns and rows\n"},
+      {{"--import=a.csv", "--by=diagonal", "SALES"},
+       "quorva: --by=diagonal: the choices are columns and rows\n"},
       {{"--import=a.csv", "--type=N", "SALES"}, "quorva: --type=N: a chart type from A to M\n"},
       {{"--export=b.csv", "--type=A", "SALES"}, "quorva: --type and --title go with --import\n"},
-      {{"--import=a.csv", "--render=x.png", "SALES"}, "quorva: --import cannot be given with --render or --print\n"},
+      {{"--import=a.csv", "--render=x.png", "SALES"},
+       "quorva: --import cannot be given with --render or --print\n"},
   };
   for (const Case& c : cases) {
     e2e::Session s;

@@ -2,8 +2,8 @@
 // the grid row by row and attribute by attribute, and scrolling.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <sys/stat.h>
+#include <string>
 #include <vector>
 
 #include "tests/e2e/e2e_support.h"
@@ -18,7 +18,8 @@ using e2e::Snapshot;
 // their attributes; row 1 and row 24 belong to the menus.
 struct ExpectedScreen {
   std::vector<std::string> rows = std::vector<std::string>(26, std::string(80, ' '));
-  std::vector<std::vector<uint8_t>> attrs = std::vector<std::vector<uint8_t>>(26, std::vector<uint8_t>(80, 0x1F));
+  std::vector<std::vector<uint8_t>> attrs =
+      std::vector<std::vector<uint8_t>>(26, std::vector<uint8_t>(80, 0x1F));
 
   void Put(int row, int col, const std::string& text, uint8_t attr) {
     for (std::size_t i = 0; i < text.size() && col - 1 + static_cast<int>(i) < 80; ++i) {
@@ -112,7 +113,8 @@ TEST_F(DataScreenTest, WithoutAChartTheDefaultsShowUnderTheFilesMenu) {
 TEST_F(DataScreenTest, AChartNamedAtStartShowsItsValuesAndName) {
   const auto run = session.Run({"SALES"}, "<shot:start><F2><shot:data>");
   EXPECT_EQ(run.status, 3) << run.err;
-  EXPECT_NE(session.Shot("start").Row(3).find("Graph"), std::string::npos);  // the View menu is down
+  EXPECT_NE(session.Shot("start").Row(3).find("Graph"),
+            std::string::npos);  // the View menu is down
   const Snapshot data = session.Shot("data");
   ExpectDataScreen(data, ExpectedScreen(sales, 0, " Vertical Bar", "SALES.QVX"));
   EXPECT_EQ(data.Text(6, 8, 2), "Q1");
@@ -125,7 +127,8 @@ TEST_F(DataScreenTest, ANameIsFoundInItsDirectoryWhateverItsCase) {
   const auto run = session.Run({session.Dir() + "/TREND"}, "<F2><shot:data>");
   EXPECT_EQ(run.status, 3) << run.err;
   const Snapshot data = session.Shot("data");
-  ExpectDataScreen(data, ExpectedScreen(ChartLines(session.ReadFile("trend.qvx")), 0, " Line", "TREND.QVX"));
+  ExpectDataScreen(
+      data, ExpectedScreen(ChartLines(session.ReadFile("trend.qvx")), 0, " Line", "TREND.QVX"));
 }
 
 TEST_F(DataScreenTest, DownStopsAtTheLastPage) {
@@ -139,27 +142,30 @@ TEST_F(DataScreenTest, DownStopsAtTheLastPage) {
 
 TEST_F(DataScreenTest, PageKeysAtTheirEdges) {
   const std::string keys = "<F2>" + Repeat("<Down>", 29) + "<PgDn><shot:from29>" +  // 44
-                           Repeat("<Up>", 14) + "<PgDn><shot:from30>" +           // 45
-                           "<PgUp><PgUp><PgUp><shot:top>" +                        // 30, 15, 0
-                           Repeat("<Down>", 16) + "<PgUp><shot:from16>" +          // 1
-                           Repeat("<Down>", 14) + "<PgUp><shot:from15>" +          // 0
+                           Repeat("<Up>", 14) + "<PgDn><shot:from30>" +             // 45
+                           "<PgUp><PgUp><PgUp><shot:top>" +                         // 30, 15, 0
+                           Repeat("<Down>", 16) + "<PgUp><shot:from16>" +           // 1
+                           Repeat("<Down>", 14) + "<PgUp><shot:from15>" +           // 0
                            "<Up><PgUp><shot:still0>";
   const auto run = session.Run({"SALES"}, keys);
   EXPECT_EQ(run.status, 3) << run.err;
   const struct {
     const char* shot;
     int offset;
-  } cases[] = {{"from29", 44}, {"from30", 45}, {"top", 0}, {"from16", 1}, {"from15", 0}, {"still0", 0}};
+  } cases[] = {{"from29", 44}, {"from30", 45}, {"top", 0},
+               {"from16", 1},  {"from15", 0},  {"still0", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shot);
-    ExpectDataScreen(session.Shot(c.shot), ExpectedScreen(sales, c.offset, " Vertical Bar", "SALES.QVX"));
+    ExpectDataScreen(session.Shot(c.shot),
+                     ExpectedScreen(sales, c.offset, " Vertical Bar", "SALES.QVX"));
   }
 }
 
 TEST_F(DataScreenTest, TheKeysThatLeaveTheGrid) {
   const auto run = session.Run(
-      {"SALES"}, "<F2><shot:data><F1><shot:help><Esc><shot:afterhelp><Esc><shot:esc><F2>/<shot:bar>"
-                 "<Esc><Esc><F2><F3><shot:f3><F2>/vg<shot:graph>x<shot:aftergraph>");
+      {"SALES"},
+      "<F2><shot:data><F1><shot:help><Esc><shot:afterhelp><Esc><shot:esc><F2>/<shot:bar>"
+      "<Esc><Esc><F2><F3><shot:f3><F2>/vg<shot:graph>x<shot:aftergraph>");
   EXPECT_EQ(run.status, 3) << run.err;
   const Snapshot data = session.Shot("data");
   EXPECT_EQ(data.Text(24, 2, 17), " F1-help\xB3 F2-pull");
@@ -197,7 +203,10 @@ TEST_F(DataScreenTest, BadChartNamesStartWithTheDefaults) {
   const struct {
     std::string name;
     bool loads;
-  } cases[] = {{"JUNK", true}, {"DIR", false}, {std::string(300, 'x'), false}, {"no/such/dir/x", false},
+  } cases[] = {{"JUNK", true},
+               {"DIR", false},
+               {std::string(300, 'x'), false},
+               {"no/such/dir/x", false},
                {"\x01\xff*?", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name.substr(0, 20));

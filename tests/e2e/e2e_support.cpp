@@ -2,19 +2,19 @@
 
 #include <png.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/frontends/cp437.h"
 
@@ -62,7 +62,9 @@ class JsonReader {
 
  private:
   void Blank() {
-    while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\n' || s_[at_] == '\r' || s_[at_] == '\t')) ++at_;
+    while (at_ < s_.size() &&
+           (s_[at_] == ' ' || s_[at_] == '\n' || s_[at_] == '\r' || s_[at_] == '\t'))
+      ++at_;
   }
   bool Take(char c) {
     Blank();
@@ -83,10 +85,14 @@ class JsonReader {
     for (int i = 0; i < 4; ++i) {
       const char c = s_[at_++];
       v <<= 4;
-      if (c >= '0' && c <= '9') v |= static_cast<uint32_t>(c - '0');
-      else if (c >= 'a' && c <= 'f') v |= static_cast<uint32_t>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') v |= static_cast<uint32_t>(c - 'A' + 10);
-      else return false;
+      if (c >= '0' && c <= '9')
+        v |= static_cast<uint32_t>(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        v |= static_cast<uint32_t>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F')
+        v |= static_cast<uint32_t>(c - 'A' + 10);
+      else
+        return false;
     }
     return true;
   }
@@ -208,7 +214,8 @@ std::vector<std::string> ChartLines(const std::string& bytes) {
 
 const std::string& Snapshot::Row(int row) const {
   static const std::string none;
-  return row >= 1 && row <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row - 1)] : none;
+  return row >= 1 && row <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row - 1)]
+                                                          : none;
 }
 
 std::string Snapshot::Text(int row, int col, int length) const {
@@ -263,7 +270,8 @@ RunResult Session::Run(const std::vector<std::string>& args, std::string_view ke
   return RunProgram(QuorvaExe(), all);
 }
 
-RunResult Session::RunProgram(const std::string& program, const std::vector<std::string>& args) const {
+RunResult Session::RunProgram(const std::string& program,
+                              const std::vector<std::string>& args) const {
   const std::string outPath = Path(".run.out"), errPath = Path(".run.err");
   const pid_t pid = ::fork();
   if (pid == 0) {

@@ -19,13 +19,13 @@ namespace e2e {
 // One snapshot (NAME.json and NAME.txt). Rows and columns are 1-based as on
 // the screen; texts are code page 437 bytes, as the programs hold them.
 struct Snapshot {
-  std::string mode;                      // "text" or "graphics"
-  std::vector<std::string> rows;         // 25 rows of 80 bytes
+  std::string mode;                         // "text" or "graphics"
+  std::vector<std::string> rows;            // 25 rows of 80 bytes
   std::vector<std::vector<uint8_t>> attrs;  // 25 rows of 80 attributes
   int cursorCol = 0, cursorRow = 0;
   bool cursorVisible = false;
-  int width = 0, height = 0;             // graphics mode only
-  std::string txt;                       // NAME.txt as written (UTF-8)
+  int width = 0, height = 0;  // graphics mode only
+  std::string txt;            // NAME.txt as written (UTF-8)
 
   const std::string& Row(int row) const;
   // `length` characters of a row from a column on.

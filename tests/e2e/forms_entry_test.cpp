@@ -25,9 +25,9 @@ class FormsEntry : public ::testing::Test {
 };
 
 TEST_F(FormsEntry, ValuesAndLabelOfASetShowOnTheDataScreen) {
-  const auto run = session.Run(
-      {}, std::string(kDataScreen) + "/dv1<shot:form>10<Enter>20<Enter>LSales<Enter><Esc>" +
-              "<shot:values><F2><shot:grid><Esc><shot:replay>");
+  const auto run = session.Run({}, std::string(kDataScreen) +
+                                       "/dv1<shot:form>10<Enter>20<Enter>LSales<Enter><Esc>" +
+                                       "<shot:values><F2><shot:grid><Esc><shot:replay>");
   EXPECT_EQ(run.status, 3) << run.err;
   const Snapshot form = session.Shot("form");
   EXPECT_EQ(form.Text(5, 43, 14), " 1.\xAF         \xAE");
@@ -44,9 +44,9 @@ TEST_F(FormsEntry, ValuesAndLabelOfASetShowOnTheDataScreen) {
 }
 
 TEST_F(FormsEntry, NamesAndTheirColoursThroughTheNamesMenu) {
-  const auto run = session.Run(
-      {}, std::string(kDataScreen) + "/dntJan<Enter>Feb<Enter><Esc>c3<Enter><Esc>c<shot:colors>" +
-              "<Esc><F2><shot:grid>");
+  const auto run = session.Run({}, std::string(kDataScreen) +
+                                       "/dntJan<Enter>Feb<Enter><Esc>c3<Enter><Esc>c<shot:colors>" +
+                                       "<Esc><F2><shot:grid>");
   EXPECT_EQ(run.status, 3) << run.err;
   const Snapshot colors = session.Shot("colors");  // left 38, top 6
   EXPECT_EQ(colors.Text(7, 43, 2), "3 ");
@@ -79,9 +79,9 @@ TEST_F(FormsEntry, F3EditsTheGridAndScrollsIt) {
 }
 
 TEST_F(FormsEntry, PieCentreAndNotePositionForms) {
-  const auto run = session.Run(
-      {}, std::string(kDataScreen) + "/ci<Esc><Esc>/ec4<shot:pie>320<Enter><Esc><Esc><Esc>" +
-              "/n1p<shot:note>");
+  const auto run = session.Run({}, std::string(kDataScreen) +
+                                       "/ci<Esc><Esc>/ec4<shot:pie>320<Enter><Esc><Esc><Esc>" +
+                                       "/n1p<shot:note>");
   EXPECT_EQ(run.status, 3) << run.err;
   const Snapshot pie = session.Shot("pie");  // left 20, top 16
   EXPECT_EQ(pie.Text(17, 21, 8), " X \xAF   \xAE");

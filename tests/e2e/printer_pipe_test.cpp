@@ -32,8 +32,8 @@ class StuckPrinter : public ::testing::Test {
 
 TEST_F(StuckPrinter, EscCancelsThePrintOfEveryModeAndQuitEnds) {
   for (char mode : std::string("123456")) {
-    const auto run = s.Run({kStuck, "--trace=" + s.Path("trace"), "SALES"},
-                           PrintKeys(mode) + "<Esc>x/qq");
+    const auto run =
+        s.Run({kStuck, "--trace=" + s.Path("trace"), "SALES"}, PrintKeys(mode) + "<Esc>x/qq");
     EXPECT_EQ(run.status, 0) << mode << ": " << run.err;
     EXPECT_NE(s.ReadFile("trace").find(kFailed), std::string::npos) << mode;
   }
@@ -52,13 +52,15 @@ TEST_F(StuckPrinter, TapecalcQuitsWithoutWaitingOnItsPrinter) {
   // Lines the command never took are reported as the failed printer they are.
   const auto run = s.RunProgram(TAPECALC_EXE, {"--ui=headless", kStuck, "--keys=P5+Q"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("Runtime error 160: the printer lpt1 failed"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Runtime error 160: the printer lpt1 failed"), std::string::npos)
+      << run.err;
 }
 
 TEST_F(StuckPrinter, EscOnTheTerminalCancelsAndQuitEnds) {
   const std::string dir = s.Dir();
   pc::testing::PtyChild child(80, 25, {{"TERM", "xterm-256color"}}, [&](int) {
-    return e2e::ExecIn(dir, {e2e::QuorvaExe(), "--ui=terminal", kStuck, "--keys=" + PrintKeys('5'), "SALES"});
+    return e2e::ExecIn(
+        dir, {e2e::QuorvaExe(), "--ui=terminal", kStuck, "--keys=" + PrintKeys('5'), "SALES"});
   });
   ASSERT_TRUE(child.Started());
   ASSERT_TRUE(pc::testing::AnswerProbe(child, "\x1b[?62;22c"));

@@ -15,7 +15,8 @@ namespace {
 
 // A click on the text cell (col, row), a little inside it.
 std::string Cell(int col, int row) {
-  return "<click:" + std::to_string((col - 1) * 8 + 3) + "," + std::to_string((row - 1) * 14 + 6) + ">";
+  return "<click:" + std::to_string((col - 1) * 8 + 3) + "," + std::to_string((row - 1) * 14 + 6) +
+         ">";
 }
 
 class QuorvaPointer : public ::testing::Test {
@@ -57,7 +58,8 @@ TEST_F(QuorvaPointer, TheTopBarAndTheMenus) {
       // Enhancements > Chart Limits.
       {"an item of a sub-menu", "/ec" + Cell(24, 13), "/ec<Down><Down><Enter>"},
       {"the notes of a sub-menu are nothing", "/ec" + Cell(24, 16), "/ec"},
-      {"an item of the menu under the sub-menu", "/ec" + Cell(45, 4), "/ec<Esc><Down><Down><Enter>"},
+      {"an item of the menu under the sub-menu", "/ec" + Cell(45, 4),
+       "/ec<Esc><Down><Down><Enter>"},
       {"a title with a sub-menu open", "/ec" + Cell(19, 1), "/ec<Esc><Esc>D"},
       {"outside every menu", "/ec" + Cell(70, 20), "/ec<Esc><Esc><Esc>"},
       {"the wheel in a sub-menu", "/ec<wheel:up>", "/ec<Up>"},
@@ -70,7 +72,8 @@ TEST_F(QuorvaPointer, TheTopBarAndTheMenus) {
 
 TEST_F(QuorvaPointer, TheDataScreen) {
   const std::string data = "<Esc><Esc>";  // out of the View menu the run starts in
-  ExpectSame(data + "<wheel:down><wheel:down><wheel:down><wheel:up>", data + "<Down><Down><Down><Up>");
+  ExpectSame(data + "<wheel:down><wheel:down><wheel:down><wheel:up>",
+             data + "<Down><Down><Down><Up>");
   ExpectSame(data + "<wheel:up>", data + "<Up>");  // at the top already
   ExpectSame(data + Cell(19, 1), data + "/D");
   ExpectSame(data + Cell(30, 10) + Cell(79, 1), data);
@@ -92,7 +95,8 @@ TEST_F(QuorvaPointer, TheInputDataForm) {
   const Case cases[] = {
       {"a value field", Cell(30, 8), "<Down><Down><Right><Right>"},
       {"a set's label on the head row", Cell(40, 4), "<Right><Right><Right><Up>"},
-      {"back to a name", Cell(30, 8) + Cell(9, 6), "<Down><Down><Right><Right><Up><Up><Left><Left>"},
+      {"back to a name", Cell(30, 8) + Cell(9, 6),
+       "<Down><Down><Right><Right><Up><Up><Left><Left>"},
       {"what was typed is stored on the way", "42" + Cell(20, 7), "42<Down><Right>"},
       {"the head of the names is no field", Cell(10, 4), ""},
       {"between the fields and off the grid", Cell(17, 7) + Cell(40, 22) + Cell(40, 1), ""},
@@ -111,13 +115,15 @@ TEST_F(QuorvaPointer, TheInputDataForm) {
 TEST_F(QuorvaPointer, TheMultipleEntryForms) {
   const std::string set1 = "/dv1";  // the values of set 1: lines on rows 5 to 19
   ExpectSame(set1 + Cell(50, 9), set1 + "<Down><Down><Down><Down>");
-  ExpectSame(set1 + "12.5" + Cell(50, 9) + Cell(47, 6), set1 + "12.5<Down><Down><Down><Down><Up><Up><Up>");
+  ExpectSame(set1 + "12.5" + Cell(50, 9) + Cell(47, 6),
+             set1 + "12.5<Down><Down><Down><Down><Up><Up><Up>");
   ExpectSame(set1 + Cell(50, 3) + Cell(41, 9) + Cell(60, 9), set1);  // off the form
   ExpectSame(set1 + "<wheel:down><wheel:up><wheel:up>", set1 + "<Down><Up><Up>");
 }
 
 TEST_F(QuorvaPointer, TheDirectoryBrowser) {
-  for (const char* name : {"A.QVX", "B.QVX", "C.QVX", "D.QVX", "E.QVX"}) session.CopyExample("SALES.QVX", name);
+  for (const char* name : {"A.QVX", "B.QVX", "C.QVX", "D.QVX", "E.QVX"})
+    session.CopyExample("SALES.QVX", name);
   const std::string browser = "/fd";  // three names a row from row 6, columns 13, 30 and 47
   struct Case {
     const char* what;
@@ -127,7 +133,8 @@ TEST_F(QuorvaPointer, TheDirectoryBrowser) {
       {"a click moves the highlight", Cell(31, 7), "<Right><Down>"},
       {"a double click picks the file", Cell(31, 7) + Cell(31, 7), "<Right><Down><Enter>"},
       {"back to the first", Cell(48, 7) + Cell(14, 6), "<Right><Right><Down><Left><Left><Up>"},
-      {"beside the names and past the last", Cell(26, 6) + Cell(48, 7) + Cell(48, 8) + Cell(30, 5), "<Right><Right><Down>"},
+      {"beside the names and past the last", Cell(26, 6) + Cell(48, 7) + Cell(48, 8) + Cell(30, 5),
+       "<Right><Right><Down>"},
       {"the wheel", "<wheel:down><wheel:down><wheel:up>", "<Down><Down><Up>"},
   };
   for (const Case& c : cases) {

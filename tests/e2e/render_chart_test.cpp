@@ -145,14 +145,17 @@ TEST(RenderCharts, FailuresAreNamedAndTheOthersStillRendered) {
     std::vector<std::string> written;  // in out/
   };
   const std::vector<Case> cases{
-      {{"--render=missing/", "SALES"}, "quorva: cannot write into missing/: there is no such directory\n", {}},
+      {{"--render=missing/", "SALES"},
+       "quorva: cannot write into missing/: there is no such directory\n",
+       {}},
       {{"--render=out/"}, "quorva: --render needs the name of a chart\n", {}},
       {{"--render=out/", "NOSUCH", "SALES", "NOTHERE"},
        "quorva: cannot read the chart NOSUCH.QVX\nquorva: cannot read the chart NOTHERE.QVX\n",
        {"SALES.png"}},
       // The same name in DOS's eyes would write the same picture again.
       {{"--render=out/", "SALES", "sales.qvx", "TREND"},
-       "quorva: sales.qvx would render to out/SALES.png again (DOS names ignore case): it is not rendered\n",
+       "quorva: sales.qvx would render to out/SALES.png again (DOS names ignore case): it is not "
+       "rendered\n",
        {"SALES.png", "TREND.png"}},
   };
   for (const Case& c : cases) {

@@ -45,8 +45,9 @@ TEST(RenderScale, PicturesAreExactBlockEnlargementsOfTheScreen) {
     for (int y = 0; y < big.height; ++y)
       for (int x = 0; x < big.width; ++x)
         for (int k = 0; k < 3; ++k)
-          differing += big.bytes[(static_cast<std::size_t>(y) * big.width + x) * 3 + k] !=
-                       one.bytes[(static_cast<std::size_t>(y / c.down) * 640 + x / c.across) * 3 + k];
+          differing +=
+              big.bytes[(static_cast<std::size_t>(y) * big.width + x) * 3 + k] !=
+              one.bytes[(static_cast<std::size_t>(y / c.down) * 640 + x / c.across) * 3 + k];
     EXPECT_EQ(differing, 0) << c.options[0];
   }
 }
@@ -58,12 +59,15 @@ TEST(RenderScale, TheScaleGoesWithRenderAlone) {
     std::string message;
   };
   const std::vector<Case> cases{
-      {{"--render=x.png", "--scale=9", "SALES"}, 2,
+      {{"--render=x.png", "--scale=9", "SALES"},
+       2,
        "quorva: --scale=9: the choices are sharp, pixel, smooth, or a whole number 1 to 8 (see "
        "quorva --help)\nUsage: quorva [options] [name]\n"},
       {{"--render=x.png", "--aspect", "SALES"}, 2, "quorva: --aspect goes with --scale=N\n"},
       {{"--export=x.csv", "--scale=2", "SALES"}, 2, "quorva: --scale=N goes with --render\n"},
-      {{"--print=1", "--to=x.prn", "--scale=2", "SALES"}, 2, "quorva: --scale=N goes with --render\n"},
+      {{"--print=1", "--to=x.prn", "--scale=2", "SALES"},
+       2,
+       "quorva: --scale=N goes with --render\n"},
       {{"--ui=headless", "--aspect", "SALES"}, 2, "quorva: --aspect goes with --render\n"},
   };
   for (const Case& c : cases) {

@@ -24,7 +24,8 @@ void ExpectViewer(const Snapshot& shot, const std::vector<std::string>& lines, i
   EXPECT_EQ(shot.Text(4, 9, 31), "\xC9\xCD DATA - (Save File Format) \xCD\xCD");
   EXPECT_EQ(shot.Text(4, 58, 1), "\xBB");
   EXPECT_TRUE(shot.AttrsAre(4, 9, 50, 0x70));
-  EXPECT_EQ(shot.Text(21, 9, 50), "\xC8\xCD Use \x18/\x19/PgUp/PgDn to scroll \xCD\xCD\xCD Esc to Exit \xCD\xCD\xBC");
+  EXPECT_EQ(shot.Text(21, 9, 50),
+            "\xC8\xCD Use \x18/\x19/PgUp/PgDn to scroll \xCD\xCD\xCD Esc to Exit \xCD\xCD\xBC");
   EXPECT_TRUE(shot.AttrsAre(21, 9, 50, 0x70));
   for (int r = 1; r <= 16; ++r) {
     const int n = top + r;
@@ -45,7 +46,8 @@ TEST(SaveFormatViewer, ListsTheFileLinesAndScrolls) {
   const auto lines = ChartLines(session.ReadFile("SALES.QVX"));
   ASSERT_EQ(lines.size(), 885u);
   const std::string keys =
-      "<F2><shot:data><F6><shot:first><Down><Down><shot:down2><PgDn><shot:pgdn><PgUp><PgUp><shot:pgup>"
+      "<F2><shot:data><F6><shot:first><Down><Down><shot:down2><PgDn><shot:pgdn><PgUp><PgUp><shot:"
+      "pgup>"
       "<End><shot:end><PgDn><Down><shot:still><Up><shot:up><Home><shot:home><Up><shot:top>x<shot:x>"
       "<Esc><shot:back>";
   const auto run = session.Run({"SALES"}, keys);
@@ -53,8 +55,8 @@ TEST(SaveFormatViewer, ListsTheFileLinesAndScrolls) {
   const struct {
     const char* shot;
     int top;
-  } cases[] = {{"first", 0}, {"down2", 2}, {"pgdn", 18}, {"pgup", 0}, {"end", 869}, {"still", 869},
-               {"up", 868},  {"home", 0},  {"top", 0},   {"x", 0}};
+  } cases[] = {{"first", 0},   {"down2", 2}, {"pgdn", 18}, {"pgup", 0}, {"end", 869},
+               {"still", 869}, {"up", 868},  {"home", 0},  {"top", 0},  {"x", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shot);
     ExpectViewer(session.Shot(c.shot), lines, c.top);

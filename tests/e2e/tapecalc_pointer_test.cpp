@@ -10,7 +10,8 @@
 
 namespace {
 
-e2e::RunResult RunCalc(const e2e::Session& s, std::vector<std::string> args, const std::string& keys) {
+e2e::RunResult RunCalc(const e2e::Session& s, std::vector<std::string> args,
+                       const std::string& keys) {
   args.insert(args.begin(), {"--ui=headless", "--keys=" + keys});
   return s.RunProgram(TAPECALC_EXE, args);
 }
@@ -37,13 +38,16 @@ std::vector<Cap> Caps(const Face& f) {
   const int T = f.Top(), L = Face::L;
   std::vector<Cap> caps;
   const std::string commands = "DPSCOQ";
-  for (int i = 0; i < 6; ++i) caps.push_back({std::string(1, commands[i]), f.Click(210, T + i * f.ScaleY(40), 35, 35)});
+  for (int i = 0; i < 6; ++i)
+    caps.push_back({std::string(1, commands[i]), f.Click(210, T + i * f.ScaleY(40), 35, 35)});
   caps.push_back({"M", f.Click(10, f.B(95), 35, 35)});
   caps.push_back({"R", f.Click(110, f.B(95), 35, 35)});
   caps.push_back({"T", f.Click(340, f.B(175), 35, 35)});
   caps.push_back({"<Bksp>", f.Click(320, f.B(55), 35, 35)});
   const std::string operators = "/*-";
-  for (int j = 0; j < 3; ++j) caps.push_back({std::string(1, operators[j]), f.Click(L + 50 + 40 * j, T + f.ScaleY(45), 35, 35)});
+  for (int j = 0; j < 3; ++j)
+    caps.push_back(
+        {std::string(1, operators[j]), f.Click(L + 50 + 40 * j, T + f.ScaleY(45), 35, 35)});
   caps.push_back({"+", f.Click(L + 130, T + f.ScaleY(85), 35, 75)});
   caps.push_back({"<Enter>", f.Click(L + 130, T + f.ScaleY(165), 35, 75)});
   const std::string digits = "789456123";
@@ -123,7 +127,8 @@ TEST(TapecalcPointer, TheRegisterDialogsChooseByClicks) {
       {"5SM3A<Esc>R3", "5SM3A<Esc>R" + digit(3)},
       {"5SM3A<Esc>R3", "5SM3A<Esc>R" + listLine3},
   };
-  for (const Case& c : cases) EXPECT_TRUE(ScreenAfter({}, c.clicked) == ScreenAfter({}, c.typed)) << c.typed;
+  for (const Case& c : cases)
+    EXPECT_TRUE(ScreenAfter({}, c.clicked) == ScreenAfter({}, c.typed)) << c.typed;
 }
 
 TEST(TapecalcPointer, TheWheelScrollsTheTape) {
@@ -156,7 +161,8 @@ TEST(TapecalcPointer, BadPointingTypesNothing) {
       {"thousands of wheel turns", "12" + wheels, "12"},
       {"while a message waits", "T<click:5,5><click:200,200>", "T"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(ScreenAfter({}, c.clicks) == ScreenAfter({}, c.keys)) << c.what;
+  for (const Case& c : cases)
+    EXPECT_TRUE(ScreenAfter({}, c.clicks) == ScreenAfter({}, c.keys)) << c.what;
 }
 
 }  // namespace

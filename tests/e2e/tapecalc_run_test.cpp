@@ -6,7 +6,8 @@
 
 namespace {
 
-e2e::RunResult RunCalc(const e2e::Session& s, std::vector<std::string> args, const std::string& keys) {
+e2e::RunResult RunCalc(const e2e::Session& s, std::vector<std::string> args,
+                       const std::string& keys) {
   args.insert(args.begin(), {"--ui=headless", "--keys=" + keys});
   return s.RunProgram(TAPECALC_EXE, args);
 }
@@ -45,9 +46,10 @@ TEST(TapecalcRunTest, TraceShowsTheDisplayAndTape) {
 TEST(TapecalcRunTest, PrintsTheTapeToTheLpt1Target) {
   e2e::Session s;
   ASSERT_EQ(RunCalc(s, {"--lpt1=" + s.Path("tape.prn")}, "P5-2=Q").status, 0);
-  EXPECT_EQ(s.ReadFile("tape.prn"),
-            "\b\b +                  5\r\n\b -                  2\r\n\b =                  3\r\n\b" +
-                std::string(22, ' ') + "\r\n");
+  EXPECT_EQ(
+      s.ReadFile("tape.prn"),
+      "\b\b +                  5\r\n\b -                  2\r\n\b =                  3\r\n\b" +
+          std::string(22, ' ') + "\r\n");
 }
 
 }  // namespace

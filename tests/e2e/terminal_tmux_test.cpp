@@ -58,8 +58,8 @@ class InTmux : public ::testing::Test {
 
   // Runs the program in a cols x rows pane of a terminal tmux knows well.
   void Start(const std::string& exe, const std::vector<std::string>& args, int cols, int rows) {
-    std::string command = "cd " + Quoted(session.Dir()) + " && exec env TERM=xterm-256color " + Quoted(exe) +
-                          " --ui=terminal";
+    std::string command = "cd " + Quoted(session.Dir()) + " && exec env TERM=xterm-256color " +
+                          Quoted(exe) + " --ui=terminal";
     for (const std::string& a : args) command += " " + Quoted(a);
     Tmux("new-session -d -s run -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
          Quoted(command));
@@ -102,12 +102,15 @@ TEST_P(TapecalcInTmux, TheDisplayTapeMemoriesAndModeReadAsText) {
     for (int r = 1; r <= 9; ++r) want.push_back(std::to_string(r) + ".               0.00");
   }
   const std::string pane = AwaitPane(want);
-  for (const std::string& t : want) EXPECT_NE(pane.find(t), std::string::npos) << t << " in\n" << pane;
+  for (const std::string& t : want)
+    EXPECT_NE(pane.find(t), std::string::npos) << t << " in\n" << pane;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TapecalcInTmux, ::testing::Values(std::pair{80, 25}, std::pair{120, 40}),
+INSTANTIATE_TEST_SUITE_P(Sizes, TapecalcInTmux,
+                         ::testing::Values(std::pair{80, 25}, std::pair{120, 40}),
                          [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                           return std::to_string(info.param.first) + "x" +
+                                  std::to_string(info.param.second);
                          });
 
 class ChartInTmux : public InTmux, public ::testing::WithParamInterface<std::pair<int, int>> {};
@@ -118,19 +121,23 @@ TEST_P(ChartInTmux, TitleAxisLabelsAndLegendReadAsText) {
   // The View menu opens with the chart loaded; Enter draws the graph.
   ASSERT_NE(AwaitPane({"Graph"}).find("Graph"), std::string::npos) << Pane();
   Keys("Enter");
-  const std::vector<std::string> want = {"Quarterly Sales", "by region, 2025", "Q1", "Q4", "200", "Quarter",
-                                         "North", "South", "East", "West"};
+  const std::vector<std::string> want = {
+      "Quarterly Sales", "by region, 2025", "Q1",    "Q4",   "200",
+      "Quarter",         "North",           "South", "East", "West"};
   const std::string pane = AwaitPane(want);
-  for (const std::string& t : want) EXPECT_NE(pane.find(t), std::string::npos) << t << " in\n" << pane;
+  for (const std::string& t : want)
+    EXPECT_NE(pane.find(t), std::string::npos) << t << " in\n" << pane;
   // A resize redraws the picture for the new size.
   Tmux("resize-window -t run -x " + std::to_string(cols + 20) + " -y " + std::to_string(rows + 5));
   EXPECT_NE(AwaitPane({"Quarterly Sales"}).find("Quarterly Sales"), std::string::npos);
   Keys("Escape");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ChartInTmux, ::testing::Values(std::pair{80, 25}, std::pair{120, 40}),
+INSTANTIATE_TEST_SUITE_P(Sizes, ChartInTmux,
+                         ::testing::Values(std::pair{80, 25}, std::pair{120, 40}),
                          [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                           return std::to_string(info.param.first) + "x" +
+                                  std::to_string(info.param.second);
                          });
 
 }  // namespace

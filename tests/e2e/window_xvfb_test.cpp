@@ -54,7 +54,8 @@ std::vector<std::string> EnvironmentWithoutDisplay() {
   std::string asan = "ASAN_OPTIONS=detect_leaks=0";
   for (char** e = environ; *e; ++e) {
     const std::string_view v(*e);
-    if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("SDL_")) continue;
+    if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("SDL_"))
+      continue;
     if (v.starts_with("ASAN_OPTIONS=")) {
       asan = std::string(v) + ":detect_leaks=0";
       continue;
@@ -195,7 +196,8 @@ std::optional<Image> DecodeXwd(std::string_view b) {
         const uint32_t byte = static_cast<uint8_t>(b[at + i]);
         pixel |= byteOrder == 0 ? byte << (8 * i) : byte << (8 * (bytes - 1 - i));
       }
-      image.rgb.push_back(Channel(pixel, red) << 16 | Channel(pixel, green) << 8 | Channel(pixel, blue));
+      image.rgb.push_back(Channel(pixel, red) << 16 | Channel(pixel, green) << 8 |
+                          Channel(pixel, blue));
     }
   }
   return image;
@@ -223,8 +225,9 @@ bool Near(uint32_t a, uint32_t b) {
 // snapshot's: each screen pixel is read at the middle of the place the
 // window gives it, and the window outside the screen must be black.
 double Differing(const Image& window, const Image& screen) {
-  const pc::ScreenRect fit =
-      pc::ScaleScreen(window.width, window.height, screen.width, screen.height, pc::ScaleMode::Sharp).dest;
+  const pc::ScreenRect fit = pc::ScaleScreen(window.width, window.height, screen.width,
+                                             screen.height, pc::ScaleMode::Sharp)
+                                 .dest;
   if (fit.w <= 0 || screen.width <= 0) return 1.0;
   int wrong = 0;
   for (int y = 0; y < screen.height; ++y) {
@@ -234,9 +237,9 @@ double Differing(const Image& window, const Image& screen) {
       wrong += !Near(window.At(wx, wy), screen.At(x, y));
     }
   }
-  for (const auto& [x, y] : {std::pair{fit.x - 1, fit.y}, std::pair{fit.x, fit.y - 1},
-                             std::pair{fit.x + fit.w, fit.y + fit.h - 1},
-                             std::pair{fit.x + fit.w - 1, fit.y + fit.h}}) {
+  for (const auto& [x, y] :
+       {std::pair{fit.x - 1, fit.y}, std::pair{fit.x, fit.y - 1},
+        std::pair{fit.x + fit.w, fit.y + fit.h - 1}, std::pair{fit.x + fit.w - 1, fit.y + fit.h}}) {
     if (x >= 0 && y >= 0 && x < window.width && y < window.height && window.At(x, y) != 0)
       return 1.0;
   }
@@ -291,10 +294,10 @@ class WindowUnderXvfb : public ::testing::Test {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return false;
     const std::string log = session.Path(".xvfb.log");
-    const bool started = server_.Start({xvfb_, "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp",
-                                        "-noreset", "-screen", "0",
-                                        std::to_string(kServerW) + "x" + std::to_string(kServerH) + "x24"},
-                                       Environment(""), session.Dir(), log, log, fds[1]);
+    const bool started = server_.Start(
+        {xvfb_, "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-noreset", "-screen",
+         "0", std::to_string(kServerW) + "x" + std::to_string(kServerH) + "x24"},
+        Environment(""), session.Dir(), log, log, fds[1]);
     ::close(fds[1]);
     std::string number;
     const auto deadline = Clock::now() + kToolLimit;
@@ -353,7 +356,8 @@ class WindowUnderXvfb : public ::testing::Test {
   }
 
   std::optional<Image> GrabWindow(const std::string& window) {
-    if (!Tool(xwd_, {"-silent", "-id", window, "-out", session.Path(".window.xwd")})) return std::nullopt;
+    if (!Tool(xwd_, {"-silent", "-id", window, "-out", session.Path(".window.xwd")}))
+      return std::nullopt;
     return DecodeXwd(session.ReadFile(".window.xwd"));
   }
 
@@ -380,7 +384,8 @@ class WindowUnderXvfb : public ::testing::Test {
   // `done` holds for it; the last grab of that size.
   template <typename Done>
   std::optional<Image> ResizeAndGrab(const std::string& window, int width, int height, Done done) {
-    if (!Tool(xdotool_, {"windowsize", "--sync", window, std::to_string(width), std::to_string(height)}))
+    if (!Tool(xdotool_,
+              {"windowsize", "--sync", window, std::to_string(width), std::to_string(height)}))
       return std::nullopt;
     std::optional<Image> last;
     const auto deadline = Clock::now() + kScreenLimit;
@@ -472,7 +477,8 @@ TEST_F(WindowUnderXvfb, KeysTypedInTheWindowRunTheProgramAndTheWindowShowsItsScr
 
 TEST_F(WindowUnderXvfb, AtAnySizeThePictureFillsTheWindowAtFourThirds) {
   Child program;
-  const std::string window = StartInWindow(program, e2e::QuorvaExe(), "quorva", {"--keys=<Enter><shot:chart>", "SALES"});
+  const std::string window =
+      StartInWindow(program, e2e::QuorvaExe(), "quorva", {"--keys=<Enter><shot:chart>", "SALES"});
   ASSERT_FALSE(window.empty()) << "no window: " << session.ReadFile(".program.err");
   const std::optional<Image> chart = AwaitShot(program, "chart");
   ASSERT_TRUE(chart) << session.ReadFile(".program.err");
@@ -494,7 +500,8 @@ TEST_F(WindowUnderXvfb, AtAnySizeThePictureFillsTheWindowAtFourThirds) {
 TEST_F(WindowUnderXvfb, PixelScalingShowsEachScreenPixelAsASolidBlockOfItsColour) {
   Child program;
   const std::string window =
-      StartInWindow(program, e2e::QuorvaExe(), "quorva", {"--scale=pixel", "--keys=<Enter><shot:chart>", "SALES"});
+      StartInWindow(program, e2e::QuorvaExe(), "quorva",
+                    {"--scale=pixel", "--keys=<Enter><shot:chart>", "SALES"});
   ASSERT_FALSE(window.empty()) << "no window: " << session.ReadFile(".program.err");
   const std::optional<Image> chart = AwaitShot(program, "chart");
   ASSERT_TRUE(chart) << session.ReadFile(".program.err");
@@ -505,7 +512,8 @@ TEST_F(WindowUnderXvfb, PixelScalingShowsEachScreenPixelAsASolidBlockOfItsColour
   const auto exact = [&](const Image& image) {
     for (int y = 0; y < r.h; ++y) {
       for (int x = 0; x < r.w; ++x) {
-        if (image.At(r.x + x, r.y + y) != chart->At(x / scaling.wholeX, y / scaling.wholeY)) return false;
+        if (image.At(r.x + x, r.y + y) != chart->At(x / scaling.wholeX, y / scaling.wholeY))
+          return false;
       }
     }
     return DrawnExtent(image) == r;
@@ -520,13 +528,15 @@ TEST_F(WindowUnderXvfb, PixelScalingShowsEachScreenPixelAsASolidBlockOfItsColour
     palette.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
   }
   int offPalette = 0;
-  for (uint32_t pixel : grab->rgb) offPalette += std::find(palette.begin(), palette.end(), pixel) == palette.end();
+  for (uint32_t pixel : grab->rgb)
+    offPalette += std::find(palette.begin(), palette.end(), pixel) == palette.end();
   EXPECT_EQ(offPalette, 0);
 }
 
 TEST_F(WindowUnderXvfb, TapecalcsFaceFillsItsWindow) {
   Child program;
-  const std::string window = StartInWindow(program, TAPECALC_EXE, "tapecalc", {"--keys=<shot:face>"});
+  const std::string window =
+      StartInWindow(program, TAPECALC_EXE, "tapecalc", {"--keys=<shot:face>"});
   ASSERT_FALSE(window.empty()) << "no window: " << session.ReadFile(".program.err");
   const std::optional<Image> face = AwaitShot(program, "face");
   ASSERT_TRUE(face) << session.ReadFile(".program.err");
@@ -549,13 +559,14 @@ std::vector<std::string> CapInWindow(int x, int y, int w, int h) {
 }
 
 TEST_F(WindowUnderXvfb, TapecalcTypedByClicksGivesTheTapeOfTheTypedKeys) {
-  const e2e::RunResult typed =
-      session.RunProgram(TAPECALC_EXE, {"--ui=headless", "--keys=1+2<Enter>Q", "--trace=" + session.Path("typed")});
+  const e2e::RunResult typed = session.RunProgram(
+      TAPECALC_EXE, {"--ui=headless", "--keys=1+2<Enter>Q", "--trace=" + session.Path("typed")});
   ASSERT_EQ(typed.status, 0) << typed.err;
 
   Child program;
-  const std::string window = StartInWindow(program, TAPECALC_EXE, "tapecalc",
-                                           {"--trace=" + session.Path("clicked"), "--keys=<shot:face>"});
+  const std::string window =
+      StartInWindow(program, TAPECALC_EXE, "tapecalc",
+                    {"--trace=" + session.Path("clicked"), "--keys=<shot:face>"});
   ASSERT_FALSE(window.empty()) << "no window: " << session.ReadFile(".program.err");
   // Clicks mean what they point at once the face shows: before, they are
   // nothing.
@@ -564,8 +575,9 @@ TEST_F(WindowUnderXvfb, TapecalcTypedByClicksGivesTheTapeOfTheTypedKeys) {
   ASSERT_LE(AwaitScreen(window, *face), kDifferingShare);
   // 1, +, 2, Enter and Q on the face: the key pad from x 459, y 224.
   ASSERT_TRUE(Tool(xdotool_, {"windowfocus", "--sync", window}));
-  for (const auto& at : {CapInWindow(469, 389, 35, 35), CapInWindow(589, 309, 35, 75), CapInWindow(509, 389, 35, 35),
-                         CapInWindow(589, 389, 35, 75), CapInWindow(210, 424, 35, 35)}) {
+  for (const auto& at :
+       {CapInWindow(469, 389, 35, 35), CapInWindow(589, 309, 35, 75), CapInWindow(509, 389, 35, 35),
+        CapInWindow(589, 389, 35, 75), CapInWindow(210, 424, 35, 35)}) {
     ASSERT_TRUE(Tool(xdotool_, {"mousemove", "--window", window, at[0], at[1], "click", "1"}));
     // Each press shows a moment before the next comes.
     std::this_thread::sleep_for(milliseconds(150));
@@ -575,14 +587,16 @@ TEST_F(WindowUnderXvfb, TapecalcTypedByClicksGivesTheTapeOfTheTypedKeys) {
   EXPECT_EQ(*status, 0) << session.ReadFile(".program.err");
   const std::string clicked = e2e::TraceTexts(session.ReadFile("clicked"));
   EXPECT_EQ(clicked, e2e::TraceTexts(session.ReadFile("typed")));
-  EXPECT_NE(clicked.find("\"=                  3\""), std::string::npos) << session.ReadFile("clicked");
+  EXPECT_NE(clicked.find("\"=                  3\""), std::string::npos)
+      << session.ReadFile("clicked");
 }
 
 TEST_F(WindowUnderXvfb, TheTapeGoesToTheClipboardAndAPastedNumberIsTyped) {
   const std::string xclip = FindTool("xclip");
   if (xclip.empty()) GTEST_SKIP() << "needs xclip";
   Child program;
-  const std::string window = StartInWindow(program, TAPECALC_EXE, "tapecalc", {"--keys=<shot:face>"});
+  const std::string window =
+      StartInWindow(program, TAPECALC_EXE, "tapecalc", {"--keys=<shot:face>"});
   ASSERT_FALSE(window.empty()) << "no window: " << session.ReadFile(".program.err");
   // Keys typed before the window reads them would be lost: type once the
   // face shows.
@@ -591,7 +605,8 @@ TEST_F(WindowUnderXvfb, TheTapeGoesToTheClipboardAndAPastedNumberIsTyped) {
   ASSERT_LE(AwaitScreen(window, *face), kDifferingShare);
   session.WriteFile("number", "  -1,250.5 EUR\n");
   ASSERT_TRUE(Tool(xclip, {"-selection", "clipboard", "-i", session.Path("number")}));
-  ASSERT_TRUE(Tool(xdotool_, {"windowfocus", "--sync", window, "key", "5", "plus", "ctrl+v", "Return", "ctrl+Insert"}));
+  ASSERT_TRUE(Tool(xdotool_, {"windowfocus", "--sync", window, "key", "5", "plus", "ctrl+v",
+                              "Return", "ctrl+Insert"}));
   const std::string tape = "+                  5\n+           -1,250.5\n=           -1,245.5\n\n";
   std::string copied;
   const auto deadline = Clock::now() + kScreenLimit;
@@ -620,7 +635,8 @@ TEST(WindowWithoutDisplay, EndsWithStatusTwoAndSaysWhatToUse) {
     for (const std::string& exe : {e2e::QuorvaExe(), std::string(TAPECALC_EXE)}) {
       Child program;
       const auto start = Clock::now();
-      ASSERT_TRUE(program.Start({exe, "--ui=window"}, env, session.Dir(), session.Path(".out"), session.Path(".err")));
+      ASSERT_TRUE(program.Start({exe, "--ui=window"}, env, session.Dir(), session.Path(".out"),
+                                session.Path(".err")));
       const std::optional<int> status = program.Wait(milliseconds(3000));
       const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
       ASSERT_TRUE(status) << label << ": still running after 3 s";

@@ -79,9 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         console.window(x1, y1, x2, y2);
         break;
       }
-      case 1:
-        console.gotoxy(in.Byte() % 84, in.Byte() % 28);
-        break;
+      case 1: console.gotoxy(in.Byte() % 84, in.Byte() % 28); break;
       case 2: {
         const size_t n = std::min<size_t>(in.Byte(), in.size);
         const pc::TextScreen before = screen;

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "quorva/core/chart_cells.h"
+#include "quorva/app/outside_text.h"
 #include "quorva/csv/chart_data_csv.h"
 #include "quorva/csv/csv_writer.h"
-#include "quorva/files/outside_text.h"
+#include "quorva/document/chart_cells.h"
 
 namespace {
 

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string again;
   for (const pc::ScriptStep& step : *steps) {
     if (step.IsShot() && step.shot.find('>') != std::string::npos) std::abort();
-    again += step.IsShot()   ? "<shot:" + step.shot + ">"
+    again += step.IsShot()  ? "<shot:" + step.shot + ">"
              : step.pointer ? pc::PointerScriptName(*step.pointer)
                             : pc::KeyScriptName(step.key);
   }

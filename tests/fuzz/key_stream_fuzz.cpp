@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
-#include "quorva/core/main_loop.h"
-#include "quorva/core/quorva.h"
+#include "quorva/app/main_loop.h"
+#include "quorva/app/quorva.h"
 
 namespace {
 
@@ -77,8 +77,9 @@ class FuzzKeys : public pc::Frontend {
       const uint8_t b = data_[at_++];
       if (b < 0xC0) return pc::Key{static_cast<uint8_t>(kPlainKeys[b % kPlainKeys.size()]), 0};
       if (b < 0xF8) return pc::Key{0, kExtendedKeys[(b - 0xC0) % std::size(kExtendedKeys)]};
-      pc::Pointer p{b == 0xFE ? pc::Pointer::Kind::WheelUp : b == 0xFF ? pc::Pointer::Kind::WheelDown
-                                                                      : pc::Pointer::Kind::Click};
+      pc::Pointer p{b == 0xFE   ? pc::Pointer::Kind::WheelUp
+                    : b == 0xFF ? pc::Pointer::Kind::WheelDown
+                                : pc::Pointer::Kind::Click};
       if (p.kind == pc::Pointer::Kind::Click) {
         p.clicks = b == 0xFD ? 2 : 1;
         p.x = at_ < size_ ? data_[at_++] * 3 : 0;
@@ -88,7 +89,9 @@ class FuzzKeys : public pc::Frontend {
       pointed_.insert(pointed_.end(), keys.begin(), keys.end());
     }
   }
-  bool KeyWaiting(pc::Machine&) override { return !pointed_.empty() || (at_ < size_ && taken_ < kMaxKeys); }
+  bool KeyWaiting(pc::Machine&) override {
+    return !pointed_.empty() || (at_ < size_ && taken_ < kMaxKeys);
+  }
   void Tone(pc::Machine&, int hz) override {
     if (hz == kBellHz) std::abort();
   }

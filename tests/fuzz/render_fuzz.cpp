@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "quorva/core/chart_document.h"
-#include "quorva/render/graph_pass.h"
+#include "quorva/app/graph_pass.h"
+#include "quorva/document/chart_document.h"
 #include "quorva/render/render_test_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/frontends/frontend.h"
+#include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
 #include "tapecalc/main_routine.h"
 #include "tapecalc/tapecalc.h"
@@ -23,7 +23,8 @@ constexpr std::string_view kKeys =
 
 class FuzzKeys : public pc::Frontend {
  public:
-  FuzzKeys(const uint8_t* data, std::size_t size) : data_(data), size_(size > kMaxKeys ? kMaxKeys : size) {}
+  FuzzKeys(const uint8_t* data, std::size_t size)
+      : data_(data), size_(size > kMaxKeys ? kMaxKeys : size) {}
   const tapecalc::Tapecalc* calc = nullptr;
 
   pc::Key WaitKey(pc::Machine&) override {

@@ -23,9 +23,9 @@ const BitmapFont& Vga8x16() { return data::Vga8x16; }
 
 const StrokeFont& StrokedFont(int font) {
   static const std::array<StrokeFont, 6> kFonts = {
-      Named(data::Rowmant, "Triplex"),   Named(data::Rowmans, "Small"),
-      Named(data::Sans, "SansSerif"),    Named(data::Gothiceng, "Gothic"),
-      Named(data::Scriptc, "Script"),    Named(data::Rowmans, "Simplex"),
+      Named(data::Rowmant, "Triplex"), Named(data::Rowmans, "Small"),
+      Named(data::Sans, "SansSerif"),  Named(data::Gothiceng, "Gothic"),
+      Named(data::Scriptc, "Script"),  Named(data::Rowmans, "Simplex"),
   };
   assert(font >= 1 && font <= 6);
   const int index = font < 1 ? 0 : font > 6 ? 5 : font - 1;

@@ -13,9 +13,9 @@ struct BitmapFont {
   const uint8_t* glyphs;  // 256 * height bytes
 };
 
-const BitmapFont& Cga8x8();    // font 0 and BIOS text on the 8-line cell
-const BitmapFont& Ega8x14();   // the text screen and BIOS text on 350 lines
-const BitmapFont& Vga8x16();   // BIOS text on 480 lines
+const BitmapFont& Cga8x8();   // font 0 and BIOS text on the 8-line cell
+const BitmapFont& Ega8x14();  // the text screen and BIOS text on 350 lines
+const BitmapFont& Vga8x16();  // BIOS text on 480 lines
 
 // A stroked font: each glyph a run of pen moves in font units, x from the
 // glyph's left edge, y downwards with 0 on the baseline (negative is above).
@@ -26,15 +26,15 @@ struct StrokeMove {
 };
 
 struct StrokeGlyph {
-  int8_t width;     // advance in font units; 0 with count 0 for a missing glyph
-  uint16_t first;   // index of the first move
-  uint16_t count;   // number of moves
+  int8_t width;    // advance in font units; 0 with count 0 for a missing glyph
+  uint16_t first;  // index of the first move
+  uint16_t count;  // number of moves
 };
 
 struct StrokeFont {
   const char* name;
-  int8_t capHeight;   // height of a capital above the baseline, positive
-  int8_t descent;     // depth of descenders below the baseline, positive
+  int8_t capHeight;           // height of a capital above the baseline, positive
+  int8_t descent;             // depth of descenders below the baseline, positive
   const StrokeGlyph* glyphs;  // 256 entries by code page 437 code
   const StrokeMove* moves;
 };

@@ -33,14 +33,14 @@ TEST_P(BitmapFontTest, BlockGlyphsFillTheirPartOfTheCell) {
   const int h = Font().height;
   for (int r = 0; r < h; ++r) {
     SCOPED_TRACE("row " + std::to_string(r));
-    EXPECT_EQ(Row(0xDB, r), 0xFF);                      // full block
+    EXPECT_EQ(Row(0xDB, r), 0xFF);  // full block
     // The halves split the cell between them (the 16-line font splits 7/9).
     EXPECT_EQ(Row(0xDF, r) | Row(0xDC, r), 0xFF);
     EXPECT_EQ(Row(0xDF, r) & Row(0xDC, r), 0x00);
     EXPECT_EQ(Row(0xDF, r), r < h / 2 - 1 ? 0xFF : r >= h / 2 ? 0x00 : Row(0xDF, r));
-    EXPECT_EQ(Row(0xDD, r), 0xF0);                      // left half
-    EXPECT_EQ(Row(0xDE, r), 0x0F);                      // right half
-    EXPECT_NE(Row(0xB3, r), 0x00);                      // vertical line, top to bottom
+    EXPECT_EQ(Row(0xDD, r), 0xF0);  // left half
+    EXPECT_EQ(Row(0xDE, r), 0x0F);  // right half
+    EXPECT_NE(Row(0xB3, r), 0x00);  // vertical line, top to bottom
     EXPECT_EQ(Row(0xB3, r), Row(0xB3, 0));
   }
 }
@@ -57,8 +57,10 @@ TEST_P(BitmapFontTest, EveryCodeButTheBlanksHasPixels) {
 TEST_P(BitmapFontTest, HorizontalLineRunsTheWholeWidth) {
   int full = 0;
   for (int r = 0; r < Font().height; ++r) {
-    if (Row(0xC4, r) == 0xFF) ++full;
-    else EXPECT_EQ(Row(0xC4, r), 0x00);
+    if (Row(0xC4, r) == 0xFF)
+      ++full;
+    else
+      EXPECT_EQ(Row(0xC4, r), 0x00);
   }
   EXPECT_GE(full, 1);
 }
@@ -78,7 +80,7 @@ TEST_P(StrokeFontTest, MeasuresAreThoseOfItsCapitalsAndDescenders) {
   const StrokeFont& f = Font();
   EXPECT_GT(f.capHeight, 0);
   EXPECT_GT(f.descent, 0);
-  const StrokeGlyph& h = f.glyphs['H'];
+  const StrokeGlyph& h = f.glyphs[static_cast<unsigned char>('H')];
   int top = 0, bottom = -100;
   for (int i = h.first; i < h.first + h.count; ++i) {
     top = std::min<int>(top, f.moves[i].y);
@@ -128,11 +130,13 @@ TEST_P(StrokeFontTest, AccentedLettersBorrowTheirBaseLetterOthersAreMissing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, StrokeFontTest, testing::Range(1, 7),
-                         [](const auto& info) { return std::string(StrokedFont(info.param).name); });
+INSTANTIATE_TEST_SUITE_P(Fonts, StrokeFontTest, testing::Range(1, 7), [](const auto& info) {
+  return std::string(StrokedFont(info.param).name);
+});
 
 TEST(StrokedFont, NamesAndSharedSimplexGlyphs) {
-  const std::vector<std::string> names = {"Triplex", "Small", "SansSerif", "Gothic", "Script", "Simplex"};
+  const std::vector<std::string> names = {"Triplex", "Small",  "SansSerif",
+                                          "Gothic",  "Script", "Simplex"};
   for (int font = 1; font <= 6; ++font) EXPECT_EQ(StrokedFont(font).name, names[font - 1]);
   EXPECT_EQ(StrokedFont(2).moves, StrokedFont(6).moves);
   EXPECT_NE(StrokedFont(1).moves, StrokedFont(6).moves);

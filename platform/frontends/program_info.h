@@ -1,0 +1,30 @@
+#pragma once
+// What a program tells the host about itself (its name and version, and the
+// arguments and options of its own, for --help and the option parser), and
+// what the host hands back from the command line.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pc {
+
+struct ProgramInfo {
+  std::string name;      // "quorva"
+  std::string version;   // "1.0.0"
+  std::string synopsis;  // the program's own arguments, for --help
+  std::string details;   // further --help lines: the program's own options
+  // Options of the program's own that take a value (--render=FILE): given
+  // without the dashes ("render"); their values reach the body.
+  std::vector<std::string> ownOptions;
+  // Flags of the program's own (--aspect): given without the dashes; they
+  // reach the body with an empty value.
+  std::vector<std::string> ownFlags = {};
+};
+
+struct ProgramArgs {
+  std::vector<std::string> positional;     // arguments that are not options
+  std::map<std::string, std::string> own;  // ownOptions and ownFlags given on the command line
+  int pictureScale = 0;                    // --scale=N for pictures written; 0 when not given
+};
+
+}  // namespace pc

@@ -1,0 +1,227 @@
+#include "quorva/app/batch_csv.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <system_error>
+
+#include "platform/frontends/cp437.h"
+#include "quorva/app/batch_load.h"
+#include "quorva/app/batch_output.h"
+#include "quorva/app/outside_text.h"
+#include "quorva/app/startup_file.h"
+#include "quorva/csv/csv_writer.h"
+#include "quorva/document/chart_cells.h"
+#include "quorva/files/chart_file.h"
+
+namespace quorva {
+
+namespace {
+
+// Far more than any chart's data: 427 fields of 9 characters. Reading stops
+// here, whatever the size of the file.
+constexpr std::size_t kMostCsvBytes = std::size_t{16} << 20;
+// A file name of the chart program: 8 characters and ".QVX".
+constexpr std::size_t kMostChartFileName = 12;
+
+std::string Quoted(std::string_view cp437) { return "\"" + pc::Cp437ToUtf8(cp437) + "\""; }
+
+// A field as a message shows it: a long one by its first 40 characters.
+std::string QuotedField(std::string_view cp437) {
+  constexpr std::size_t kShown = 40;
+  return cp437.size() <= kShown ? Quoted(cp437) : Quoted(cp437.substr(0, kShown)) + "...";
+}
+
+// The whole file, or standard input for "-", up to kMostCsvBytes.
+bool ReadInput(const std::string& file, const std::string& shown, std::string& bytes) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(nullptr, &std::fclose);
+  std::FILE* in = stdin;
+  if (!IsStandardStream(file)) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+      std::cerr << "quorva: cannot read " << shown << ": it is a directory\n";
+      return false;
+    }
+    opened.reset(std::fopen(file.c_str(), "rb"));
+    if (!opened) {
+      std::cerr << "quorva: cannot read " << shown << ": " << std::strerror(errno) << "\n";
+      return false;
+    }
+    in = opened.get();
+  }
+  char buffer[65536];
+  std::size_t got;
+  while (bytes.size() <= kMostCsvBytes && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+    bytes.append(buffer, got);
+  if (std::ferror(in) != 0) {
+    std::cerr << "quorva: cannot read " << shown << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  if (bytes.size() > kMostCsvBytes) {
+    std::cerr << "quorva: " << shown << ": larger than " << (kMostCsvBytes >> 20)
+              << " MB, far beyond the 6 sets of 60 values a chart holds; nothing was written\n";
+    return false;
+  }
+  return true;
+}
+
+std::string FaultMessage(const std::string& shown, const CsvRead& csv, CsvLayout layout) {
+  const std::string at =
+      shown + ": row " + std::to_string(csv.row) + ", column " + std::to_string(csv.column) + ": ";
+  const bool setsInColumns = layout == CsvLayout::SetsInColumns;
+  const std::string sets =
+      "more than " + std::to_string(kDataSets) + " sets, the most a chart holds";
+  const std::string values =
+      "more than " + std::to_string(kDataValues) + " values, the most a chart holds";
+  switch (csv.fault) {
+    case CsvFault::Empty: return shown + ": the file holds no data";
+    case CsvFault::NotText: {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "0x%02X", csv.byte);
+      return at + "the byte " + hex + " is not text; this is not a CSV file";
+    }
+    case CsvFault::OpenQuote: return at + "the quote that opens this field is never closed";
+    case CsvFault::TooManyRows: return at + (setsInColumns ? values : sets);
+    case CsvFault::TooManyColumns: return at + (setsInColumns ? sets : values);
+    case CsvFault::None: break;
+  }
+  return {};
+}
+
+void Warn(const std::string& shown, const CsvNote& note) {
+  std::cerr << "quorva: " << shown << ": row " << note.row << ", column " << note.column
+            << ": warning: " << QuotedField(note.field);
+  if (note.kind == CsvNote::Kind::Cut)
+    std::cerr << " is longer than its cell of " << kDataCellWidth << " characters; kept "
+              << Quoted(note.stored) << "\n";
+  else
+    std::cerr << " is not a number; stored as text\n";
+}
+
+// The chart the import goes into: read when it exists, else the reset
+// document with the type and title asked for. Null after the message.
+std::unique_ptr<Quorva> ChartToImportInto(pc::Machine& machine, const CsvImport& import) {
+  const ChartName name = SplitChartName(import.chart);
+  if (name.file.empty()) {
+    std::cerr << "quorva: --import needs the name of a chart\n";
+    return nullptr;
+  }
+  const std::string shown = (std::filesystem::path(name.directory) / name.file).string();
+  if (name.file.size() > kMostChartFileName) {
+    std::cerr << "quorva: " << shown
+              << ": a chart's file name has at most 8 characters before .QVX\n";
+    return nullptr;
+  }
+  std::error_code ec;
+  if (!name.directory.empty() && !std::filesystem::is_directory(name.directory, ec)) {
+    std::cerr << "quorva: cannot write the chart " << shown << ": no directory " << name.directory
+              << "\n";
+    return nullptr;
+  }
+  auto q = std::make_unique<Quorva>(machine);
+  if (LoadStartupFile(*q, import.chart)) return q;
+  if (std::filesystem::exists(machine.dos.ExistingPath(q->Shared.StartupFileName), ec)) {
+    // There, but it cannot be read: it is not ours to replace.
+    std::cerr << "quorva: cannot read the chart " << shown << "\n";
+    return nullptr;
+  }
+  if (import.type) ChartType(q->Document) = std::string(1, *import.type);
+  if (import.title) {
+    const std::string title = TextAsCp437(*import.title);
+    auto& cell = Title(q->Document, 1);
+    cell = title;
+    if (title.size() > cell.size())
+      std::cerr << "quorva: warning: the title " << QuotedField(title) << " is longer than "
+                << cell.size() << " characters; kept " << Quoted(cell) << "\n";
+  }
+  return q;
+}
+
+}  // namespace
+
+int ImportChart(pc::Machine& machine, const CsvImport& import) {
+  const std::string shown = BatchFileName(import.file, true);
+  std::string bytes;
+  if (!ReadInput(import.file, shown, bytes)) return 1;
+  const CsvRead csv =
+      ReadCsv(TextAsCp437(bytes), CsvRowsOf(import.layout), CsvColumnsOf(import.layout));
+  if (csv.fault != CsvFault::None) {
+    std::cerr << "quorva: " << FaultMessage(shown, csv, import.layout) << "; nothing was written\n";
+    return 1;
+  }
+  const std::unique_ptr<Quorva> q = ChartToImportInto(machine, import);
+  if (!q) return 1;
+  for (const CsvNote& note : ImportChartData(q->Document, csv, import.layout)) Warn(shown, note);
+  const std::string chartFile = q->Shared.StartupFileName.str();
+  if (SaveChartFile(q->Document, q->ChartFile, chartFile) != pc::io::kOk) {
+    std::cerr << "quorva: cannot write the chart " << machine.dos.FullPath(chartFile) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int ExportChart(pc::Machine& machine, const std::string& chart, const std::string& file,
+                CsvLayout layout) {
+  const std::string shown = BatchFileName(file, false);
+  if (!IsStandardStream(file) && BatchOutputPath(file).empty()) {
+    std::cerr << "quorva: cannot write " << shown << "\n";
+    return 1;
+  }
+  const std::unique_ptr<Quorva> q = LoadBatchChart(machine, chart, "--export");
+  if (!q) return 1;
+  CsvTable table = ExportChartData(q->Document, layout);
+  for (auto& row : table)
+    for (auto& field : row) field = pc::Cp437ToUtf8(field);
+  if (!WriteBatchOutput(machine.dos, file, WriteCsv(table))) {
+    std::cerr << "quorva: cannot write " << shown << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int RunCsvCommand(pc::Machine& machine, const pc::ProgramArgs& args) {
+  constexpr int kBadCommandLine = 2;
+  const auto given = [&](const char* name) { return args.own.count(name) > 0; };
+  const auto value = [&](const char* name) { return args.own.at(name); };
+  const std::string chart = args.positional.empty() ? std::string() : args.positional.front();
+  auto refuse = [](const std::string& message) {
+    std::cerr << "quorva: " << message << "\n";
+    return kBadCommandLine;
+  };
+  if (given("import") && given("export"))
+    return refuse("--import and --export cannot both be given");
+  if (!given("import") && !given("export"))
+    for (const char* option : {"by", "type", "title"})
+      if (given(option))
+        return refuse(std::string("--") + option + " goes with --import or --export");
+  if (given("render") || given("print") || given("to"))
+    return refuse(std::string(given("import") ? "--import" : "--export") +
+                  " cannot be given with --render or --print");
+  CsvLayout layout = CsvLayout::SetsInColumns;
+  if (given("by")) {
+    if (value("by") == "rows")
+      layout = CsvLayout::SetsInRows;
+    else if (value("by") != "columns")
+      return refuse("--by=" + value("by") + ": the choices are columns and rows");
+  }
+  if (given("export")) {
+    if (given("type") || given("title")) return refuse("--type and --title go with --import");
+    return ExportChart(machine, chart, value("export"), layout);
+  }
+  CsvImport import{value("import"), chart, layout, std::nullopt, std::nullopt};
+  if (given("type")) {
+    const std::string& type = value("type");
+    const char letter = type.size() == 1 ? static_cast<char>(std::toupper(type[0])) : '\0';
+    if (letter < 'A' || letter > 'M')
+      return refuse("--type=" + type + ": a chart type from A to M");
+    import.type = letter;
+  }
+  if (given("title")) import.title = value("title");
+  return ImportChart(machine, import);
+}
+
+}  // namespace quorva

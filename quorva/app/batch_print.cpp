@@ -1,0 +1,83 @@
+#include "quorva/app/batch_print.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <system_error>
+
+#include "quorva/app/batch_load.h"
+#include "quorva/app/batch_output.h"
+#include "quorva/app/graph_pass.h"
+#include "quorva/print/print_setup.h"
+#include "quorva/print/printer_output.h"
+
+namespace quorva {
+
+namespace {
+
+int SendToFile(Quorva& q, const std::string& path) {
+  pc::TextFile output(q.machine.dos);
+  output.Assign(path);
+  // The old file stays as it was unless the whole stream is written.
+  int rc = output.RewriteReplacing();
+  if (rc == pc::io::kOk) {
+    rc = SendPrintStream(q, output);
+    const int closed = output.Close();
+    if (rc == pc::io::kOk) rc = closed;
+  }
+  return rc;
+}
+
+// Standard output is written where it stands, never opened again by name
+// (which would empty a file it appends to): the stream is made in a
+// temporary file first.
+int SendToStandardOutput(Quorva& q) {
+  std::string temp = (std::filesystem::temp_directory_path() / "qvprint-XXXXXX").string();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return pc::io::kDiskWriteError;
+  ::close(fd);
+  int rc = SendToFile(q, temp);
+  if (rc == pc::io::kOk) {
+    std::ifstream in(temp, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad() || !WriteBatchOutput(q.machine.dos, "-", bytes)) rc = pc::io::kDiskWriteError;
+  }
+  std::error_code ec;
+  std::filesystem::remove(temp, ec);
+  return rc;
+}
+
+}  // namespace
+
+int PrintChart(pc::Machine& machine, const std::string& name, const std::string& mode,
+               const std::string& file) {
+  if (mode.size() != 1 || mode[0] < '1' || mode[0] > '6') {
+    std::cerr << "quorva: --print takes a mode from 1 to 6\n";
+    return 1;
+  }
+  const std::string out = BatchOutputPath(file);
+  if (out.empty() && !IsStandardStream(file)) {
+    std::cerr << "quorva: --print needs --to=FILE\n";
+    return 1;
+  }
+  const std::unique_ptr<Quorva> q = LoadBatchChart(machine, name, "--print");
+  if (!q) return 1;
+  SelectPrintMode(q->Print, mode[0]);
+  q->Shared.PrintRequested = true;
+  // The chart's own wait for Enter is answered at once and sends nothing;
+  // the screen it leaves is the one sent.
+  DrawChart(*q);  // graphics that cannot start end the run with their line
+  const int rc = IsStandardStream(file) ? SendToStandardOutput(*q) : SendToFile(*q, out);
+  machine.graphics.closegraph();
+  if (rc != pc::io::kOk) {
+    std::cerr << "quorva: cannot write " << BatchFileName(file, false) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace quorva

@@ -1,0 +1,121 @@
+#include "quorva/app/batch_render.h"
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/graphics/png_writer.h"
+#include "quorva/app/batch_load.h"
+#include "quorva/app/batch_output.h"
+#include "quorva/app/graph_pass.h"
+#include "quorva/files/chart_file.h"
+
+namespace quorva {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The chart's name without its directory part and extension.
+std::string BaseName(const std::string& name) {
+  const std::string file = SplitChartName(name).file;  // ends in the extension
+  return file.size() >= 4 ? file.substr(0, file.size() - 4) : file;
+}
+
+// DOS compares names without regard to the case of their letters.
+std::string DosKey(std::string name) {
+  for (char& ch : name) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  return name;
+}
+
+}  // namespace
+
+void ScaleFactors(const PictureScale& scale, int width, int height, int& across, int& down) {
+  across = down = scale.n;
+  if (!scale.aspect || width <= 0 || height <= 0) return;
+  // Of the pairs whose larger factor is N, the one whose picture is nearest
+  // to 4:3, the larger of equals.
+  double best = std::numeric_limits<double>::infinity();
+  for (int other = 1; other <= scale.n; ++other) {
+    for (const auto& [x, y] : {std::pair{other, scale.n}, std::pair{scale.n, other}}) {
+      const double error = std::abs(std::log(4.0 * height * y / (3.0 * width * x)));
+      if (error < best - 1e-9 || (error < best + 1e-9 && x * y > across * down)) {
+        best = error;
+        across = x;
+        down = y;
+      }
+    }
+  }
+}
+
+int RenderChart(pc::Machine& machine, const std::string& name, const std::string& png,
+                const PictureScale& scale) {
+  const std::string shown = BatchFileName(png, false);
+  if (!IsStandardStream(png) && BatchOutputPath(png).empty()) {
+    std::cerr << "quorva: cannot write " << shown << "\n";
+    return 1;
+  }
+  const std::unique_ptr<Quorva> q = LoadBatchChart(machine, name, "--render");
+  if (!q) return 1;
+  DrawChart(*q);  // graphics that cannot start end the run with their line
+  int across = 1, down = 1;
+  ScaleFactors(scale, machine.graphics.Width(), machine.graphics.Height(), across, down);
+  bool written = false;
+  if (IsStandardStream(png)) {
+    const std::vector<uint8_t> bytes = pc::EncodeGraphicsPng(machine.graphics, across, down);
+    written = !bytes.empty() &&
+              WriteBatchOutput(machine.dos, png,
+                               {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  } else {
+    // Written straight, as pictures are made by the thousand.
+    written = pc::WriteGraphicsPng(machine.graphics, BatchOutputPath(png), across, down);
+  }
+  machine.graphics.closegraph();
+  if (!written) {
+    std::cerr << "quorva: cannot write " << shown << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+bool IsRenderDirectory(const std::string& target) {
+  return !target.empty() && target.back() == '/';
+}
+
+int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
+                 const std::string& dir, const PictureScale& scale) {
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    std::cerr << "quorva: cannot write into " << dir << ": there is no such directory\n";
+    return 1;
+  }
+  if (names.empty()) {
+    std::cerr << "quorva: --render needs the name of a chart\n";
+    return 1;
+  }
+  const std::string start = machine.dos.CurrentDirectory();
+  std::map<std::string, std::string> written;  // DOS's name of each PNG -> the PNG
+  int status = 0;
+  for (const std::string& name : names) {
+    const std::string base = BaseName(name);
+    const auto [earlier, fresh] = written.emplace(DosKey(base), dir + base + ".png");
+    if (!fresh) {
+      std::cerr << "quorva: " << name << " would render to " << earlier->second
+                << " again (DOS names ignore case): it is not rendered\n";
+      status = 1;
+      continue;
+    }
+    machine.dos.ChangeDirectory(start);  // a name with a directory part moved it
+    if (RenderChart(machine, name, earlier->second, scale) != 0) status = 1;
+  }
+  return status;
+}
+
+}  // namespace quorva

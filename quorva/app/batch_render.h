@@ -1,0 +1,41 @@
+#pragma once
+// quorva --render=OUT.png NAME: the chart drawn as Graph draws it, with every
+// key wait answered at once, written as a PNG. No user interface.
+// quorva --render=DIR/ NAME...: each chart so into DIR/NAME.png, in one run.
+#include <string>
+#include <vector>
+
+#include "platform/machine/machine.h"
+
+namespace quorva {
+
+// --scale=N: each pixel an N x N block; with --aspect the whole factors
+// across and down, the larger of them N, whose picture is nearest to the
+// 4:3 of the monitor (640 x 350 at 3 becomes 2 x 3, at 4 3 x 4).
+struct PictureScale {
+  int n = 1;
+  bool aspect = false;
+};
+
+// The factors across and down of a scale for a picture of width x height.
+void ScaleFactors(const PictureScale& scale, int width, int height, int& across, int& down);
+
+// Loads NAME as the start-up load does, draws it and writes the PNG ("-" for
+// standard output). 0, or a message on stderr and 1 when the chart cannot
+// be read, graphics cannot start or the PNG cannot be written.
+int RenderChart(pc::Machine& machine, const std::string& name, const std::string& png,
+                const PictureScale& scale = {});
+
+// Whether a --render target names a directory (it ends in "/").
+bool IsRenderDirectory(const std::string& target);
+
+// Renders each of NAMES into DIR/NAME.png (NAME without its directory part
+// and ".QVX"), each as RenderChart does with its own messages, every name
+// from the directory the command was given in. 0 when all were written,
+// else 1 after the others were: also for a name that would write the PNG of
+// an earlier one (the same name in DOS's eyes), and at once when DIR is not
+// a directory or no name is given. Each picture at the scale asked for.
+int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
+                 const std::string& dir, const PictureScale& scale = {});
+
+}  // namespace quorva

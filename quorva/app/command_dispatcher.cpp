@@ -1,0 +1,171 @@
+#include "quorva/app/command_dispatcher.h"
+
+#include <string>
+#include <string_view>
+
+#include "quorva/app/save_format_viewer.h"
+#include "quorva/document/chart_cells.h"
+#include "quorva/files/file_dialogs.h"
+#include "quorva/forms/menu_forms.h"
+#include "quorva/menus/menu_engine.h"
+#include "quorva/menus/menu_keys.h"
+#include "quorva/print/print_setup.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr int kFormStatus = 9;
+constexpr int kSubProcessStatus = 8;
+constexpr int kChartTypes = 13;
+constexpr int kAnnotationChoices = 4;
+
+// Ends the menus and the data-screen loop, so that the main loop acts.
+void LeaveMenus(Quorva& q) {
+  q.Engine.PopRequested = true;
+  q.Shared.LeaveDataScreen = true;
+}
+
+// The "Files" commands: a dialog, then the menus close on a completed get,
+// save or reset; any other answer is not taken as a menu key.
+void DispatchFiles(Quorva& q, int item) {
+  SharedValues& s = q.Shared;
+  bool done = false;
+  switch (item) {
+    case 1:
+      GetDialog(q, true);
+      done = s.LastKey == 'Y';
+      if (done) LeaveMenus(q);
+      break;
+    case 2:
+      SaveDialog(q);
+      done = s.LastKey == 'Y';
+      if (done) {
+        q.Engine.PopRequested = true;
+        q.Engine.ReplayActive = true;
+      }
+      break;
+    case 3:
+      DirectoryDialog(q);
+      done = s.LastKey == 'Y';
+      if (done) LeaveMenus(q);
+      break;
+    case 4:
+      ResetDialog(q);
+      done = s.LastKey == 'y' || s.LastKey == 'Y';
+      q.Windows.PopWindow();
+      if (done) {
+        ResetDocument(q);
+        LeaveMenus(q);
+      }
+      break;
+    default: return;
+  }
+  if (!done) s.LastKey = kNoKey;
+}
+
+void DispatchMain(Quorva& q, int main, int item) {
+  SharedValues& s = q.Shared;
+  switch (main) {
+    case kChartTypeMenu:
+      if (item >= 1 && item <= kChartTypes)
+        ChartType(q.Document) = std::string(1, static_cast<char>('A' + item - 1));
+      LeaveMenus(q);
+      break;
+    case kViewMenu:
+      ShowStatusLine(q, kSubProcessStatus);
+      if (item == 1) {
+        LeaveMenus(q);
+        s.GraphRequested = true;
+      } else if (item == 2) {
+        ShowSaveFormat(q);
+      } else if (item == 3) {
+        PrintSetup(q);
+      }
+      break;
+    case kFilesMenu:
+      ShowStatusLine(q, kSubProcessStatus);
+      DispatchFiles(q, item);
+      break;
+    case kQuitMenu:
+      if (item == 2) {
+        LeaveMenus(q);
+        s.QuitRequested = true;
+      }
+      break;
+    default: break;
+  }
+  if (!q.Engine.PopRequested) ShowStatusLine(q, q.Menus.MainMenus[main].StatusLine);
+}
+
+// The letter that names a form's item in MenuPath, and the path of the
+// sub-menu the form belongs to.
+struct FormPlace {
+  char Letter = 0;
+  std::string Path;
+};
+
+FormPlace FormOf(const Quorva& q, int sub, int item) {
+  const auto digit = [](int n) { return static_cast<char>('0' + n); };
+  switch (sub) {
+    case kCentersMenu: return {digit(item), "ec"};
+    case kValuesMenu: return {item <= 6 ? digit(item) : item == 7 ? 'C' : 'P', "dv"};
+    case kNamesMenu: {
+      constexpr std::string_view kLetters = "TCFS";
+      return {item >= 1 && item <= 4 ? kLetters[item - 1] : '\0', "dn"};
+    }
+    default: {
+      const int n = q.Menus.MainMenus[kNotesMenu].Hilite;
+      return {item == 5 ? 'P' : item == 6 ? 'L' : '\0', std::string("n") + digit(n)};
+    }
+  }
+}
+
+// Where the menus go after a form: back to the form itself when it was left
+// with F2, else to the sub-menu it belongs to.
+void AfterForm(Quorva& q, int sub, int item) {
+  MenuEngine& e = q.Engine;
+  const FormPlace place = FormOf(q, sub, item);
+  e.ReplayActive = false;
+  if (e.PopRequested && place.Letter != '\0')
+    e.MenuPath = e.MenuPath.str() + place.Letter;
+  else if (!e.PopRequested)
+    e.MenuPath = place.Path;
+}
+
+void DispatchSub(Quorva& q, int sub, int item) {
+  MenuEngine& e = q.Engine;
+  switch (sub) {
+    case kValuesMenu:
+    case kNamesMenu:
+    case kNoteMenu: e.PopRequested = false; [[fallthrough]];
+    case kCentersMenu:
+      OpenMenuForm(q, sub, item);
+      AfterForm(q, sub, item);
+      break;
+    case kAnnotationValuesMenu:
+    case kAnnotationNamesMenu:
+    case kAnnotationPercentMenu:
+    case kAnnotationLabelsMenu: {
+      const int k = q.Menus.SubMenus[kAnnotationMenu].Hilite;
+      if (k >= 1 && k <= kAnnotationChoices && item >= 1 && item <= kAnnotationChoices)
+        Annotation(q.Document, k) = std::string(1, static_cast<char>('0' + item));
+      break;
+    }
+    default: break;
+  }
+  if (!e.PopRequested) ShowStatusLine(q, q.Menus.SubMenus[sub].StatusLine);
+}
+
+}  // namespace
+
+void DispatchCommand(Quorva& q, int main, int sub, int item) {
+  ShowStatusLine(q, kFormStatus);
+  if (sub == 0) {
+    if (q.Menus.MainMenus.InRange(main)) DispatchMain(q, main, item);
+  } else if (q.Menus.SubMenus.InRange(sub)) {
+    DispatchSub(q, sub, item);
+  }
+}
+
+}  // namespace quorva

@@ -1,0 +1,132 @@
+#include "quorva/app/command_dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "quorva/menus/menu_test_support.h"
+
+namespace quorva {
+namespace {
+
+class Dispatch : public testing::BuiltTree {
+ protected:
+  void SetUp() override {
+    Build("A");
+    q.Windows.InitWindows(MakeAttr(14, 0));
+  }
+  std::string StatusRow() {
+    std::string out;
+    for (int col = 2; col <= 79; ++col)
+      out.push_back(static_cast<char>(machine.Screen.Char(col, 24)));
+    return out;
+  }
+  std::string Status(int k) { return q.Engine.StatusLines[k].str(); }
+  void Keys(std::string_view script) {
+    std::string error;
+    auto steps = pc::ParseKeyScript(script, error);
+    ASSERT_TRUE(steps) << error;
+    frontend.steps.insert(frontend.steps.end(), steps->begin(), steps->end());
+  }
+};
+
+TEST_F(Dispatch, ChartTypeSetsTheLetterAndLeavesTheDataScreen) {
+  DispatchCommand(q, kChartTypeMenu, 0, 3);
+  EXPECT_EQ(q.Document.Cell1[170], "C");
+  EXPECT_TRUE(q.Engine.PopRequested);
+  EXPECT_TRUE(q.Shared.LeaveDataScreen);
+  EXPECT_FALSE(q.Shared.GraphRequested);
+  EXPECT_EQ(StatusRow(), Status(9));
+  DispatchCommand(q, kChartTypeMenu, 0, 13);
+  EXPECT_EQ(q.Document.Cell1[170], "M");
+}
+
+TEST_F(Dispatch, GraphAsksTheMainLoopToDraw) {
+  DispatchCommand(q, kViewMenu, 0, 1);
+  EXPECT_TRUE(q.Engine.PopRequested);
+  EXPECT_TRUE(q.Shared.LeaveDataScreen);
+  EXPECT_TRUE(q.Shared.GraphRequested);
+  EXPECT_EQ(StatusRow(), Status(8));
+}
+
+TEST_F(Dispatch, ViewDataShowsTheSaveFormatUntilEsc) {
+  Keys("<Down><shot:viewer><Esc>");
+  DispatchCommand(q, kViewMenu, 0, 2);
+  const auto& viewer = frontend.shots.at("viewer");
+  EXPECT_EQ(viewer.Text(5, 10, 3), "  2");
+  EXPECT_EQ(viewer.Text(24, 2, 78), Status(8));
+  EXPECT_TRUE(frontend.steps.empty());
+  EXPECT_FALSE(q.Engine.PopRequested);
+  EXPECT_EQ(StatusRow(), Status(3));
+}
+
+TEST_F(Dispatch, QuitAndStay) {
+  DispatchCommand(q, kQuitMenu, 0, 1);
+  EXPECT_FALSE(q.Engine.PopRequested);
+  EXPECT_FALSE(q.Shared.QuitRequested);
+  EXPECT_EQ(StatusRow(), Status(3));
+  DispatchCommand(q, kQuitMenu, 0, 2);
+  EXPECT_TRUE(q.Engine.PopRequested);
+  EXPECT_TRUE(q.Shared.LeaveDataScreen);
+  EXPECT_TRUE(q.Shared.QuitRequested);
+}
+
+TEST_F(Dispatch, MenusWithoutCommandsOnlyShowTheirStatusLine) {
+  const ChartDocument before = q.Document;
+  for (int main : {kDataMenu, kTitlesMenu, kNotesMenu, kEnhancementsMenu}) {
+    DispatchCommand(q, main, 0, 1);
+    EXPECT_EQ(StatusRow(), Status(3)) << main;
+  }
+  DispatchCommand(q, kEnhancementsMenu, kChartLimitsMenu, 1);
+  EXPECT_EQ(StatusRow(), Status(4));
+  EXPECT_TRUE(q.Document == before);
+  EXPECT_FALSE(q.Engine.PopRequested);
+  EXPECT_FALSE(q.Shared.LeaveDataScreen);
+}
+
+TEST_F(Dispatch, AnnotationChoiceStoresItsDigit) {
+  Sub(kAnnotationMenu).Hilite = 2;
+  DispatchCommand(q, kEnhancementsMenu, kAnnotationNamesMenu, 4);
+  EXPECT_EQ(q.Document.Cell1[136], "4");
+  Sub(kAnnotationMenu).Hilite = 1;
+  DispatchCommand(q, kEnhancementsMenu, kAnnotationValuesMenu, 1);
+  EXPECT_EQ(q.Document.Cell1[135], "1");
+  Sub(kAnnotationMenu).Hilite = 4;
+  DispatchCommand(q, kEnhancementsMenu, kAnnotationLabelsMenu, 2);
+  EXPECT_EQ(q.Document.Cell1[138], "2");
+  EXPECT_EQ(StatusRow(), Status(4));
+}
+
+TEST_F(Dispatch, FormItemsSetThePathOfTheirSubMenu) {
+  struct Row {
+    int sub, item;
+    const char* path;
+  };
+  Main(kNotesMenu).Hilite = 4;
+  const Row rows[] = {{kValuesMenu, 3, "dv"}, {kValuesMenu, 7, "dv"}, {kNamesMenu, 2, "dn"},
+                      {kNoteMenu, 5, "n4"},   {kNoteMenu, 1, "n4"},   {kCentersMenu, 6, "ec"}};
+  for (const Row& r : rows) {
+    q.Engine.MenuPath = "XY";
+    q.Engine.ReplayActive = true;
+    Keys("<Esc>");  // leaves the form the item opens
+    DispatchCommand(q, 2, r.sub, r.item);
+    frontend.steps.clear();
+    EXPECT_EQ(q.Engine.MenuPath, r.path) << r.sub << " " << r.item;
+    EXPECT_FALSE(q.Engine.ReplayActive);
+    EXPECT_FALSE(q.Engine.PopRequested);
+  }
+}
+
+TEST_F(Dispatch, AFormLeftWithF2IsReopenedByItsLetter) {
+  q.Engine.MenuPath = "EC";
+  q.Engine.PopRequested = true;
+  Keys("<F2><F2>");  // each form left with F2
+  DispatchCommand(q, kEnhancementsMenu, kCentersMenu, 3);
+  EXPECT_EQ(q.Engine.MenuPath, "EC3");
+  q.Engine.MenuPath = "ABCDEF";
+  DispatchCommand(q, kEnhancementsMenu, kCentersMenu, 1);
+  EXPECT_EQ(q.Engine.MenuPath, "ABCDEF");
+}
+
+}  // namespace
+}  // namespace quorva

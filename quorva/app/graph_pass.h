@@ -1,0 +1,18 @@
+#pragma once
+#include "quorva/app/quorva.h"
+
+namespace quorva {
+
+// The Graph pass of the main loop: prepare the working values, start
+// graphics, draw the chart for the chart type, print it or wait for a key,
+// and end graphics.
+void DrawChartPass(Quorva& q);
+
+// The pass without its end: the chart stays on the graphics screen.
+void DrawChart(Quorva& q);
+
+// What follows the drawing of every chart: the screen goes to the printer
+// when a print was asked for, else a key ends the showing.
+void FinishChart(Quorva& q);
+
+}  // namespace quorva

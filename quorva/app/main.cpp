@@ -1,0 +1,117 @@
+// quorva: the chart program. Runs on the PC the platform makes of this
+// machine: in a window, a terminal, or headless with a key script.
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+#include "platform/frontends/program_host.h"
+#include "quorva/app/batch_csv.h"
+#include "quorva/app/batch_print.h"
+#include "quorva/app/batch_render.h"
+#include "quorva/app/example_charts.h"
+#include "quorva/app/main_loop.h"
+#include "quorva/app/quorva.h"
+
+namespace {
+
+constexpr char kDetails[] =
+    "Chart:\n"
+    "  name               a chart file to load at start; \".QVX\" is added unless the\n"
+    "                     name ends in it, and a directory part becomes the current\n"
+    "                     directory\n"
+    "\n"
+    "Batch commands (no user interface):\n"
+    "  --render=FILE.png name\n"
+    "                     draws the chart as Graph does and writes it to FILE.png\n"
+    "  --render=DIR/ name...\n"
+    "                     draws each chart into DIR/name.png, in one run\n"
+    "  --render=... --scale=N [--aspect]\n"
+    "                     the same with each pixel an N x N block (N 1 to 8); with\n"
+    "                     --aspect whole factors across and down, the larger N,\n"
+    "                     that give the screen's 4:3 shape (640x350 at 4: 3 x 4)\n"
+    "  --print=MODE --to=FILE name\n"
+    "                     draws the chart as Print does and writes the printer\n"
+    "                     stream of MODE to FILE: 1 Epson upright, 2 Epson sideways,\n"
+    "                     3 LaserJet portrait, 4 LaserJet landscape, 5 CalComp\n"
+    "                     portrait, 6 CalComp landscape (default margins)\n"
+    "  --import=FILE.csv [--by=rows] [--type=A..M] [--title=TEXT] name\n"
+    "                     reads a spreadsheet's CSV file into the chart's values,\n"
+    "                     value names and set labels (the chart's other settings\n"
+    "                     stay) and saves the chart: set labels in the first row\n"
+    "                     after one corner field, value names in the first column,\n"
+    "                     one set a column (--by=rows: a row); at most 6 sets of 60\n"
+    "                     values. --type and --title are for a chart that does not\n"
+    "                     exist yet\n"
+    "  --export=FILE.csv [--by=rows] name\n"
+    "                     writes the sets and values the chart shows as CSV\n"
+    "  FILE as -          standard input or output, for --import, --export,\n"
+    "                     --render and --print's --to\n"
+    "\n"
+    "Defaults of the devices: LPT1 /dev/usb/lp0 or /dev/lp0, LPT2 /dev/lp1,\n"
+    "COM1 /dev/ttyS0, COM2 /dev/ttyS1.\n";
+
+std::string ChartName(const pc::ProgramArgs& args) {
+  return args.positional.empty() ? std::string() : args.positional.front();
+}
+
+bool IsCsvCommand(const pc::ProgramArgs& args) {
+  for (const char* option : {"import", "export", "by", "type", "title"})
+    if (args.own.count(option) > 0) return true;
+  return false;
+}
+
+bool IsBatch(const pc::ProgramArgs& args) {
+  return args.own.count("render") > 0 || args.own.count("print") > 0 || args.own.count("to") > 0 ||
+         args.own.count("examples") > 0 || args.own.count("aspect") > 0 || IsCsvCommand(args);
+}
+
+int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
+  // Batch commands.
+  if (const auto examples = args.own.find("examples"); examples != args.own.end())
+    return quorva::CopyExamples(quorva::InstalledExamples(), examples->second, std::cout,
+                                std::cerr);
+  const bool aspect = args.own.count("aspect") > 0;
+  const auto render = args.own.find("render");
+  if (render == args.own.end() && (aspect || (args.pictureScale > 0 && IsBatch(args)))) {
+    std::cerr << "quorva: " << (aspect ? "--aspect" : "--scale=N") << " goes with --render\n";
+    return 2;
+  }
+  if (aspect && args.pictureScale == 0) {
+    std::cerr << "quorva: --aspect goes with --scale=N\n";
+    return 2;
+  }
+  if (IsCsvCommand(args)) return quorva::RunCsvCommand(machine, args);
+  if (render != args.own.end()) {
+    const quorva::PictureScale scale{std::max(args.pictureScale, 1), aspect};
+    if (quorva::IsRenderDirectory(render->second))
+      return quorva::RenderCharts(machine, args.positional, render->second, scale);
+    return quorva::RenderChart(machine, ChartName(args), render->second, scale);
+  }
+  if (args.own.count("print") > 0 || args.own.count("to") > 0) {
+    const auto print = args.own.find("print");
+    const auto to = args.own.find("to");
+    if (print == args.own.end()) {
+      std::cerr << "quorva: --to goes with --print=MODE\n";
+      return 1;
+    }
+    return quorva::PrintChart(machine, ChartName(args), print->second,
+                              to == args.own.end() ? std::string() : to->second);
+  }
+
+  quorva::Quorva q(machine);
+  quorva::RunMainLoop(q, ChartName(args));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const pc::ProgramInfo info{
+      "quorva",
+      QV_VERSION,
+      "[name]",
+      kDetails + ("\n" + quorva::ExamplesHelp(quorva::InstalledExamples())),
+      {"render", "print", "to", "examples", "import", "export", "by", "type", "title"},
+      {"aspect"}};
+  return pc::RunProgram(argc, argv, info, Run, IsBatch);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// One run of the chart program: every piece of its state, owned here. Each
+// layer below works on the parts it names (its context); the program object
+// hands out those views of itself.
+#include "platform/machine/machine.h"
+#include "quorva/document/chart_document.h"
+#include "quorva/files/file_context.h"
+#include "quorva/forms/form_context.h"
+#include "quorva/menus/menu_context.h"
+#include "quorva/print/print_context.h"
+#include "quorva/render/draw_context.h"
+#include "quorva/screen/console_utils.h"
+#include "quorva/screen/text_windows.h"
+#include "quorva/values/print_settings.h"
+#include "quorva/values/working_values.h"
+
+namespace quorva {
+
+struct Quorva {
+  explicit Quorva(pc::Machine& m);
+  Quorva(const Quorva&) = delete;
+  Quorva& operator=(const Quorva&) = delete;
+
+  pc::Machine& machine;
+  ConsoleUtils Screen;
+  TextWindows Windows;
+  ChartDocument Document;
+  SharedValues Shared;
+  pc::TextFile ChartFile{machine.dos};  // every chart is read and written through it
+  WorkingValues Working;
+  DrawingValues Drawing;
+  MenuTables Menus;
+  MenuEngine Engine;
+  HelpState Help;
+  FormMemory Forms;
+  PrintSettings Print;
+  CommandHandler Commands;  // the menus' commands go to DispatchCommand
+
+  operator ConsoleContext&() { return forms_; }
+  operator MenuContext&() { return forms_; }
+  operator FormContext&() { return forms_; }
+  operator const MenuContext&() const { return forms_; }
+  operator FileContext&() { return files_; }
+  operator DrawContext&() { return draw_; }
+  operator const DrawContext&() const { return draw_; }
+  operator PrintContext&() { return print_; }
+  operator const PrintContext&() const { return print_; }
+
+ private:
+  ConsoleContext console() { return {machine, Screen, Windows, Shared}; }
+  FormContext forms_{{console(), Document, Menus, Engine, Help, Commands}, Forms};
+  FileContext files_{console(), Document, ChartFile};
+  DrawContext draw_{console(), Document, Working, Drawing, Print};
+  PrintContext print_{{console(), Document, ChartFile}, Print, Working, Drawing, Engine};
+};
+
+// The document to its defaults, with everything that belongs to a document:
+// the shared values, the print settings (mode 1 on LPT1) and the input data
+// form's field.
+void ResetDocument(Quorva& q);
+
+}  // namespace quorva
