@@ -167,7 +167,7 @@ int ImportChart(pc::Machine& machine, const CsvImport& import) {
 int ExportChart(pc::Machine& machine, const std::string& chart, const std::string& file,
                 CsvLayout layout) {
   const std::string shown = BatchFileName(file, false);
-  if (!IsStandardStream(file) && BatchOutputPath(file).empty()) {
+  if (!NamesAnOutput(file)) {
     std::cerr << "quorva: cannot write " << shown << "\n";
     return 1;
   }

@@ -20,6 +20,10 @@ std::string BatchOutputPath(const std::string& file) {
   return ec || file.empty() ? std::string() : path.string();
 }
 
+bool NamesAnOutput(const std::string& file) {
+  return IsStandardStream(file) || !BatchOutputPath(file).empty();
+}
+
 bool WriteBatchOutput(pc::Dos& dos, const std::string& file, std::string_view bytes) {
   if (IsStandardStream(file))
     return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&

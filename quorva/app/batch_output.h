@@ -18,6 +18,9 @@ std::string BatchFileName(std::string_view file, bool input);
 // The absolute path of FILE; empty when FILE names nothing, as "-" does.
 std::string BatchOutputPath(const std::string& file);
 
+// True when FILE is somewhere to write: standard output or a path.
+bool NamesAnOutput(const std::string& file);
+
 // Writes the bytes to standard output, as it stands, for "-"; else in place
 // of FILE only when all of them were written (an old FILE stays as it was
 // otherwise).

@@ -60,7 +60,7 @@ int PrintChart(pc::Machine& machine, const std::string& name, const std::string&
     return 1;
   }
   const std::string out = BatchOutputPath(file);
-  if (out.empty() && !IsStandardStream(file)) {
+  if (!NamesAnOutput(file)) {
     std::cerr << "quorva: --print needs --to=FILE\n";
     return 1;
   }

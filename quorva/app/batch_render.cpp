@@ -58,7 +58,7 @@ void ScaleFactors(const PictureScale& scale, int width, int height, int& across,
 int RenderChart(pc::Machine& machine, const std::string& name, const std::string& png,
                 const PictureScale& scale) {
   const std::string shown = BatchFileName(png, false);
-  if (!IsStandardStream(png) && BatchOutputPath(png).empty()) {
+  if (!NamesAnOutput(png)) {
     std::cerr << "quorva: cannot write " << shown << "\n";
     return 1;
   }
