@@ -245,7 +245,7 @@ class PdfBuilder {
         content_ += "S\n";
         return i;
       }
-      case Shape::Kind::Glyph: {
+      case Shape::Kind::Glyphs: {
         if (s.glyph.bitmap) {
           SetFill(s.colour);
         } else {
@@ -255,7 +255,13 @@ class PdfBuilder {
         }
         content_ += "q ";
         Matrix(s.place);
-        content_ += "cm " + GlyphOf(s.glyph) + " Do Q\n";
+        content_ += "cm\n";
+        for (const vector::PlacedGlyph& g : vector::GlyphsOf(s)) {
+          content_ += "q ";
+          Matrix(g.place);
+          content_ += "cm " + GlyphOf(g.glyph) + " Do Q\n";
+        }
+        content_ += "Q\n";
         return i;
       }
       case Shape::Kind::Text: {
@@ -307,19 +313,17 @@ class PdfBuilder {
     // 1 catalog, 2 pages, 3 page, 4 contents, 5 font, 6 its map, then the
     // patterns, the glyphs and the information.
     const std::size_t firstPattern = 7, firstGlyph = firstPattern + patternBodies_.size();
+    const auto names = [](const char* prefix, std::size_t count, std::size_t first) {
+      std::string dict = "<<";
+      for (std::size_t k = 0; k < count; ++k)
+        dict += " /" + (prefix + std::to_string(k)) + " " + std::to_string(first + k) + " 0 R";
+      return dict + " >>";
+    };
     std::string resources = "/Font << /F1 5 0 R >>";
-    if (!patternBodies_.empty()) {
-      resources += " /Pattern <<";
-      for (std::size_t k = 0; k < patternBodies_.size(); ++k)
-        resources += " /P" + std::to_string(k) + " " + std::to_string(firstPattern + k) + " 0 R";
-      resources += " >>";
-    }
-    if (!glyphBodies_.empty()) {
-      resources += " /XObject <<";
-      for (std::size_t k = 0; k < glyphBodies_.size(); ++k)
-        resources += " /G" + std::to_string(k) + " " + std::to_string(firstGlyph + k) + " 0 R";
-      resources += " >>";
-    }
+    if (!patternBodies_.empty())
+      resources += " /Pattern " + names("P", patternBodies_.size(), firstPattern);
+    if (!glyphBodies_.empty())
+      resources += " /XObject " + names("G", glyphBodies_.size(), firstGlyph);
     Object("<< /Type /Catalog /Pages 2 0 R >>");
     Object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
     std::string media = "[0 0 ";
@@ -340,7 +344,8 @@ class PdfBuilder {
           &body);
     }
     for (const std::string& glyph : glyphBodies_) {
-      Object("<< /Type /XObject /Subtype /Form /BBox [-1000 -1000 1000 1000] >>", &glyph);
+      Object("<< /Type /XObject /Subtype /Form /BBox [-1000 -1000 1000 1000] >>", &glyph,
+             glyph.size() > 200);
     }
     std::string infoDict;
     if (!info.title.empty()) infoDict += " /Title " + PdfTextString(info.title);

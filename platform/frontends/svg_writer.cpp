@@ -40,10 +40,12 @@ class SvgBuilder {
     std::string head =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" "
-        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" width=\"" +
+        "version=\"1.1\" width=\"" +
         std::to_string(w) + "\" height=\"" + std::to_string(w * 3 / 4) + "\" viewBox=\"0 0 " +
         std::to_string(w) + " " + std::to_string(h) +
-        "\" preserveAspectRatio=\"none\" shape-rendering=\"crispEdges\">\n";
+        "\" preserveAspectRatio=\"none\" shape-rendering=\"crispEdges\" fill-rule=\"evenodd\" "
+        "xml:space=\"preserve\">\n"
+        "<style>text{font-family:monospace;fill-opacity:0}</style>\n";
     if (!info.title.empty()) head += "<title>" + XmlText(info.title) + "</title>\n";
     if (!info.description.empty()) head += "<desc>" + XmlText(info.description) + "</desc>\n";
     body_ = "<rect width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
@@ -68,33 +70,49 @@ class SvgBuilder {
   static void Number(std::string& out, double v) { AppendNumber(out, v); }
 
   void PathData(std::string& d, const vector::Path& path) {
+    double x = -1, y = -1;  // where the pen is
     for (const Segment& s : path) {
       switch (s.kind) {
         case Segment::Kind::Move:
         case Segment::Kind::Line:
-          d += s.kind == Segment::Kind::Move ? 'M' : 'L';
-          Number(d, s.x);
-          d += ' ';
-          Number(d, s.y);
+          if (s.kind == Segment::Kind::Line && s.y == y) {
+            d += 'H';
+            Number(d, s.x);
+          } else if (s.kind == Segment::Kind::Line && s.x == x) {
+            d += 'V';
+            Number(d, s.y);
+          } else {
+            d += s.kind == Segment::Kind::Move ? 'M' : 'L';
+            Number(d, s.x);
+            d += ' ';
+            Number(d, s.y);
+          }
+          x = s.x;
+          y = s.y;
           break;
         case Segment::Kind::Arc: {
           // In quarters: a whole ellipse is no one arc.
           const int pieces = std::max(1, static_cast<int>(std::ceil(s.sweep / 90 - 1e-9)));
           for (int k = 1; k <= pieces; ++k) {
-            double x = 0, y = 0;
-            vector::EllipsePoint(s.cx, s.cy, s.rx, s.ry, s.start + s.sweep * k / pieces, x, y);
+            double px = 0, py = 0;
+            vector::EllipsePoint(s.cx, s.cy, s.rx, s.ry, s.start + s.sweep * k / pieces, px, py);
             d += 'A';
             Number(d, s.rx);
             d += ' ';
             Number(d, s.ry);
             d += " 0 0 0 ";
-            Number(d, x);
+            Number(d, px);
             d += ' ';
-            Number(d, y);
+            Number(d, py);
           }
+          x = s.x;
+          y = s.y;
           break;
         }
-        case Segment::Kind::Close: d += 'Z'; break;
+        case Segment::Kind::Close:
+          d += 'Z';
+          x = y = -1;
+          break;
       }
     }
   }
@@ -125,11 +143,50 @@ class SvgBuilder {
     const std::string id = "g" + std::to_string(at->second);
     if (fresh) {
       defs_ += "<path id=\"" + id + "\" d=\"";
+      // (in the glyph's own frame)
       PathData(defs_, vector::GlyphPath(glyph));
       // A bitmap glyph fills its cells; a stroked one is its strokes.
       defs_ += glyph.bitmap ? "\"/>\n" : "\" fill=\"none\" stroke-linecap=\"round\"/>\n";
     }
     return id;
+  }
+
+  // A text's glyphs, defined once however often the text is drawn.
+  std::string TextId(const Shape& s) {
+    auto [at, fresh] = texts_.try_emplace(std::make_tuple(s.glyph, s.cell, s.text), texts_.size());
+    const std::string id = "t" + std::to_string(at->second);
+    if (fresh) {
+      std::string group = "<g id=\"" + id + "\">";
+      for (const vector::PlacedGlyph& g : vector::GlyphsOf(s)) {
+        group += "<use href=\"#" + GlyphId(g.glyph) + "\" ";
+        Place(group, g.place);
+        group += "/>";
+      }
+      defs_ += group + "</g>\n";
+    }
+    return id;
+  }
+
+  // x and y where the matrix only moves, else the transform.
+  static void Place(std::string& out, const vector::Matrix& m) {
+    if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
+      out += "x=\"";
+      Number(out, m.e);
+      out += '"';
+      if (m.f != 0) {
+        out += " y=\"";
+        Number(out, m.f);
+        out += '"';
+      }
+      return;
+    }
+    out += "transform=\"matrix(";
+    const double values[] = {m.a, m.b, m.c, m.d, m.e, m.f};
+    for (std::size_t k = 0; k < 6; ++k) {
+      if (k > 0) out += ' ';
+      Number(out, values[k]);
+    }
+    out += ")\"";
   }
 
   void Group(const raster::Rect& clip) {
@@ -172,15 +229,18 @@ class SvgBuilder {
     Group(s.clip);
     switch (s.kind) {
       case Shape::Kind::Fill: {
-        body_ += "<path fill-rule=\"evenodd\" fill=\"" + FillOf(s.fill) + "\" d=\"";
+        body_ += "<path fill=\"" + FillOf(s.fill) + "\" d=\"";
         PathData(body_, s.path);
         body_ += "\"/>\n";
         return i;
       }
       case Shape::Kind::Stroke: {
-        body_ += "<path fill=\"none\" stroke=\"" + Colour(s.colour) + "\" stroke-width=\"";
-        Number(body_, s.width);
-        body_ += '"';
+        body_ += "<path fill=\"none\" stroke=\"" + Colour(s.colour) + '"';
+        if (s.width != 1) {
+          body_ += " stroke-width=\"";
+          Number(body_, s.width);
+          body_ += '"';
+        }
         if (!s.dashes.empty()) {
           body_ += " stroke-dasharray=\"";
           for (std::size_t k = 0; k < s.dashes.size(); ++k) {
@@ -198,47 +258,29 @@ class SvgBuilder {
         body_ += "\"/>\n";
         return i;
       }
-      case Shape::Kind::Glyph: {
-        body_ += "<use xlink:href=\"#" + GlyphId(s.glyph) + "\" ";
-        const vector::Matrix& m = s.place;
-        if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
-          body_ += "x=\"";
-          Number(body_, m.e);
-          body_ += "\" y=\"";
-          Number(body_, m.f);
-        } else {
-          Transform(m);
-        }
-        body_ += (s.glyph.bitmap ? "\" fill=\"" : "\" stroke=\"") + Colour(s.colour) + "\"/>\n";
+      case Shape::Kind::Glyphs: {
+        body_ += "<use href=\"#" + TextId(s) + "\" ";
+        Place(body_, s.place);
+        // Bitmap glyphs fill their cells; stroked ones are their strokes.
+        body_ += (s.glyph.bitmap ? " fill=\"" : " stroke=\"") + Colour(s.colour) + "\"/>\n";
         return i;
       }
       case Shape::Kind::Text: {
         // Real text, where the drawn text is: found, selected and read
         // aloud, though never seen.
         body_ += "<text ";
-        Transform(s.place);
-        body_ += "\" y=\"";
+        Place(body_, s.place);
+        body_ += " dy=\"";
         Number(body_, s.textHeight * 0.8);
-        body_ += "\" font-family=\"monospace\" font-size=\"";
+        body_ += "\" font-size=\"";
         Number(body_, s.textHeight);
         body_ += "\" textLength=\"";
         Number(body_, s.textWidth);
-        body_ += "\" lengthAdjust=\"spacingAndGlyphs\" fill-opacity=\"0\" xml:space=\"preserve\">" +
-                 XmlText(s.text) + "</text>\n";
+        body_ += "\">" + XmlText(s.text) + "</text>\n";
         return i;
       }
     }
     return i;
-  }
-
-  void Transform(const vector::Matrix& m) {
-    body_ += "transform=\"matrix(";
-    const double values[] = {m.a, m.b, m.c, m.d, m.e, m.f};
-    for (std::size_t k = 0; k < 6; ++k) {
-      if (k > 0) body_ += ' ';
-      Number(body_, values[k]);
-    }
-    body_ += ')';
   }
 
   const Graphics& g_;
@@ -246,6 +288,7 @@ class SvgBuilder {
   std::map<std::tuple<raster::Pattern, uint8_t>, std::size_t> patterns_;
   std::map<std::tuple<int, int, int, int>, std::size_t> clips_;
   std::map<vector::GlyphKey, std::size_t> glyphs_;
+  std::map<std::tuple<vector::GlyphKey, double, std::string>, std::size_t> texts_;
   bool open_ = false, inGroup_ = false, openWhole_ = false;
   std::tuple<int, int, int, int> openClip_{};
 };

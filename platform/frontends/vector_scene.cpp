@@ -76,9 +76,12 @@ class SceneBuilder {
     const double step = std::hypot(ux, uy);  // the length of one pixel along the line
     Shape& s = Add(Shape::Kind::Stroke);
     s.colour = pen.colour;
-    s.width = (pen.thick ? 3.0 : 1.0) / step - 2 * inset_;
-    // Where every pixel touched is painted, a slanted line takes in a pixel
-    // more at each step: half as wide, it takes in about what the screen has.
+    // One width for lines at every angle, so that they can go in one path:
+    // a slanted line is then a little wider than the screen's, within its
+    // pixel. Where every pixel touched is painted, a slanted line takes in
+    // a pixel more at each step: half as wide, it takes in about what the
+    // screen has.
+    s.width = (pen.thick ? 3.0 : 1.0) - 2 * inset_;
     if (inset_ > 0 && ux != 0 && uy != 0) s.width /= 2;
     const double reach = 0.5 - inset_;  // beyond the centres of the end pixels
     s.path.push_back({Segment::Kind::Move, static_cast<double>(a.x) + 0.5 - ux * reach,
@@ -231,34 +234,22 @@ class SceneBuilder {
     // The box: u along the text, v across it; vertical text reads upwards.
     const Matrix box =
         t.vertical ? Matrix{0, -1, 1, 0, x0, y0 + t.width} : Matrix{1, 0, 0, 1, x0, y0};
-    GlyphKey key;
-    double cell = 1;
+    Shape& glyphs = Add(Shape::Kind::Glyphs);
+    glyphs.colour = colour;
     if (t.font <= 0) {
-      key.bitmap = t.font == 0                           ? &fonts::Cga8x8()
-                   : t.height == fonts::Vga8x16().height ? &fonts::Vga8x16()
-                                                         : &fonts::Ega8x14();
-      cell = t.cell;
+      glyphs.glyph.bitmap = t.font == 0                           ? &fonts::Cga8x8()
+                            : t.height == fonts::Vga8x16().height ? &fonts::Vga8x16()
+                                                                  : &fonts::Ega8x14();
+      glyphs.cell = t.cell;
     } else {
-      key.strokedFont = t.font;
-      key.scale = t.scale;
+      glyphs.glyph.strokedFont = t.font;
+      glyphs.glyph.scale = t.scale;
     }
-    int64_t pen = 0;  // along the text: bitmap cells, or font units
-    for (const char ch : t.text) {
-      key.code = static_cast<uint8_t>(ch);
-      const double u =
-          key.bitmap ? static_cast<double>(pen) * cell : static_cast<double>(pen) * key.scale;
-      pen += key.bitmap ? key.bitmap->width : fonts::StrokedFont(t.font).glyphs[key.code].width;
-      if (GlyphPath(key).empty()) continue;
-      Shape& g = Add(Shape::Kind::Glyph);
-      g.colour = colour;
-      g.glyph = key;
-      const double scale = key.bitmap ? cell : 1;
-      g.place = {box.a * scale, box.b * scale,     box.c * scale,
-                 box.d * scale, box.e + box.a * u, box.f + box.b * u};
-    }
+    glyphs.text = t.text;
+    glyphs.place = box;
+    if (GlyphsOf(glyphs).empty()) out_.pop_back();
     if (t.text.find_first_not_of(' ') == std::string::npos) return;
     Shape& text = Add(Shape::Kind::Text);
-    text.colour = colour;
     text.text = t.text;
     text.place = box;
     text.textWidth = t.width;
@@ -317,6 +308,22 @@ std::vector<std::array<int, 3>> BitRuns(const uint8_t* rows, int width, int heig
 
 void AddRuns(Path& path, const std::vector<std::array<int, 3>>& runs, double inset) {
   for (const auto& [x, y, n] : runs) AddRect(path, x, y, n, 1, inset);
+}
+
+std::vector<PlacedGlyph> GlyphsOf(const Shape& text) {
+  std::vector<PlacedGlyph> placed;
+  GlyphKey key = text.glyph;
+  const double scale = key.bitmap ? text.cell : 1;
+  int64_t pen = 0;  // along the text: bitmap cells, or font units
+  for (const char ch : text.text) {
+    key.code = static_cast<uint8_t>(ch);
+    const double u =
+        key.bitmap ? static_cast<double>(pen) * text.cell : static_cast<double>(pen) * key.scale;
+    pen +=
+        key.bitmap ? key.bitmap->width : fonts::StrokedFont(key.strokedFont).glyphs[key.code].width;
+    if (!GlyphPath(key).empty()) placed.push_back({key, {scale, 0, 0, scale, u, 0}});
+  }
+  return placed;
 }
 
 Path GlyphPath(const GlyphKey& glyph, double inset) {

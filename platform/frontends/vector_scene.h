@@ -40,17 +40,18 @@ struct GlyphKey {
 };
 
 struct Shape {
-  enum class Kind { Fill, Stroke, Glyph, Text } kind;
+  enum class Kind { Fill, Stroke, Glyphs, Text } kind;
   raster::Rect clip;
   Path path;                             // Fill (even-odd), Stroke
   raster::Fill fill{{}, 0};              // Fill
-  uint8_t colour = 0;                    // Stroke, Glyph
+  uint8_t colour = 0;                    // Stroke, Glyphs
   double width = 1;                      // Stroke
   std::vector<double> dashes;            // Stroke: on, off, ...; empty when solid
   double dashOffset = 0;                 // Stroke
-  GlyphKey glyph;                        // Glyph, at `place`
-  Matrix place;                          // Glyph; Text: its box, u along and v across
-  std::string text;                      // Text: code page 437
+  GlyphKey glyph;                        // Glyphs: the font (and scale) of `text`
+  double cell = 1;                       // Glyphs: a bitmap font's magnification
+  Matrix place;                          // Glyphs, Text: the box, u along and v across
+  std::string text;                      // Glyphs, Text: code page 437
   double textWidth = 0, textHeight = 0;  // Text: its box
 };
 
@@ -60,6 +61,13 @@ struct Shape {
 // paints every pixel a shape touches, where a unit square would otherwise
 // paint its neighbours too.
 std::vector<Shape> SceneOf(const DrawingRecord& record, double inset = 0);
+
+// The glyphs of a Glyphs shape in its box, each at its place there.
+struct PlacedGlyph {
+  GlyphKey glyph;
+  Matrix place;
+};
+std::vector<PlacedGlyph> GlyphsOf(const Shape& text);
 
 // A glyph's shape where its place puts it: the set cells of a bitmap glyph
 // as squares (to fill), the strokes of a stroked glyph as lines (to stroke
