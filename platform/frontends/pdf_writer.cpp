@@ -123,7 +123,13 @@ class PdfBuilder {
 
  private:
   std::string Rg(uint8_t colour, const char* op) const {
-    const Rgb c = vector::ColourOf(g_, colour);
+    Rgb c = vector::ColourOf(g_, colour);
+    if (page_.onPaper) {
+      const Rgb white{255, 255, 255};
+      const bool paper = colour == 0 || colour == (page_.background & 15);
+      const bool bright = c.r == 255 && c.g == 255 && c.b == 255;
+      c = paper ? white : bright ? Rgb{0, 0, 0} : c;
+    }
     std::string out;
     for (const uint8_t v : {c.r, c.g, c.b}) {
       Precise(out, v / 255.0);
@@ -416,8 +422,10 @@ PdfPage PicturePage(const Graphics& g) {
   return {w, w * 3 / 4, 0, 0, w, w * 3 / 4};
 }
 
-PdfPage PaperPage(const PaperSize& paper, bool sideways) {
+PdfPage PaperPage(const PaperSize& paper, bool sideways, int background) {
   PdfPage page;
+  page.onPaper = true;
+  page.background = background;
   page.width = sideways ? std::max(paper.width, paper.height) : std::min(paper.width, paper.height);
   page.height =
       sideways ? std::min(paper.width, paper.height) : std::max(paper.width, paper.height);

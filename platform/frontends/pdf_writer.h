@@ -29,14 +29,18 @@ PaperSize SystemPaper();
 struct PdfPage {
   double width = 640, height = 480;
   double x = 0, y = 0, w = 640, h = 480;
+  // On paper, as a printer prints the screen: colour 0 and the background
+  // colour are the paper, white is black ink, the other colours as shown.
+  bool onPaper = false;
+  int background = 0;
 };
 
 // A page of the picture alone, at its 4:3 shape.
 PdfPage PicturePage(const Graphics& g);
 // The paper upright or sideways, the picture as large as fits within the
 // margins at its 4:3 shape: upright at the top of the page, sideways in its
-// middle.
-PdfPage PaperPage(const PaperSize& paper, bool sideways);
+// middle; on paper, with that background colour.
+PdfPage PaperPage(const PaperSize& paper, bool sideways, int background);
 
 // The PDF; empty when the graphics keep no record.
 std::string PdfPicture(const Graphics& g, const PdfPage& page,

@@ -149,10 +149,12 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
       return 1;
     }
     return quorva::PrintChart(machine, ChartName(args), print->second,
-                              to == args.own.end() ? std::string() : to->second);
+                              to == args.own.end() ? std::string() : to->second, *paper);
   }
 
   quorva::Quorva q(machine);
+  q.Print.PaperWidth = paper->width;
+  q.Print.PaperHeight = paper->height;
   quorva::RunMainLoop(q, ChartName(args));
   return 0;
 }

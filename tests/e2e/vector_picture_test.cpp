@@ -9,10 +9,12 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/frontends/cp437.h"
 #include "platform/frontends/headless_frontend.h"
 #include "quorva/app/quorva.h"
 #include "quorva/document/chart_cells.h"
@@ -129,10 +131,6 @@ void ExpectFaithful(const Fidelity& f, const std::string& what) {
   std::printf(
       "fidelity %-12s png->raster %.4f (least colour %.4f)  raster->png %.4f (least %.4f)\n",
       what.c_str(), f.toRaster.all, f.toRaster.Least(), f.fromRaster.all, f.fromRaster.Least());
-  for (const auto& [c, share] : f.fromRaster.byColour)
-    if (share < 0.95) std::printf("  from raster %06x %.3f\n", c, share);
-  for (const auto& [c, share] : f.toRaster.byColour)
-    if (share < 0.95) std::printf("  to raster %06x %.3f\n", c, share);
 }
 
 TEST(VectorPicture, EveryFullChartAndExampleLooksLikeItsPng) {
@@ -148,6 +146,164 @@ TEST(VectorPicture, EveryFullChartAndExampleLooksLikeItsPng) {
       ExpectFaithful(Compare(s, name, format), std::string(format) + " " + name);
     }
   }
+}
+
+// The texts a chart run drew, from its trace, as UTF-8.
+std::vector<std::string> DrawnTexts(const e2e::Session& s, const std::string& chart) {
+  const std::string trace = s.Path(chart + ".trace");
+  EXPECT_EQ(
+      s.RunProgram(e2e::QuorvaExe(), {"--trace=" + trace, "--render=" + s.Path("t.png"), chart})
+          .status,
+      0);
+  std::vector<std::string> texts;
+  const std::string lines = e2e::TraceTexts(s.ReadFile(chart + ".trace"));
+  for (std::size_t at = 0; at < lines.size();) {
+    const std::size_t end = lines.find('\n', at);
+    const std::string line = lines.substr(at, end - at);
+    const std::size_t open = line.find('"'), close = line.rfind('"');
+    const std::string quoted = line.substr(open + 1, close - open - 1);
+    std::string text;  // code page 437, as drawn
+    for (std::size_t k = 0; k < quoted.size(); ++k) {
+      if (quoted[k] != '\\') {
+        text += quoted[k];
+      } else if (quoted[k + 1] == 'x') {
+        text += static_cast<char>(std::stoi(quoted.substr(k + 2, 2), nullptr, 16));
+        k += 3;
+      } else {
+        text += quoted[++k];
+      }
+    }
+    if (text.find_first_not_of(' ') != std::string::npos) texts.push_back(pc::Cp437ToUtf8(text));
+    at = end + 1;
+  }
+  return texts;
+}
+
+// The text without blanks and line ends: pdftotext breaks lines and words
+// of its own, in rotated text between letters and figures too.
+std::string Unspaced(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c != ' ' && c != '\n' && c != '\f' && c != '\r') out += c;
+  }
+  return out;
+}
+
+std::string XmlEscaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// A chart whose every text is at its longest and full of what SVG and PDF
+// must escape: markup, quotes, the end of a CDATA section, parentheses,
+// backslashes and the graphics of code page 437.
+void WriteHostileChart(const e2e::Session& s, const std::string& name) {
+  pc::HeadlessFrontend frontend(pc::HeadlessFrontend::KeyWaits::AnswerEsc);
+  pc::Machine machine(frontend);
+  ASSERT_EQ(machine.dos.ChangeDirectory(s.Dir()), pc::io::kOk);
+  quorva::Quorva q(machine);
+  quorva::ResetDocument(q);
+  quorva::render_test::FillFullDocument(q.Document);
+  const std::string hostile = "<a&b>\"]]>(x)\\ \xB3\xDB\x01\xC9\xCD\xBB";
+  for (int t = 1; t <= 14; ++t)
+    q.Document.Cell40[t] = (hostile + std::to_string(t) + std::string(40, 'W')).substr(0, 40);
+  // Every note whole on the screen (a text cut by its edge is partly not shown).
+  for (int n = 1; n <= 9; ++n) quorva::NoteX(q.Document, n) = "10";
+  for (int i = 1; i <= 60; ++i)
+    quorva::ValueName(q.Document, i) = "<&>()\\\xB3" + std::to_string(i % 10);
+  for (int set = 1; set <= 6; ++set)
+    quorva::SetLabel(q.Document, set) = "]]>\"(\\)\xDB" + std::to_string(set);
+  ASSERT_EQ(quorva::SaveChartFile(q.Document, q.ChartFile, name + ".QVX"), pc::io::kOk);
+}
+
+TEST(VectorPicture, FilesAreValidAndHoldEveryTextTheChartShows) {
+  e2e::Session s;
+  s.CopyExample("SALES.QVX");
+  s.CopyExample("SHARE.QVX");
+  WriteHostileChart(s, "HOSTILE");
+  for (const char* chart : {"SALES", "SHARE", "HOSTILE"}) {
+    const std::string svg = s.Path(std::string(chart) + ".svg");
+    const std::string pdf = s.Path(std::string(chart) + ".pdf");
+    ASSERT_EQ(s.RunProgram(e2e::QuorvaExe(), {"--render=" + svg, chart}).status, 0) << chart;
+    ASSERT_EQ(s.RunProgram(e2e::QuorvaExe(), {"--render=" + pdf, chart}).status, 0) << chart;
+    std::string said;
+    EXPECT_EQ(Shell("xmllint --noout " + Quoted(svg), &said), 0) << chart << ": " << said;
+    EXPECT_EQ(Shell("qpdf --check " + Quoted(pdf), &said), 0) << chart << ": " << said;
+    std::string text;
+    ASSERT_EQ(Shell("pdftotext -raw " + Quoted(pdf) + " -", &text), 0) << text;
+    const std::string found = Unspaced(text);
+    const std::string svgText = s.ReadFile(std::string(chart) + ".svg");
+    for (const std::string& drawn : DrawnTexts(s, chart)) {
+      EXPECT_NE(found.find(Unspaced(drawn)), std::string::npos) << chart << " PDF lacks " << drawn;
+      EXPECT_NE(svgText.find(">" + XmlEscaped(drawn) + "</text>"), std::string::npos)
+          << chart << " SVG lacks " << drawn;
+    }
+  }
+}
+
+TEST(VectorPicture, FormatsFromTheExtensionOrAsked) {
+  e2e::Session s;
+  s.CopyExample("SALES.QVX");
+  s.CopyExample("TREND.QVX");
+  const auto run = [&](const std::vector<std::string>& args) {
+    return s.RunProgram(e2e::QuorvaExe(), args);
+  };
+  EXPECT_EQ(run({"--render=a.SVG", "SALES"}).status, 0);
+  EXPECT_TRUE(s.ReadFile("a.SVG").starts_with("<?xml"));
+  EXPECT_EQ(run({"--render=a.Pdf", "SALES"}).status, 0);
+  EXPECT_TRUE(s.ReadFile("a.Pdf").starts_with("%PDF-"));
+  EXPECT_EQ(run({"--render=a.txt", "SALES"}).status, 0);
+  EXPECT_TRUE(s.ReadFile("a.txt").starts_with("\x89PNG"));
+  EXPECT_EQ(run({"--render=b.png", "--format=svg", "SALES"}).status, 0);
+  EXPECT_TRUE(s.ReadFile("b.png").starts_with("<?xml"));
+  const e2e::RunResult out = run({"--render=-", "--format=svg", "SALES"});
+  EXPECT_EQ(out.status, 0);
+  EXPECT_TRUE(out.out.starts_with("<?xml")) << out.out.substr(0, 40);
+  EXPECT_TRUE(out.out.ends_with("</svg>\n"));
+  std::filesystem::create_directory(s.Path("pics"));
+  EXPECT_EQ(run({"--render=pics/", "--format=pdf", "SALES", "TREND"}).status, 0);
+  EXPECT_TRUE(s.ReadFile("pics/SALES.pdf").starts_with("%PDF-"));
+  EXPECT_TRUE(s.ReadFile("pics/TREND.pdf").starts_with("%PDF-"));
+}
+
+TEST(VectorPicture, UsageErrorsSayWhy) {
+  e2e::Session s;
+  s.CopyExample("SALES.QVX");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--render=a.png", "--format=gif", "SALES"},
+       "quorva: --format=gif: the formats are png, svg and pdf\n"},
+      {{"--render=a.svg", "--scale=2", "SALES"},
+       "quorva: --scale=N goes with PNG pictures: an SVG or PDF picture has no pixels to "
+       "enlarge\n"},
+      {{"--render=a.pdf", "--scale=3", "--aspect", "SALES"},
+       "quorva: --aspect goes with PNG pictures: an SVG or PDF picture has no pixels to "
+       "enlarge\n"},
+      {{"--render=-", "--format=pdf", "--scale=2", "SALES"},
+       "quorva: --scale=N goes with PNG pictures: an SVG or PDF picture has no pixels to "
+       "enlarge\n"},
+      {{"--format=svg", "SALES"}, "quorva: --format goes with --render\n"},
+      {{"--render=a.pdf", "--paper=a5", "SALES"},
+       "quorva: --paper=a5: the papers are a4 and letter\n"},
+  };
+  for (const Case& c : cases) {
+    const e2e::RunResult r = s.RunProgram(e2e::QuorvaExe(), c.args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.err, c.message);
+  }
+  for (const char* file : {"a.png", "a.svg", "a.pdf"}) EXPECT_FALSE(s.Exists(file)) << file;
 }
 
 }  // namespace
