@@ -97,6 +97,9 @@ TEST_F(Completion, OptionsAndTheirValues) {
       {"quorva --by=r\t", "quorva --by=rows "},
       {"quorva --asp\t", "quorva --aspect "},
       {"quorva --scale=sh\t", "quorva --scale=sharp "},
+      {"quorva --form\t", "quorva --format="},
+      {"quorva --format=s\t", "quorva --format=svg "},
+      {"quorva --paper=l\t", "quorva --paper=letter "},
   });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/frontends/pdf_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -122,7 +123,10 @@ class PdfBuilder {
   }
 
  private:
-  std::string Rg(uint8_t colour, const char* op) const {
+  // The colour's operands, worked out once for each colour number.
+  const std::string& Rg(uint8_t colour, bool stroke) {
+    std::string& known = colours_[stroke][colour & 15];
+    if (!known.empty()) return known;
     Rgb c = vector::ColourOf(g_, colour);
     if (page_.onPaper) {
       const Rgb white{255, 255, 255};
@@ -130,14 +134,14 @@ class PdfBuilder {
       const bool bright = c.r == 255 && c.g == 255 && c.b == 255;
       c = paper ? white : bright ? Rgb{0, 0, 0} : c;
     }
-    std::string out;
     for (const uint8_t v : {c.r, c.g, c.b}) {
-      Precise(out, v / 255.0);
-      out += ' ';
+      Precise(known, v / 255.0);
+      known += ' ';
     }
-    return out + op + "\n";
+    known += stroke ? "RG\n" : "rg\n";
+    return known;
   }
-  void SetFill(uint8_t colour) { content_ += Rg(colour, "rg"); }
+  void SetFill(uint8_t colour) { content_ += Rg(colour, false); }
 
   void PathData(const vector::Path& path) {
     for (const Segment& s : path) {
@@ -173,7 +177,7 @@ class PdfBuilder {
     const auto key = std::make_tuple(fill.pattern, fill.colour);
     auto [at, fresh] = patterns_.try_emplace(key, patterns_.size());
     if (fresh) {
-      std::string body = Rg(0, "rg") + "0 0 8 8 re f\n" + Rg(fill.colour, "rg");
+      std::string body = Rg(0, false) + "0 0 8 8 re f\n" + Rg(fill.colour, false);
       std::swap(content_, body);
       vector::Path runs;
       vector::AddRuns(runs, vector::BitRuns(fill.pattern.data(), 8, 8), kInset);
@@ -239,7 +243,7 @@ class PdfBuilder {
         return i;
       }
       case Shape::Kind::Stroke: {
-        content_ += Rg(s.colour, "RG");
+        content_ += Rg(s.colour, true);
         Number(content_, s.width);
         content_ += " w [";
         for (const double d : s.dashes) Numbers(content_, {d});
@@ -255,7 +259,7 @@ class PdfBuilder {
         if (s.glyph.bitmap) {
           SetFill(s.colour);
         } else {
-          content_ += Rg(s.colour, "RG");
+          content_ += Rg(s.colour, true);
           Number(content_, kStrokedTextWidth);
           content_ += " w [] 0 d\n";
         }
@@ -381,6 +385,7 @@ class PdfBuilder {
   std::vector<std::size_t> offsets_;
   std::tuple<int, int, int, int> clip_{};
   bool clipOpen_ = false;
+  std::array<std::array<std::string, 16>, 2> colours_;  // fill, stroke
 };
 
 std::string Lower(std::string_view text) {

@@ -247,7 +247,12 @@ class SceneBuilder {
     }
     glyphs.text = t.text;
     glyphs.place = box;
-    if (GlyphsOf(glyphs).empty()) out_.pop_back();
+    const bool shows = std::any_of(t.text.begin(), t.text.end(), [&glyphs](char ch) {
+      GlyphKey key = glyphs.glyph;
+      key.code = static_cast<uint8_t>(ch);
+      return GlyphShows(key);
+    });
+    if (!shows) out_.pop_back();
     if (t.text.find_first_not_of(' ') == std::string::npos) return;
     Shape& text = Add(Shape::Kind::Text);
     text.text = t.text;
@@ -321,9 +326,22 @@ std::vector<PlacedGlyph> GlyphsOf(const Shape& text) {
         key.bitmap ? static_cast<double>(pen) * text.cell : static_cast<double>(pen) * key.scale;
     pen +=
         key.bitmap ? key.bitmap->width : fonts::StrokedFont(key.strokedFont).glyphs[key.code].width;
-    if (!GlyphPath(key).empty()) placed.push_back({key, {scale, 0, 0, scale, u, 0}});
+    if (GlyphShows(key)) placed.push_back({key, {scale, 0, 0, scale, u, 0}});
   }
   return placed;
+}
+
+bool GlyphShows(const GlyphKey& glyph) {
+  if (glyph.bitmap != nullptr) {
+    const uint8_t* rows =
+        glyph.bitmap->glyphs + static_cast<std::size_t>(glyph.code) * glyph.bitmap->height;
+    return std::any_of(rows, rows + glyph.bitmap->height, [](uint8_t row) { return row != 0; });
+  }
+  const fonts::StrokeFont& f = fonts::StrokedFont(glyph.strokedFont);
+  const fonts::StrokeGlyph& g = f.glyphs[glyph.code];
+  for (int m = 1; m < g.count; ++m)
+    if (f.moves[g.first + m].draw) return true;
+  return false;
 }
 
 Path GlyphPath(const GlyphKey& glyph, double inset) {
@@ -371,15 +389,20 @@ void EllipsePoint(double cx, double cy, double rx, double ry, double degrees, do
 }
 
 void AppendNumber(std::string& out, double value) {
-  const double rounded = std::round(value * 100) / 100;
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded,
-                                 std::chars_format::fixed, 2);
-  if (ec != std::errc()) return;
-  char* last = end;
-  while (last > buffer && last[-1] == '0') --last;
-  if (last > buffer && last[-1] == '.') --last;
-  out.append(buffer, last);
+  // In hundredths, as whole numbers: far quicker than the general forms.
+  int64_t hundredths = std::llround(value * 100);
+  if (hundredths < 0) {
+    out += '-';
+    hundredths = -hundredths;
+  }
+  char buffer[24];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, hundredths / 100);
+  out.append(buffer, end);
+  const int cents = static_cast<int>(hundredths % 100);
+  if (cents == 0) return;
+  out += '.';
+  out += static_cast<char>('0' + cents / 10);
+  if (cents % 10 != 0) out += static_cast<char>('0' + cents % 10);
 }
 
 }  // namespace pc::vector

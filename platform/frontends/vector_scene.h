@@ -69,6 +69,9 @@ struct PlacedGlyph {
 };
 std::vector<PlacedGlyph> GlyphsOf(const Shape& text);
 
+// Whether a glyph draws anything (a blank draws nothing).
+bool GlyphShows(const GlyphKey& glyph);
+
 // A glyph's shape where its place puts it: the set cells of a bitmap glyph
 // as squares (to fill), the strokes of a stroked glyph as lines (to stroke
 // thin, with round ends).
