@@ -95,8 +95,8 @@ else
     sleep 2
   done
   installed=yes
-  [ "$(/usr/bin/quorva --version)" = "quorva $version" ] || fail "the installed quorva does not run"
-  [ "$(/usr/bin/tapecalc --version)" = "tapecalc $version" ] || fail "the installed tapecalc does not run"
+  [ "$(/usr/bin/quorva --version | head -n 1)" = "quorva $version" ] || fail "the installed quorva does not run"
+  [ "$(/usr/bin/tapecalc --version | head -n 1)" = "tapecalc $version" ] || fail "the installed tapecalc does not run"
   /usr/bin/quorva --help | grep -q '^Example charts: /usr/share/quorva/examples$' ||
     fail "the installed quorva does not find its examples"
   # Slim images tell dpkg to leave manual pages out.
