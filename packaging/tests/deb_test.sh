@@ -71,6 +71,20 @@ else
   fail "lintian reports errors"
 fi
 
+# Hardened and stripped as Debian's own binaries: bound at start-up,
+# fortified calls, stack guards, no compiler notes.
+for program in quorva tapecalc; do
+  binary=$tmp/root/usr/bin/$program
+  readelf -d "$binary" | grep -q 'FLAGS.*BIND_NOW' || fail "$program is not bound at start-up"
+  readelf -W --dyn-syms "$binary" | grep -q ' __[a-z]*_chk@' || fail "$program calls no fortified function"
+  readelf -W --dyn-syms "$binary" | grep -q ' __stack_chk_fail@' || fail "$program has no stack guard"
+  if readelf -S "$binary" | grep -q '\.comment'; then fail "$program keeps a .comment section"; fi
+done
+lintian -I --pedantic "$deb" >"$tmp/lintian-all" 2>&1 || true
+if grep -E 'hardening-|binary-has-unneeded-section|unstripped-binary' "$tmp/lintian-all" >"$tmp/hardening"; then
+  fail "lintian: $(cat "$tmp/hardening")"
+fi
+
 # Installing and removing it, where that may be done; one test run at a
 # time on this machine, since each looks at what the others install.
 if [ "$(id -u)" -eq 0 ]; then
