@@ -1,10 +1,10 @@
 #!/bin/sh
 # Configures and builds fresh folders the way most people type it, with no
-# preset: with CMake's default generator (Unix Makefiles) and with Ninja,
-# each in parallel, so that no build step leans on a folder or an order
-# that only one generator gives. To keep it short on CI, only the programs
-# and the files made from them (icons, manual pages) are built; the second
-# build takes its objects from ccache.
+# preset and no build type: with CMake's default generator (Unix Makefiles)
+# and with Ninja, each in parallel, so that no build step leans on a folder
+# or an order that only one generator gives. To keep it short on CI, only
+# the programs and the files made from them (icons, manual pages) are
+# built, unoptimised; the second build takes its objects from ccache.
 #   scripts/build-fresh.sh [JOBS]
 set -eu
 cd "$(dirname "$0")/.."
@@ -14,8 +14,7 @@ trap 'rm -rf "$work"' EXIT
 for generator in "Unix Makefiles" Ninja; do
   dir="$work/$(echo "$generator" | tr -d ' ')"
   echo "build-fresh: $generator, -j$jobs, in a fresh folder"
-  cmake -S . -B "$dir" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$work/configure.log" 2>&1 || {
+  cmake -S . -B "$dir" -G "$generator" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$work/configure.log" 2>&1 || {
     cat "$work/configure.log" >&2
     exit 1
   }
