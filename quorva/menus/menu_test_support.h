@@ -60,7 +60,7 @@ class ShotFrontend : public pc::Frontend {
   // Run right after the snapshot of the same name: lets a test change the
   // program's state at that point of the run.
   std::map<std::string, std::function<void()>> actions;
-  std::vector<int> tones;  // each tone started, in Hz (0 is silence)
+  std::vector<int> tones;                // each tone started, in Hz (0 is silence)
   const TextWindows* windows = nullptr;  // whose open windows a shot counts
 
   pc::Key WaitKey(pc::Machine& machine) override {
