@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <span>
 
 #include "platform/graphics/zlib_stream.h"
@@ -183,8 +184,8 @@ class BitSink {
 };
 
 // A piece of the stream: a literal byte (below 256), or a match of
-// kMatch | length << 2 | which of the distances it copies from.
-constexpr uint32_t kMatch = 1u << 16;
+// kMatch | (length - 3) << 2 | which of the distances it copies from.
+constexpr uint16_t kMatch = 1u << 15;
 
 // The distances matches copy from, cheapest first: the byte before (runs),
 // the row above and the one above that (patterns of two rows). Measured on
@@ -207,7 +208,7 @@ Distances DistancesOf(std::size_t rowBytes) {
 class Encoder {
  public:
   Encoder(std::vector<uint8_t>& out, const Distances& distances)
-      : sink_(out), tokens_(kBlockTokens + 8) {
+      : sink_(out), tokens_(new uint16_t[kBlockTokens + 8]) {
     for (int k = 0; k < distances.count; ++k)
       distance_[static_cast<std::size_t>(k)] =
           DistanceSymbol(distances.at[static_cast<std::size_t>(k)]);
@@ -217,7 +218,8 @@ class Encoder {
     ++litLen_[byte];
   }
   void Match(std::size_t length, int which) {
-    tokens_[count_++] = kMatch | static_cast<uint32_t>(length) << 2 | static_cast<uint32_t>(which);
+    tokens_[count_++] =
+        static_cast<uint16_t>(kMatch | (length - kMinMatch) << 2 | static_cast<std::size_t>(which));
     ++litLen_[static_cast<std::size_t>(kLengthSymbols[length].symbol)];
     ++distances_[static_cast<std::size_t>(distance_[static_cast<std::size_t>(which)].symbol)];
   }
@@ -229,7 +231,7 @@ class Encoder {
  private:
   BitSink sink_;
   std::array<LengthSymbol, kDistances> distance_{};
-  std::vector<uint32_t> tokens_;  // the first count_ of them
+  std::unique_ptr<uint16_t[]> tokens_;  // the first count_ of them
   std::size_t count_ = 0;
   std::array<uint32_t, kLitLenSymbols> litLen_{};
   std::array<uint32_t, kDistanceSymbols> distances_{};
@@ -299,12 +301,12 @@ void Encoder::Block(bool last) {
     distanceCode[k] = {c.bits | s.extra << c.count, c.count + s.extraBits};
   }
   for (std::size_t k = 0; k < count_; ++k) {
-    const uint32_t t = tokens_[k];
+    const uint16_t t = tokens_[k];
     if (t < kMatch) {
       sink_.Put(litLenCodes[t]);
       continue;
     }
-    sink_.Put(lengthCode[(t >> 2) & 0x1FF]);
+    sink_.Put(lengthCode[((t >> 2) & 0xFF) + kMinMatch]);
     sink_.Put(distanceCode[t & 3]);
   }
   sink_.Put(litLenCodes[kEndOfBlock]);

@@ -60,10 +60,24 @@ std::vector<uint8_t> PngFile(uint32_t width, uint32_t height, const std::vector<
   return out;
 }
 
-// Two colour numbers a byte, the first in the high half: eight pixels at a
-// time as one little-endian word, so that there is no branch per pixel.
+// Two colour numbers a byte, the first in the high half: sixteen pixels at
+// a time as eight lanes of two, then eight at a time as one little-endian
+// word, so that there is no branch per pixel.
 void PackRow(const uint8_t* src, int width, uint8_t* dst) {
+  using Pairs = uint16_t __attribute__((vector_size(16)));
+  using Packed = uint8_t __attribute__((vector_size(8)));
   int x = 0;
+  for (; x + 16 <= width; x += 16, src += 16, dst += 8) {
+    Pairs pairs;
+    std::memcpy(&pairs, src, sizeof pairs);
+    if constexpr (std::endian::native == std::endian::little) {
+      pairs = (pairs & 0x0F) << 4 | (pairs >> 8 & 0x0F);
+    } else {
+      pairs = (pairs >> 8 & 0x0F) << 4 | (pairs & 0x0F);
+    }
+    const Packed packed = __builtin_convertvector(pairs, Packed);
+    std::memcpy(dst, &packed, sizeof packed);
+  }
   for (; x + 8 <= width; x += 8, src += 8, dst += 4) {
     uint64_t word;
     std::memcpy(&word, src, sizeof word);
