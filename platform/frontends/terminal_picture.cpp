@@ -15,27 +15,6 @@ namespace {
 
 using Histogram = std::array<int, 16>;
 
-// The text colour nearest to each palette entry's EGA colour.
-std::array<uint8_t, 16> NearestTextColours(const std::array<uint8_t, 16>& palette) {
-  std::array<uint8_t, 16> nearest{};
-  for (int entry = 0; entry < 16; ++entry) {
-    const Rgb want = EgaRgb(palette[entry]);
-    int best = 0;
-    int bestDistance = 1 << 30;
-    for (int c = 0; c < 16; ++c) {
-      const Rgb& have = TextColours()[c];
-      const int dr = want.r - have.r, dg = want.g - have.g, db = want.b - have.b;
-      const int distance = dr * dr + dg * dg + db * db;
-      if (distance < bestDistance) {
-        bestDistance = distance;
-        best = c;
-      }
-    }
-    nearest[entry] = static_cast<uint8_t>(best);
-  }
-  return nearest;
-}
-
 // The pixels of part `i` of `parts` along a side of `size` pixels: at
 // least one, within the side.
 void Span(int i, int parts, int size, int& from, int& to) {
@@ -158,6 +137,26 @@ void OverlayTexts(const Graphics& graphics, const HalfCells& cells,
 }
 
 }  // namespace
+
+std::array<uint8_t, 16> NearestTextColours(const std::array<uint8_t, 16>& palette) {
+  std::array<uint8_t, 16> nearest{};
+  for (int entry = 0; entry < 16; ++entry) {
+    const Rgb want = EgaRgb(palette[entry]);
+    int best = 0;
+    int bestDistance = 1 << 30;
+    for (int c = 0; c < 16; ++c) {
+      const Rgb& have = TextColours()[c];
+      const int dr = want.r - have.r, dg = want.g - have.g, db = want.b - have.b;
+      const int distance = dr * dr + dg * dg + db * db;
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = c;
+      }
+    }
+    nearest[entry] = static_cast<uint8_t>(best);
+  }
+  return nearest;
+}
 
 TermFrame HalfBlockFrame(const Graphics& graphics, int cols, int rows) {
   TermFrame frame(std::max(cols, 0), std::max(rows, 0));
