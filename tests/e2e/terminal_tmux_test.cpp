@@ -3,6 +3,7 @@
 // there are half blocks, and the texts the programs draw must read as
 // text in the pane. Skipped where tmux is not installed.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -286,5 +287,132 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ChartInTmux,
                            return std::to_string(info.param.first) + "x" +
                                   std::to_string(info.param.second);
                          });
+
+}  // namespace
+
+namespace {
+
+// quorva in the most common terminal size: the 25-row screen through a
+// 24-row view that gives up the frame's lower edge and keeps what is worked
+// on.
+class QuorvaAt80x24 : public InTmux {};
+
+TEST_F(QuorvaAt80x24, TheScreensShowWhatIsWorkedOn) {
+  Start(e2e::QuorvaExe(), {"SALES"}, 80, 24);
+  std::string pane = AwaitPane({"ChartType", "F1-help", "Current File: SALES.QVX"});
+  EXPECT_NE(pane.find("F1-help"), std::string::npos) << pane;
+  EXPECT_EQ(pane.find("needs 80"), std::string::npos) << pane;
+  EXPECT_EQ(pane.find("Quorva Charting Program"), std::string::npos) << "the edge gives way";
+
+  // The chart type menu down to its lowest item.
+  Type("/c");
+  ASSERT_NE(AwaitPane({"A. Vertical Bar"}).find("A. Vertical Bar"), std::string::npos) << Pane();
+  // The hilite bar shows on the lowest item: its row takes other colours.
+  const auto itemRow = [&] {
+    for (const std::string& line : Lines(Tmux("capture-pane -e -p -t run")))
+      if (line.find(". Stacked 3D Line") != std::string::npos) return line;
+    return std::string();
+  };
+  const std::string unlit = itemRow();
+  ASSERT_FALSE(unlit.empty());
+  for (int i = 0; i < 12; ++i) Keys("Down");
+  std::string lit = unlit;
+  for (auto until = Clock::now() + kScreenLimit; lit == unlit && Clock::now() < until;) {
+    std::this_thread::sleep_for(kPollStep);
+    lit = itemRow();
+  }
+  EXPECT_NE(lit, unlit) << Pane();
+  Keys("Escape");
+  Type("/");
+  Keys("Escape");
+
+  // The input data form, its field moved down to screen row 15.
+  const auto deadline = Clock::now() + kScreenLimit;
+  while (Pane().find("Vertical Stacked Bar") != std::string::npos && Clock::now() < deadline)
+    std::this_thread::sleep_for(kPollStep);
+  Keys("F3");
+  ASSERT_NE(AwaitPane({"INPUT DATA MODE"}).find("INPUT DATA MODE"), std::string::npos) << Pane();
+  for (int i = 0; i < 9; ++i) Keys("Down");
+  std::string cursor;
+  for (auto until = Clock::now() + kScreenLimit; Clock::now() < until;) {
+    cursor = Tmux("display-message -p -t run '#{cursor_y} #{cursor_flag}'");
+    if (cursor == "14 1\n") break;
+    std::this_thread::sleep_for(kPollStep);
+  }
+  EXPECT_EQ(cursor, "14 1\n") << "the cursor on the form's row 15\n" << Pane();
+}
+
+TEST_F(QuorvaAt80x24, TheDirectoryBrowser) {
+  Start(e2e::QuorvaExe(), {"SALES"}, 80, 24);
+  AwaitPane({"ChartType"});
+  Type("/FD");
+  const std::string pane = AwaitPane({"DIRECTORY", "SALES   .QVX"});
+  EXPECT_NE(pane.find("SALES   .QVX"), std::string::npos) << pane;
+  EXPECT_NE(pane.find("ESC -return"), std::string::npos) << pane;
+}
+
+TEST_F(QuorvaAt80x24, BelowItTheNoticeSaysWhatIsNeededAndHowToQuit) {
+  StartInShell(e2e::QuorvaExe(), {"SALES"}, 79, 24);
+  const std::string pane = AwaitPane({"needs 80 x 24", "Ctrl+C"});
+  EXPECT_NE(pane.find("Ctrl+C to quit"), std::string::npos) << pane;
+  Type("q");  // ignored: nothing is typed unseen
+  Keys("C-c");
+  EXPECT_NE(AwaitPane({"EXIT:130"}).find("EXIT:130"), std::string::npos) << Pane();
+}
+
+// Whatever way a program ends, the pane is as it was: its title, its
+// options, the main screen and a cursor.
+struct Ending {
+  const char* program;
+  const char* how;  // "quit", "term" or "ctrl-c"
+  const char* status;
+};
+
+class LeavesThePaneAsItWas : public InTmux, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(LeavesThePaneAsItWas, AfterTheProgramEnds) {
+  const Ending& e = GetParam();
+  const bool calc = std::string(e.program) == "tapecalc";
+  StartInShell(calc ? TAPECALC_EXE : e2e::QuorvaExe(),
+               calc ? std::vector<std::string>{} : std::vector<std::string>{"SALES"}, 80, 24);
+  AwaitPane({calc ? "Memory registers" : "ChartType"});
+  const std::string how = e.how;
+  if (how == "quit") {
+    Type(calc ? "Q" : "/qq");
+  } else if (how == "term") {
+    // The program is the last of the pane's shell's descendants.
+    const auto childOf = [](const std::string& pid) {
+      std::string child;
+      if (std::FILE* pipe = ::popen(("pgrep -P " + pid).c_str(), "r")) {
+        char buffer[64];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) child = buffer;
+        ::pclose(pipe);
+      }
+      return child.empty() ? child : child.substr(0, child.size() - 1);
+    };
+    const std::string shell = Tmux("display-message -p -t run '#{pane_pid}'");
+    std::string child = shell.substr(0, shell.size() - 1);
+    for (std::string next = childOf(child); !next.empty(); next = childOf(child)) child = next;
+    ASSERT_NE(child + "\n", shell);
+    ASSERT_EQ(::kill(std::stoi(child), SIGTERM), 0);
+  } else {
+    Keys("C-c");
+  }
+  const std::string exit = std::string("EXIT:") + e.status;
+  ASSERT_NE(AwaitPane({exit}).find(exit), std::string::npos) << Pane();
+  const std::string host = Tmux("display-message -p -t run '#{host}'");
+  EXPECT_EQ(PaneState(), host.substr(0, host.size() - 1) + "|1|0\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavesThePaneAsItWas,
+    ::testing::Values(Ending{"tapecalc", "quit", "0"}, Ending{"tapecalc", "term", "143"},
+                      Ending{"tapecalc", "ctrl-c", "130"}, Ending{"quorva", "quit", "0"},
+                      Ending{"quorva", "term", "143"}, Ending{"quorva", "ctrl-c", "130"}),
+    [](const auto& info) {
+      std::string name = std::string(info.param.program) + "_" + info.param.how;
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 }  // namespace
