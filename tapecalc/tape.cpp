@@ -22,6 +22,22 @@ constexpr int kBlack = 0, kBlue = 1, kRed = 4, kGrey = 7, kDarkGrey = 8, kWhite 
 constexpr int kBoxX = 200, kBoxW = 250, kTextX = 440;
 constexpr char kUp = '8', kDown = '2', kPgUp = '9', kPgDn = '3', kHome = '7', kEnd = '1';
 
+// A key of the scroller: the key-pad digit that a cursor key with Num Lock
+// off stands for (read with its scan code), 0 for any other extended key.
+char ScrollerKey(pc::Machine& machine) {
+  const pc::Key key = machine.ReadKey();
+  if (!key.Extended()) return static_cast<char>(key.ch);
+  switch (key.scan) {
+    case pc::scan::Up: return kUp;
+    case pc::scan::Down: return kDown;
+    case pc::scan::PgUp: return kPgUp;
+    case pc::scan::PgDn: return kPgDn;
+    case pc::scan::Home: return kHome;
+    case pc::scan::End: return kEnd;
+    default: return 0;
+  }
+}
+
 // Readiness of the printer: a backspace sent at once. A printer that could
 // not be opened, or failed, is opened afresh by the next probe.
 int ProbePrinter(Tapecalc& t) {
@@ -105,7 +121,7 @@ void Scroller(Tapecalc& t) {
   bool bottomReached = true, topReached = false;
   for (;;) {
     gr.setcolor(kBlack);
-    const char key = t.machine.readkey();
+    const char key = ScrollerKey(t.machine);
     if (key == pc::ascii::Esc) break;
     switch (key) {
       case kUp: pos = std::max(top, pos - 1); break;
