@@ -84,6 +84,7 @@ _qv_complete() {
     --format) _qv_words 'png svg pdf' "$value" ;;
     --paper) _qv_words 'a4 letter' "$value" ;;
     --by) _qv_words 'columns rows' "$value" ;;
+    --png) _qv_words 'fast small' "$value" ;;
     --type) _qv_words 'A B C D E F G H I J K L M' "$value" ;;
     --title) ;;
     --keys) ;;
@@ -102,7 +103,7 @@ _qv_complete() {
 }
 
 _quorva() {
-  _qv_complete '--render= --format= --print= --to= --paper= --examples= --import= --export= --by= --type= --title= --aspect' charts "$2"
+  _qv_complete '--render= --format= --png= --print= --to= --paper= --examples= --import= --export= --by= --type= --title= --aspect' charts "$2"
 }
 
 _tapecalc() {

@@ -75,11 +75,10 @@ int PrintChart(pc::Machine& machine, const std::string& name, const std::string&
   SelectPrintMode(q->Print, mode[0]);
   q->Print.PaperWidth = paper.width;
   q->Print.PaperHeight = paper.height;
-  q->Shared.PrintRequested = true;
   machine.graphics.KeepRecord(pdf);
   // The chart's own wait for Enter is answered at once and sends nothing;
   // the screen it leaves is the one sent.
-  DrawChart(*q);  // graphics that cannot start end the run with their line
+  DrawChart(*q, Medium::Printer);  // graphics that cannot start end the run with their line
   const int rc = IsStandardStream(file) ? SendToStandardOutput(*q, pdf) : SendToFile(*q, out, pdf);
   machine.graphics.closegraph();
   if (rc != pc::io::kOk) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/png_writer.h"
 #include "platform/machine/machine.h"
 
 namespace quorva {
@@ -36,10 +37,12 @@ void ScaleFactors(const PictureScale& scale, int width, int height, int& across,
 // Loads NAME as the start-up load does, draws it and writes the picture
 // ("-" for standard output); an old file is replaced only by a whole
 // picture. 0, or a message on stderr and 1 when the chart cannot be read,
-// graphics cannot start or the picture cannot be written. The scale is
-// for PNGs.
+// graphics cannot start or the picture cannot be written. The scale and the
+// compression (--png=small or fast) are for PNGs.
 int RenderChart(pc::Machine& machine, const std::string& name, const std::string& out,
-                const PictureScale& scale = {}, PictureFormat format = PictureFormat::Png);
+                const PictureScale& scale = {},
+                pc::PngCompression compression = pc::PngCompression::Fast,
+                PictureFormat format = PictureFormat::Png);
 
 // Whether a --render target names a directory (it ends in "/").
 bool IsRenderDirectory(const std::string& target);
@@ -49,9 +52,11 @@ bool IsRenderDirectory(const std::string& target);
 // from the directory the command was given in. 0 when all were written,
 // else 1 after the others were: also for a name that would write the PNG of
 // an earlier one (the same name in DOS's eyes), and at once when DIR is not
-// a directory or no name is given. Each picture at the scale asked for.
+// a directory or no name is given. Each picture at the scale and with the
+// compression asked for.
 int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
                  const std::string& dir, const PictureScale& scale = {},
+                 pc::PngCompression compression = pc::PngCompression::Fast,
                  PictureFormat format = PictureFormat::Png);
 
 }  // namespace quorva

@@ -51,7 +51,7 @@ TEST(RenderChart, AVectorPictureThatCannotBeWrittenLeavesTheOldFile) {
   const auto render = [&](const std::string& out, PictureFormat format) {
     render_test::InstantKeys keys;
     pc::Machine machine(keys);
-    return RenderChart(machine, dir / "SALES", out, {}, format);
+    return RenderChart(machine, dir / "SALES", out, {}, pc::PngCompression::Fast, format);
   };
   const std::string old = "the picture before\n";
   for (const PictureFormat format : {PictureFormat::Svg, PictureFormat::Pdf}) {

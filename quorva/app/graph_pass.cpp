@@ -10,34 +10,34 @@
 
 namespace quorva {
 
-void DrawChart(Quorva& q) {
+void DrawChart(Quorva& q, Medium medium) {
   q.Working.IsStacked = false;
   PrepareWorkingValues(q.Document, q.Working);
   // A PDF page is drawn from what the drawing did.
-  if (q.Shared.PrintRequested && PrintsPdf(q)) q.machine.graphics.KeepRecord(true);
+  if (medium == Medium::Printer && PrintsPdf(q)) q.machine.graphics.KeepRecord(true);
   StartGraphics(q);
   const char type = ChartTypeOf(q.Document);
   q.Working.IsStacked = IsStackedType(type);
   q.Working.IsLine = IsLineType(type);
   // A letter no chart type has draws nothing and waits for nothing.
   if (IsVerticalType(type))
-    DrawVerticalChart(q);
+    DrawVerticalChart(q, medium);
   else if (IsHorizontalType(type))
     DrawHorizontalChart(q);
   else if (type == 'I')
-    DrawPieChart(q);
+    DrawPieChart(q, medium);
   else
     return;
-  FinishChart(q);
+  FinishChart(q, medium);
 }
 
-void DrawChartPass(Quorva& q) {
-  DrawChart(q);
+void DrawChartPass(Quorva& q, Medium medium) {
+  DrawChart(q, medium);
   q.machine.graphics.closegraph();
 }
 
-void FinishChart(Quorva& q) {
-  if (q.Shared.PrintRequested) {
+void FinishChart(Quorva& q, Medium medium) {
+  if (medium == Medium::Printer) {
     PrintScreen(q);
   } else {
     // A click on the chart goes on as any key does.
@@ -47,7 +47,6 @@ void FinishChart(Quorva& q) {
     });
     q.Screen.WaitKey();
   }
-  q.Shared.PrintRequested = false;
 }
 
 }  // namespace quorva

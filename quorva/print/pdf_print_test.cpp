@@ -27,9 +27,8 @@ class PdfPrint : public ::testing::Test {
   // Draws the chart for printing in the mode and answers its wait with Enter.
   void Print(char mode) {
     SelectPrintMode(q->Print, mode);
-    q->Shared.PrintRequested = true;
     frontend.keys = {{13, 28}, {'x', 0}};
-    DrawChart(*q);
+    DrawChart(*q, Medium::Printer);
     machine.graphics.closegraph();
   }
 
