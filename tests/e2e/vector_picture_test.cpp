@@ -294,6 +294,8 @@ TEST(VectorPicture, UsageErrorsSayWhy) {
       {{"--render=-", "--format=pdf", "--scale=2", "SALES"},
        "quorva: --scale=N goes with PNG pictures: an SVG or PDF picture has no pixels to "
        "enlarge\n"},
+      {{"--render=a.svg", "--png=small", "SALES"},
+       "quorva: --png goes with PNG pictures: an SVG or PDF picture has no pixels to enlarge\n"},
       {{"--format=svg", "SALES"}, "quorva: --format goes with --render\n"},
       {{"--render=a.pdf", "--paper=a5", "SALES"},
        "quorva: --paper=a5: the papers are a4 and letter\n"},
