@@ -236,8 +236,8 @@ struct TerminalFrontend::State {
     TextFace face;
     if (graphics == GraphicsMode::HalfBlock && machine.OnFace) face = machine.OnFace();
     if (!face.Empty()) {
-      FaceOnTerminal shown =
-          TextFaceFrame(face, NearestTextColours(surface.Palette()), geometry.cols, geometry.rows);
+      FaceOnTerminal shown = TextFaceFrame(face, NearestTextColours(surface.Palette()),
+                                           geometry.cols, geometry.rows, brightColours);
       writer.Render(shown.frame, TermCursor{}, out);
       shownScreen = PictureOnTerminal(graphics, geometry, surface.Width(), surface.Height());
       shownScreen.byTargets = true;

@@ -274,6 +274,18 @@ TEST_P(TapecalcInTmux, ResizedToOneCellAndBackWhileADialogShows) {
   EXPECT_EQ(back.find(dialog), std::string::npos) << back;
 }
 
+// A terminal of eight colours shows no bright background: the face's
+// papers take their dark colours, and every text stays readable.
+TEST_P(TapecalcInTmux, OnEightColoursNoPaperIsBright) {
+  const auto [cols, rows] = GetParam();
+  StartInShell(TAPECALC_EXE, {}, cols, rows, "screen");
+  const std::string pane = AwaitPane({"Memory registers", "Toggle Printer On/Off", "PgUp"});
+  EXPECT_NE(pane.find("Currently: Float Mode"), std::string::npos) << pane;
+  const std::string coloured = Tmux("capture-pane -e -p -t run");
+  for (const char* bright : {"[100m", "[101m", "[107m", ";107m", ";100m", "\u2588"})
+    EXPECT_EQ(coloured.find(bright), std::string::npos) << bright;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TapecalcInTmux,
                          ::testing::Values(std::pair{80, 24}, std::pair{80, 25},
                                            std::pair{120, 40}),
