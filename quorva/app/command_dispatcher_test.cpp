@@ -23,12 +23,7 @@ class Dispatch : public testing::ProgramTree {
     return out;
   }
   std::string Status(int k) { return q.Engine.StatusLines[k].str(); }
-  void Keys(std::string_view script) {
-    std::string error;
-    auto steps = pc::ParseKeyScript(script, error);
-    ASSERT_TRUE(steps) << error;
-    frontend.steps.insert(frontend.steps.end(), steps->begin(), steps->end());
-  }
+  void Keys(std::string_view script) { frontend.Queue(script); }
 };
 
 TEST_F(Dispatch, ChartTypeSetsTheLetterAndLeavesTheDataScreen) {
