@@ -117,7 +117,7 @@ TEST_F(Dispatch, AFormLeftWithF2IsReopenedByItsLetter) {
 }
 
 // The "Files" commands in a directory of their own.
-class DispatchInADirectory : public Dispatch {
+class Dialogs : public Dispatch {
  protected:
   void SetUp() override {
     Dispatch::SetUp();
@@ -126,7 +126,7 @@ class DispatchInADirectory : public Dispatch {
   pc::testing::TempDir dir;
 };
 
-TEST_F(DispatchInADirectory, FilesCommands) {
+TEST_F(Dialogs, FilesCommandsThroughTheDispatcher) {
   q.Document.Cell40[1] = "Work";
   q.Shared.CurrentFileName = "work.QVX";
   Keys("n");
