@@ -620,7 +620,17 @@
     document.getElementById('save-picture').addEventListener('click', savePicture);
   }
 
+  // The programs catch no exceptions in the page: one thrown (memory
+  // exhausted, a fault) stops the program, and the page says so.
+  function stopped(what) {
+    if (!body.dataset.started || body.dataset.exitStatus !== undefined) return;
+    body.dataset.exitStatus = 'abort';
+    say(program + ' stopped: ' + what + '. Reload the page to start it again.');
+  }
+
   wireControls();
+  window.addEventListener('error', e => stopped(e.message));
+  window.addEventListener('unhandledrejection', e => stopped(String(e.reason)));
   const words = commandLine();
   window.Module = {
     qvPage: { waitEvent, nextEvent, pasteText, copy, present, space, place, tone, keepWritten, keepErasure, ended },

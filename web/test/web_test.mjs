@@ -312,6 +312,8 @@ test('the end of a run from the address is told, with no error thrown into the p
   const trace = runNative('quorva', ['--trace=/dev/full', '--keys=/qq'], dir);
   const cases = [
     { what: '/qq', words: ['--keys=/qq'], status: '0' },
+    // Ended inside the program (the page's build throws nothing).
+    { what: 'keys run out with --ui=headless', words: ['--ui=headless', '--keys=/FG'], status: '3' },
     { what: '--export=/dev/stdout', words: ['--export=/dev/stdout', 'SALES'], status: '0', log: exported.trim() },
     { what: '--trace=/dev/full', words: ['--trace=/dev/full', '--keys=/qq'], status: String(trace.status), log: trace.err.trim() },
   ];
