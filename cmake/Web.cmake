@@ -49,10 +49,14 @@ set(blocking_tool ${CMAKE_SOURCE_DIR}/web/tools/blocking_functions.mjs)
 foreach(program quorva tapecalc)
   set(asyncify_list ${CMAKE_SOURCE_DIR}/web/asyncify/${program}.txt)
   set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QV_WEB_OUT})
-  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${asyncify_list})
+  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${asyncify_list}
+               ${CMAKE_SOURCE_DIR}/web/tools/closure_externs.js)
+  # Closure (EM_CLOSURE_COMPILER, which scripts/build-web.sh sets) and the
+  # smaller allocator: a few KB each.
   target_link_options(${program} PRIVATE -sENVIRONMENT=web -sINVOKE_RUN=0 -sFORCE_FILESYSTEM=1
     -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=[callMain,FS,IDBFS]"
-    -sASYNCIFY_ONLY=@${asyncify_list} --emit-symbol-map)
+    -sASYNCIFY_ONLY=@${asyncify_list} --emit-symbol-map -sMALLOC=emmalloc
+    --closure=1 --closure-args=--externs=${CMAKE_SOURCE_DIR}/web/tools/closure_externs.js)
   # A function that can wait but is not in the list would not wait: it
   # would go on with the page's answer missing. This fails the build's tests
   # instead.

@@ -24,10 +24,11 @@ namespace {
 
 #ifdef __EMSCRIPTEN__
 // Tells the page (web/page/machine.js) that the run has ended; without a
-// page (the test programs under node) there is no one to tell.
+// page (the test programs under node) there is no one to tell. The page's
+// names are quoted, for Closure.
 // clang-format off
 EM_JS(void, qv_run_ended, (int status), {
-  if (Module.qvPage) Module.qvPage.ended(status);
+  if (Module['qvPage']) Module['qvPage']['ended'](status);
 });
 // Waits for ever: the run has ended, and its stack stays as it is.
 EM_ASYNC_JS(void, qv_stay_ended, (), {
