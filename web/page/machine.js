@@ -611,6 +611,12 @@
     }
     const uploader = document.getElementById('upload');
     if (uploader) {
+      // A file dropped on the screen is stored as "Open .QVX" stores it.
+      stage.addEventListener('dragover', e => e.preventDefault());
+      stage.addEventListener('drop', e => {
+        e.preventDefault();
+        if (e.dataTransfer && e.dataTransfer.files.length > 0) upload(Array.from(e.dataTransfer.files));
+      });
       uploader.addEventListener('change', () => {
         upload(Array.from(uploader.files)).then(() => { uploader.value = ''; });
       });
