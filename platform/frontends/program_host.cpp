@@ -167,6 +167,7 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
   }
   if (options->version) {
     std::printf("%s %s\n", info.name.c_str(), info.version.c_str());
+    if (!info.notice.empty()) std::printf("%s\n", info.notice.c_str());
     return 0;
   }
   std::optional<std::vector<ScriptStep>> script = Script(*options, error);
