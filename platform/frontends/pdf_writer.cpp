@@ -397,13 +397,18 @@ std::string Lower(std::string_view text) {
 }  // namespace
 
 std::optional<PaperSize> PaperNamed(std::string_view name) {
-  static const std::map<std::string, PaperSize> kPapers{
+  struct Named {
+    std::string_view name;
+    PaperSize size;
+  };
+  static constexpr Named kPapers[] = {
       {"a3", {841.89, 1190.55}}, {"a4", {595.28, 841.89}}, {"a5", {419.53, 595.28}},
       {"letter", {612, 792}},    {"legal", {612, 1008}},   {"executive", {522, 756}},
   };
-  const auto at = kPapers.find(Lower(name));
-  if (at == kPapers.end()) return std::nullopt;
-  return at->second;
+  const std::string lower = Lower(name);
+  for (const Named& paper : kPapers)
+    if (paper.name == lower) return paper.size;
+  return std::nullopt;
 }
 
 PaperSize SystemPaper() {
