@@ -356,10 +356,12 @@ TEST_F(DeviceTest, DeviceNamesOpenTheirTargets) {
   EXPECT_FALSE(Dos::DeviceOf("lpt3"));
 
   TextFile f(devices);
+  dir.Write("lpt1.out", "the last print");
   f.Assign("LPT1");
   ASSERT_EQ(f.Rewrite(), io::kOk);
   f.Write(std::string("\x1b@\0\x1a", 4));
-  EXPECT_EQ(dir.Read("lpt1.out"), std::string("\x1b@\0\x1a", 4));  // at once, before the close
+  // A plain file as the target is replaced whole, once the print is complete.
+  EXPECT_EQ(dir.Read("lpt1.out"), "the last print");
   EXPECT_EQ(f.Close(), io::kOk);
   EXPECT_EQ(dir.Read("lpt1.out"), std::string("\x1b@\0\x1a", 4));
   EXPECT_FALSE(dir.Exists("LPT1"));

@@ -1,8 +1,10 @@
 #pragma once
 // The new files of replacements still being written. Each is made beside the
-// file it is to replace, under that file's name followed by ".saving-" and
-// six random characters, so that one left behind by a kill that nothing can
-// catch (SIGKILL, a power cut) says what it is. While any is unfinished,
+// file it is to replace, under that file's name followed by ".saving-", the
+// writer's process id, "-" and six random characters, so that one left
+// behind by a kill that nothing can catch (SIGKILL, a power cut) says what
+// it is and that its writer is gone: the next save of the same file removes
+// it. While any is unfinished,
 // SIGINT, SIGTERM, SIGHUP and SIGQUIT first remove the unfinished files and
 // then act as they did before (a signal the program ignores stays ignored).
 #include <string>

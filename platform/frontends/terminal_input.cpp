@@ -1,5 +1,6 @@
 #include "platform/frontends/terminal_input.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -13,6 +14,9 @@ namespace {
 constexpr char kEsc = 0x1B;
 constexpr std::string_view kPasteStart = "\x1b[200~";
 constexpr std::string_view kPasteEnd = "\x1b[201~";
+// The most an xterm-style modifier parameter means: 1 + Shift, Alt, Ctrl
+// and Meta.
+constexpr int kMostModifierParam = 16;
 
 // Scan codes of the US keyboard's keys for the printable ASCII characters.
 struct ScanTable {
@@ -312,6 +316,11 @@ KeyDecoder::Parse KeyDecoder::ParseEscape(std::string_view bytes) const {
     case '[': return ParseCsi(bytes);
     case 'O': return ParseSs3(bytes);
     case '_': return ParseString(bytes);
+    case ']':  // OSC and DCS replies; alone, Esc and "]" or Alt+P
+    case 'P':
+      if (bytes.size() == 2) return Parse::More();
+      if (bytes[2] >= 0x21 && bytes[2] <= 0x3F) return ParseString(bytes);
+      break;
     default: break;
   }
   std::size_t longest = 0;
@@ -346,6 +355,8 @@ KeyDecoder::Parse KeyDecoder::ParseCsi(std::string_view bytes) const {
     }
     return Parse::Done(4, std::nullopt);
   }
+  // A mouse report of terminals without mode 1006: ESC [ M and three bytes.
+  if (bytes[2] == 'M') return bytes.size() < 6 ? Parse::More() : Parse::Done(6, std::nullopt);
 
   std::size_t i = 2;
   char marker = 0;  // a private parameter marker: < = > ?
@@ -397,6 +408,9 @@ KeyDecoder::Parse KeyDecoder::ParseCsi(std::string_view bytes) const {
     return Parse::Done(length, event);
   }
   if (marker == '<' && (final == 'M' || final == 'm') && !intermediate) {
+    // A report without its button and both coordinates is none.
+    if (params.size() != 3 || params[0] < 0 || params[1] < 1 || params[2] < 1)
+      return Parse::Done(length, std::nullopt);
     TermEvent event;
     event.kind = TermEvent::Kind::Mouse;
     event.mouse = TermMouse{param(0, 0), param(1, 1), param(2, 1), final == 'M'};
@@ -440,12 +454,13 @@ KeyDecoder::Parse KeyDecoder::ParseSs3(std::string_view bytes) const {
   if (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') {
     modifiers = 0;
     while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
-      modifiers = modifiers * 10 + (bytes[i++] - '0');
+      modifiers = std::min(modifiers * 10 + (bytes[i++] - '0'), kMostModifierParam + 1);
   }
   if (i >= bytes.size()) return Parse::More();
   const char final = bytes[i];
   if (final < 0x20 || final > 0x7E) return ParseAlt(bytes);  // Alt+O, then the byte
   const std::size_t length = i + 1;
+  if (modifiers < 1 || modifiers > kMostModifierParam) return Parse::Done(length, std::nullopt);
   std::optional<Key> key;
   if (const auto code = FinalKey(final)) {
     key = WithModifiers(*code, modifiers);
@@ -475,7 +490,7 @@ KeyDecoder::Parse KeyDecoder::ParseString(std::string_view bytes) const {
       continue;
     }
     const std::string_view body = bytes.substr(2, i - 2);
-    if (!body.starts_with('G')) return Parse::Done(end, std::nullopt);
+    if (bytes[1] != '_' || !body.starts_with('G')) return Parse::Done(end, std::nullopt);
     TermEvent event;
     event.kind = TermEvent::Kind::GraphicsReply;
     event.ok = body.find(";OK") != std::string_view::npos;

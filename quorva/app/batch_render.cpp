@@ -5,10 +5,12 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/dos/file_replacement.h"
 #include "platform/graphics/png_writer.h"
 #include "quorva/app/batch_load.h"
 #include "quorva/app/batch_output.h"
@@ -67,16 +69,15 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
   DrawChart(*q);  // graphics that cannot start end the run with their line
   int across = 1, down = 1;
   ScaleFactors(scale, machine.graphics.Width(), machine.graphics.Height(), across, down);
-  bool written = false;
-  if (IsStandardStream(png)) {
-    const std::vector<uint8_t> bytes = pc::EncodeGraphicsPng(machine.graphics, across, down);
-    written = !bytes.empty() &&
-              WriteBatchOutput(machine.dos, png,
-                               {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-  } else {
-    // Written straight, as pictures are made by the thousand.
-    written = pc::WriteGraphicsPng(machine.graphics, BatchOutputPath(png), across, down);
-  }
+  const std::vector<uint8_t> bytes = pc::EncodeGraphicsPng(machine.graphics, across, down);
+  const std::string_view picture(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  // In place of an old picture once complete; without waiting for the disk,
+  // as pictures are made by the thousand and can be made again.
+  const bool written =
+      !bytes.empty() &&
+      (IsStandardStream(png)
+           ? WriteBatchOutput(machine.dos, png, picture)
+           : pc::posix::WriteReplacing(BatchOutputPath(png), picture, false) == pc::io::kOk);
   machine.graphics.closegraph();
   if (!written) {
     std::cerr << "quorva: cannot write " << shown << "\n";

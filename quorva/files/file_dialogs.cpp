@@ -73,9 +73,13 @@ void RefuseFileName(FileContext& q) {
 void SaveChart(FileContext& q) {
   auto& s = q.Shared;
   const std::string name = s.FileNameEntry.str();
-  if (!SaveNameAccepted(q.ChartFile, name)) {
-    RefuseFileName(q);
-    return;
+  switch (CheckSaveName(q.ChartFile, q.machine.dos, name)) {
+    case SaveName::Invalid: RefuseFileName(q); return;
+    case SaveName::Unwritable:
+      ShowSaveFailure(q);
+      s.LastKey = pc::ascii::Esc;
+      return;
+    case SaveName::Accepted: break;
   }
   s.LastKey = 'Y';
   q.machine.console.gotoxy(6, 6);
