@@ -12,8 +12,9 @@
 
 namespace pc::posix {
 
-int BeginReplacement(const std::string& given, Replacement& r) {
+int BeginReplacement(const std::string& given, Replacement& r, bool durable) {
   r = {};
+  r.durable = durable;
   std::string path = given;
   struct stat st;
   const bool exists = ::stat(path.c_str(), &st) == 0;
@@ -32,7 +33,7 @@ int BeginReplacement(const std::string& given, Replacement& r) {
   } else if (::access(DirectoryOf(path).c_str(), F_OK) != 0) {
     return io::kPathNotFound;
   }
-  const int fd = CreateUnfinished(path, r.tempPath, r.note);
+  const int fd = CreateUnfinished(path, durable, r.tempPath, r.note);
   if (fd < 0) return OpenResult(errno);
   // Keep the owner where we may (where we may not, the file becomes ours);
   // the bits after, since a change of owner clears set-id bits.
@@ -45,9 +46,9 @@ int BeginReplacement(const std::string& given, Replacement& r) {
   return io::kOk;
 }
 
-int EndReplacement(Replacement& r, int error, bool durable) {
+int EndReplacement(Replacement& r, int error) {
   if (r.fd < 0) return error;
-  if (error == io::kOk && durable && ::fsync(r.fd) != 0) error = WriteResult(errno);
+  if (error == io::kOk && r.durable && ::fsync(r.fd) != 0) error = WriteResult(errno);
   if (const int err = CloseFd(r.fd); err && error == io::kOk) error = WriteResult(err);
   if (error == io::kOk && ::rename(r.tempPath.c_str(), r.finalPath.c_str()) != 0)
     error = OpenResult(errno);
@@ -71,10 +72,10 @@ int WriteReplacing(const std::string& path, std::string_view bytes, bool durable
     return err ? WriteResult(err) : io::kOk;
   }
   Replacement r;
-  if (const int rc = BeginReplacement(path, r); rc != io::kOk) return rc;
+  if (const int rc = BeginReplacement(path, r, durable); rc != io::kOk) return rc;
   const int err = WriteAll(r.fd, bytes.data(), bytes.size());
   errno = err;
-  return EndReplacement(r, err ? WriteResult(err) : io::kOk, durable);
+  return EndReplacement(r, err ? WriteResult(err) : io::kOk);
 }
 
 }  // namespace pc::posix

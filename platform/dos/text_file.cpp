@@ -95,7 +95,7 @@ int TextFile::OpenForWriting(bool replacing) {
 }
 
 int TextFile::OpenReplacement(const std::string& path) {
-  const int rc = posix::BeginReplacement(path, replacement_);
+  const int rc = posix::BeginReplacement(path, replacement_, true);
   if (rc != io::kOk) return rc;
   fd_ = replacement_.fd;
   mode_ = Mode::Write;
@@ -249,7 +249,7 @@ int TextFile::CloseWriting(bool patient) {
     FinishChild(patient);
     mode_ = Mode::Closed;
   } else if (replacement_.fd >= 0) {
-    error_ = posix::EndReplacement(replacement_, error_, true);
+    error_ = posix::EndReplacement(replacement_, error_);
     fd_ = -1;
     mode_ = Mode::Closed;
   } else {
@@ -272,7 +272,7 @@ void TextFile::Discard() {
     CloseWriting(false);
     return;
   }
-  posix::EndReplacement(replacement_, io::kDiskWriteError, false);  // removed, never put in place
+  posix::EndReplacement(replacement_, io::kDiskWriteError);  // removed, never put in place
   fd_ = -1;
   mode_ = Mode::Closed;
   error_ = io::kOk;

@@ -147,7 +147,7 @@ void RemoveLeftovers(const std::string& dir, const std::string& prefix) {
 
 }  // namespace
 
-int CreateUnfinished(const std::string& finalPath, std::string& tempPath, int& note) {
+int CreateUnfinished(const std::string& finalPath, bool tidy, std::string& tempPath, int& note) {
   const std::string dir = DirectoryOf(finalPath);
   const auto slash = finalPath.find_last_of('/');
   std::string base = slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
@@ -157,7 +157,7 @@ int CreateUnfinished(const std::string& finalPath, std::string& tempPath, int& n
     base.resize(kNameMax - kMark.size() - kMostPidDigits - 1 - kRandom.size());
   const std::string prefix = base + std::string(kMark);
   const std::string inDir = dir == "/" ? std::string() : dir;
-  RemoveLeftovers(dir, prefix);
+  if (tidy) RemoveLeftovers(dir, prefix);
   std::string path = inDir + "/" + prefix + tail;
   const SignalsHeld held(EndingSet());
   const int fd = ::mkostemp(path.data(), O_CLOEXEC);
