@@ -222,24 +222,36 @@ bool KeyDecoder::FallbackPrefix(std::string_view bytes) const {
 
 std::optional<int> KeyDecoder::HoldDelay() const {
   if (inPaste_) return kSequenceDelayMs;
-  if (held_.empty()) return std::nullopt;
-  return held_[0] == kEsc && held_.size() > 2 ? kSequenceDelayMs : kEscDelayMs;
+  const std::string_view held = Held();
+  if (held.empty()) return std::nullopt;
+  return held[0] == kEsc && held.size() > 2 ? kSequenceDelayMs : kEscDelayMs;
+}
+
+void KeyDecoder::Take(std::size_t n) {
+  start_ += n;
+  // The taken bytes go once they are half of what is held: each byte is
+  // moved a bounded number of times, however much comes at once.
+  if (start_ == held_.size() || start_ * 2 >= held_.size()) {
+    held_.erase(0, start_);
+    start_ = 0;
+  }
 }
 
 std::optional<TermEvent> KeyDecoder::NextOfPaste() {
-  const std::size_t end = held_.find(kPasteEnd);
+  const std::string_view held = Held();
+  const std::size_t end = held.find(kPasteEnd);
   // Without the end marker, bytes that may begin it stay held.
-  std::size_t take = end != std::string::npos ? end : held_.size();
+  std::size_t take = end != std::string::npos ? end : held.size();
   if (end == std::string::npos && !expired_) {
-    for (std::size_t keep = std::min(held_.size(), kPasteEnd.size() - 1); keep > 0; --keep) {
-      if (kPasteEnd.starts_with(std::string_view(held_).substr(held_.size() - keep))) {
-        take = held_.size() - keep;
+    for (std::size_t keep = std::min(held.size(), kPasteEnd.size() - 1); keep > 0; --keep) {
+      if (kPasteEnd.starts_with(held.substr(held.size() - keep))) {
+        take = held.size() - keep;
         break;
       }
     }
   }
-  paste_.append(held_, 0, std::min(take, kPasteHeld - std::min(kPasteHeld, paste_.size())));
-  held_.erase(0, end != std::string::npos ? end + kPasteEnd.size() : take);
+  paste_.append(held.substr(0, std::min(take, kPasteHeld - std::min(kPasteHeld, paste_.size()))));
+  Take(end != std::string::npos ? end + kPasteEnd.size() : take);
   if (end == std::string::npos && !expired_) return std::nullopt;
   expired_ = false;
   inPaste_ = false;
@@ -251,35 +263,36 @@ std::optional<TermEvent> KeyDecoder::NextOfPaste() {
 }
 
 std::optional<TermEvent> KeyDecoder::Next() {
-  while (!held_.empty() || inPaste_) {
+  while (!Held().empty() || inPaste_) {
     if (inPaste_) {
       auto event = NextOfPaste();
       if (!event) return std::nullopt;
       if (!event->text.empty()) return event;
       continue;
     }
-    if (held_.starts_with(kPasteStart)) {
+    const std::string_view held = Held();
+    if (held.starts_with(kPasteStart)) {
       inPaste_ = true;
-      held_.erase(0, kPasteStart.size());
+      Take(kPasteStart.size());
       continue;
     }
-    const auto byte = static_cast<uint8_t>(held_[0]);
+    const auto byte = static_cast<uint8_t>(held[0]);
     Parse parse;
     if (byte == 0x1B) {
-      parse = ParseEscape(held_);
+      parse = ParseEscape(held);
     } else if (byte < 0x20 || byte == 0x7F) {
       parse = Parse::Done(1, KeyEvent(ControlKey(byte)));
     } else if (byte < 0x80) {
       parse = Parse::Done(1, KeyEvent(TypedKey(byte)));
     } else {
-      parse = ParseUtf8(held_);
+      parse = ParseUtf8(held);
     }
     if (parse.result == Parse::Result::NeedMore) {
       if (!expired_) return std::nullopt;
-      parse = Resolve(held_);
+      parse = Resolve(held);
       expired_ = false;
     }
-    held_.erase(0, parse.length);
+    Take(parse.length);
     if (parse.event) return parse.event;
   }
   expired_ = false;
