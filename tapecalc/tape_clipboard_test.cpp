@@ -42,10 +42,10 @@ TEST(PastedNumber, TheKeysThatTypeIt) {
   };
   for (const Case& c : cases) {
     CalcState state;
-    state.Mode = c.mode;
+    state.Mode = static_cast<CalcMode>(c.mode);
     state.EntryKeys = c.entryKeys;
     state.DigitCount = c.digitCount;
-    state.PointState = c.pointState;
+    state.PointState = static_cast<PointRule>(c.pointState);
     const auto keys = PastedNumberKeys(state, c.text);
     ASSERT_TRUE(keys) << c.text;
     EXPECT_EQ(Typed(*keys), c.keys) << c.text;

@@ -29,8 +29,17 @@ struct FaceGeometry {
   int ScrollPage = 21;
 };
 
-constexpr int Float = 1, Dollar = 2;
-constexpr int MemoryZeroError = 561, DivideByZeroError = 562;
+enum CalcMode : int { Float = 1, Dollar = 2 };
+// Whether a decimal point may still be keyed.
+enum PointRule : int { PointAllowed = 1, PointTaken = 2 };
+// Whether the entry began with a minus keyed as its first key.
+enum EntrySign : int { SignPlain = 1, SignKeyedMinus = 2 };
+// How FormatNumber treats trailing zeros: stripped, or kept while an entry
+// is echoed as keyed.
+enum EchoRule : int { EchoStripped = 1, EchoAsKeyed = 2 };
+// An error waiting to be shown at the top of the key loop; an entry of
+// more than 13 counted keys is the third, told by DigitCount.
+enum CalcError : int { NoError = 0, MemoryZeroError = 561, DivideByZeroError = 562 };
 
 struct CalcState {
   Real Total = 0;
@@ -38,15 +47,16 @@ struct CalcState {
   Real EntryValue = 0;
   int EntryKeys = 0;
   int DigitCount = 0;
-  int PointState = 0;
-  int SignState = 1;
+  CalcError Error = NoError;
+  PointRule PointState{};
+  EntrySign SignState = SignPlain;
   char PendingOp = 0;
   char AppliedOp = 0;
   char LastKey = 0;
-  int Mode = 0;
+  CalcMode Mode{};
   int Decimals = 0;
   int ModeShown = 0;
-  int EntryEcho = 1;
+  EchoRule EntryEcho = EchoStripped;
   char RecallMark = 'A';
   Text28 DisplayText;
   Text28 TotalText;
@@ -79,6 +89,42 @@ struct Tape {
   int PrinterErrorCode = 0;
 };
 
+// A key cap's box as BevelBox draws it (h in design lines), the colours of
+// its bevels, and the key it types.
+struct KeyCap {
+  int x, y, w, h;
+  int light, dark;
+  pc::Key key;
+};
+
+// What the face shows beyond the state above, kept while it shows for the
+// face in text: the display window and the boxes open over the face.
+struct BoxText {
+  int x, y;  // where its box starts on the left, and its bottom
+  std::string text;
+  int colour;
+};
+struct BoxCap {
+  KeyCap cap;
+  std::string label;
+  bool lit = false;
+};
+struct OpenBox {
+  int x, y, w, h;  // on the screen, h in pixels
+  int face;
+  std::vector<BoxText> texts;
+  std::vector<BoxCap> caps;
+};
+struct FaceShown {
+  std::string DisplayValue;
+  char DisplayOp = 0;
+  int DisplayColour = 0;
+  std::vector<OpenBox> Boxes;  // the latest last
+  // The tape slot at the bottom of the panel while the scroller shows it;
+  // 0 while the panel shows the newest lines.
+  int ScrollBottom = 0;
+};
+
 struct Tapecalc {
   // `params` are the command-line arguments; the first character of each of
   // the first two is what counts.
@@ -90,6 +136,7 @@ struct Tapecalc {
   CalcState Calc;
   MemoryRegisters Mem;
   Tape Paper;
+  FaceShown Shown;
   pc::TextFile PrinterFile;
 
   bool ParamIs(char upper) const;

@@ -225,7 +225,7 @@ TEST_F(TextFileTest, AReplacementTakesThePlaceOfTheOldFileOnlyWhenClosed) {
 
 TEST_F(TextFileTest, AReplacementThroughALinkReplacesTheFileLinkedTo) {
   dir.Write("real.qvx", "old\r\n");
-  symlink("real.qvx", (dir / "link.qvx").c_str());
+  ASSERT_EQ(symlink("real.qvx", (dir / "link.qvx").c_str()), 0);
   TextFile f(dos);
   f.Assign("link.qvx");
   ASSERT_EQ(f.RewriteReplacing(), io::kOk);
@@ -377,7 +377,7 @@ TEST_F(TextFileTest, TheNewFileOfASaveEndedBySigkillGoesAtTheNextSaveOfThatFile)
   dir.Write("doc.qvx.saving-" + dead + "-AbC12", "shorter");
   dir.Write("other.qvx.saving-" + dead + "-AbC123", "another chart's");
   ::mkdir((dir / ("doc.qvx.saving-" + dead + "-DiR123")).c_str(), 0755);
-  ::symlink("doc.qvx", (dir / ("doc.qvx.saving-" + dead + "-LiNk12")).c_str());
+  ASSERT_EQ(::symlink("doc.qvx", (dir / ("doc.qvx.saving-" + dead + "-LiNk12")).c_str()), 0);
   TextFile f(dos);
   f.Assign("doc.qvx");
   ASSERT_EQ(f.RewriteReplacing(), io::kOk);

@@ -10,7 +10,7 @@
 
 namespace quorva {
 
-void DrawChart(Quorva& q) {
+void DrawChart(Quorva& q, Medium medium) {
   q.Working.IsStacked = false;
   PrepareWorkingValues(q.Document, q.Working);
   StartGraphics(q);
@@ -19,23 +19,23 @@ void DrawChart(Quorva& q) {
   q.Working.IsLine = IsLineType(type);
   // A letter no chart type has draws nothing and waits for nothing.
   if (IsVerticalType(type))
-    DrawVerticalChart(q);
+    DrawVerticalChart(q, medium);
   else if (IsHorizontalType(type))
     DrawHorizontalChart(q);
   else if (type == 'I')
-    DrawPieChart(q);
+    DrawPieChart(q, medium);
   else
     return;
-  FinishChart(q);
+  FinishChart(q, medium);
 }
 
-void DrawChartPass(Quorva& q) {
-  DrawChart(q);
+void DrawChartPass(Quorva& q, Medium medium) {
+  DrawChart(q, medium);
   q.machine.graphics.closegraph();
 }
 
-void FinishChart(Quorva& q) {
-  if (q.Shared.PrintRequested) {
+void FinishChart(Quorva& q, Medium medium) {
+  if (medium == Medium::Printer) {
     PrintScreen(q);
   } else {
     // A click on the chart goes on as any key does.
@@ -45,7 +45,6 @@ void FinishChart(Quorva& q) {
     });
     q.Screen.WaitKey();
   }
-  q.Shared.PrintRequested = false;
 }
 
 }  // namespace quorva

@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
       "[name]",
       kDetails + ("\n" + quorva::ExamplesHelp(quorva::InstalledExamples())),
       {"render", "print", "to", "examples", "import", "export", "by", "type", "title"},
-      {"aspect"}};
+      {"aspect"},
+      QV_NOTICE};
   return pc::RunProgram(argc, argv, info, Run, IsBatch);
 }

@@ -52,8 +52,13 @@ struct TextLook {
 
 class PieChart {
  public:
-  explicit PieChart(DrawContext& q)
-      : q_(q), g_(q.machine.graphics), doc_(q.Document), wv_(q.Working), dv_(q.Drawing) {}
+  PieChart(DrawContext& q, Medium medium)
+      : q_(q),
+        medium_(medium),
+        g_(q.machine.graphics),
+        doc_(q.Document),
+        wv_(q.Working),
+        dv_(q.Drawing) {}
 
   void Draw() {
     Real size = rtl::ValReal(PieSize(doc_));
@@ -82,7 +87,7 @@ class PieChart {
   // their pies are drawn round in pixels, and smaller.
   bool KeepsPrinterAspect() const {
     const char mode = q_.Print.PrintMode;
-    return q_.Shared.PrintRequested && (mode == '3' || mode == '4' || mode == '5');
+    return medium_ == Medium::Printer && (mode == '3' || mode == '4' || mode == '5');
   }
   int AspectAdjust(int dy) const {
     if (KeepsPrinterAspect()) return dy;
@@ -365,6 +370,7 @@ class PieChart {
   }
 
   DrawContext& q_;
+  const Medium medium_;
   pc::Graphics& g_;
   const ChartDocument& doc_;
   const WorkingValues& wv_;
@@ -381,6 +387,6 @@ class PieChart {
 
 }  // namespace
 
-void DrawPieChart(DrawContext& q) { PieChart(q).Draw(); }
+void DrawPieChart(DrawContext& q, Medium medium) { PieChart(q, medium).Draw(); }
 
 }  // namespace quorva

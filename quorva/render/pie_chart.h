@@ -5,8 +5,8 @@
 
 namespace quorva {
 
-// Draws the pies with the titles and notes, then waits for a key. Graphics
-// must be started and the working values prepared.
-void DrawPieChart(DrawContext& q);
+// Draws the pies with the titles and notes for the medium, then waits for a
+// key. Graphics must be started and the working values prepared.
+void DrawPieChart(DrawContext& q, Medium medium);
 
 }  // namespace quorva

@@ -23,8 +23,13 @@ using namespace pc::gfx;
 // point d pixels right and d pixels up.
 class VerticalChart {
  public:
-  explicit VerticalChart(DrawContext& q)
-      : q_(q), g_(q.machine.graphics), doc_(q.Document), wv_(q.Working), dv_(q.Drawing) {}
+  VerticalChart(DrawContext& q, Medium medium)
+      : q_(q),
+        medium_(medium),
+        g_(q.machine.graphics),
+        doc_(q.Document),
+        wv_(q.Working),
+        dv_(q.Drawing) {}
 
   void Draw() {
     if (wv_.MinValue < 0 && wv_.IsStacked) WarnNegativeStack(q_);
@@ -99,7 +104,7 @@ class VerticalChart {
     g_.line(b - 10, base - f + 10, b + w, base - f + 10);
     g_.line(b + w, base - f + 10, a + w + 10, base - p);
     g_.line(a + w + 10, base - p, a + w + 10, top - p - 10);
-    if (!q_.Shared.PrintRequested) {
+    if (medium_ == Medium::Screen) {
       panelColor_ = 8;
       g_.setfillstyle(SolidFill, 8);
       g_.floodfill(b - 5, top - f, wv_.XAxisColor);
@@ -426,6 +431,7 @@ class VerticalChart {
   }
 
   DrawContext& q_;
+  const Medium medium_;
   pc::Graphics& g_;
   const ChartDocument& doc_;
   const WorkingValues& wv_;
@@ -442,6 +448,6 @@ class VerticalChart {
 
 }  // namespace
 
-void DrawVerticalChart(DrawContext& q) { VerticalChart(q).Draw(); }
+void DrawVerticalChart(DrawContext& q, Medium medium) { VerticalChart(q, medium).Draw(); }
 
 }  // namespace quorva

@@ -5,8 +5,8 @@
 
 namespace quorva {
 
-// Draws the whole chart with its titles and notes, then waits for a key.
-// Graphics must be started and the working values prepared.
-void DrawVerticalChart(DrawContext& q);
+// Draws the whole chart with its titles and notes for the medium, then
+// waits for a key. Graphics must be started and the working values prepared.
+void DrawVerticalChart(DrawContext& q, Medium medium);
 
 }  // namespace quorva
