@@ -432,8 +432,9 @@ void WaitKey(Tapecalc& t) { t.machine.BiosWaitKey(); }
 
 bool Beyond(Real x, Real limit) { return !(std::fabs(x) <= limit); }
 
-void IoFailure(int code) {
-  throw pc::RunEnded(1, "Runtime error " + IntToText(code) + ": the printer lpt1 failed");
+void IoFailure(Tapecalc& t, int code) {
+  t.machine.EndRun(
+      pc::RunEnded(1, "Runtime error " + IntToText(code) + ": the printer lpt1 failed"));
 }
 
 void FormatNumber(Tapecalc& t) {

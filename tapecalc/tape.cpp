@@ -81,7 +81,8 @@ void PrintTapeLine(Tapecalc& t) {
     PrinterErrorBox(t);
     return;
   }
-  if (const int code = t.PrinterFile.WriteLine(p.PrintLine); code != pc::io::kOk) IoFailure(code);
+  if (const int code = t.PrinterFile.WriteLine(p.PrintLine); code != pc::io::kOk)
+    IoFailure(t, code);
 }
 
 void ScrollStatus(Tapecalc& t, std::string_view text) {
@@ -168,7 +169,7 @@ void OpenPrinter(Tapecalc& t) {
 
 void ClosePrinter(Tapecalc& t) {
   if (!t.PrinterFile.IsOpen()) return;
-  if (const int code = t.PrinterFile.Close(); code != pc::io::kOk) IoFailure(code);
+  if (const int code = t.PrinterFile.Close(); code != pc::io::kOk) IoFailure(t, code);
 }
 
 void RestartTape(Tapecalc& t) {

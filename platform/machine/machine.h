@@ -84,6 +84,17 @@ class Machine {
   // How many tones have started since the run began.
   uint64_t TonesSounded() const { return tonesSounded_; }
 
+  // Ends the run with `end` (a RunEnded), thrown to the program host. Where
+  // the end cannot be thrown past the waits of the run (a web page, built
+  // without exceptions), the host sets OnEnd, which ends the run there and
+  // never returns.
+  template <typename End>
+  [[noreturn]] void EndRun(End end) {
+    if (OnEnd) OnEnd(end);
+    throw end;
+  }
+  std::function<void(const RunEnded&)> OnEnd;
+
  private:
   Key NextKey();
   void EraseBack();
