@@ -164,7 +164,7 @@ class TextFile {
  private:
   enum class Mode { Closed, Read, Write };
   int OpenForWriting(bool replacing);
-  int OpenReplacement(const std::string& path);
+  int OpenReplacement(const std::string& path, bool durable);
   int Flush();
   bool FillBuffer();
   int CloseWriting(bool patient);

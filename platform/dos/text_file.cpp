@@ -69,7 +69,8 @@ int TextFile::OpenForWriting(bool replacing) {
     const std::string target = dos_.DeviceTarget(*device);
     device_ = true;
     writtenPath_ = target;
-    if (PlainFileTarget(target, dos_.TargetGiven(*device))) return OpenReplacement(target);
+    // A print can be made again: it does not wait for the disk.
+    if (PlainFileTarget(target, dos_.TargetGiven(*device))) return OpenReplacement(target, false);
     posix::Output out;
     const int rc = posix::OpenTarget(target, dos_.TargetGiven(*device), out);
     if (rc != io::kOk) return rc;
@@ -91,11 +92,11 @@ int TextFile::OpenForWriting(bool replacing) {
     writtenPath_ = path;
     return io::kOk;
   }
-  return OpenReplacement(path);
+  return OpenReplacement(path, true);
 }
 
-int TextFile::OpenReplacement(const std::string& path) {
-  const int rc = posix::BeginReplacement(path, replacement_, true);
+int TextFile::OpenReplacement(const std::string& path, bool durable) {
+  const int rc = posix::BeginReplacement(path, replacement_, durable);
   if (rc != io::kOk) return rc;
   fd_ = replacement_.fd;
   mode_ = Mode::Write;

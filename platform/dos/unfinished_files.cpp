@@ -138,9 +138,9 @@ void RemoveLeftovers(const std::string& dir, const std::string& prefix) {
     const pid_t writer = WriterOf(e->d_name, prefix);
     if (writer <= 0 || writer == self) continue;
     if (::kill(writer, 0) == 0 || errno != ESRCH) continue;  // still there, or not ours to ask
+    const std::string path = dir + "/" + e->d_name;
     struct stat st;
-    if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-      ::unlinkat(::dirfd(d), e->d_name, 0);
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
   }
   ::closedir(d);
 }

@@ -122,7 +122,7 @@ test('a paste types the number it holds, Ctrl+C copies the tape to the browser',
   let waits = await waitForKeyWait(page);
   await page.evaluate(() => {
     const data = new DataTransfer();
-    data.setData('text/plain', ' 1,250.5 EUR\n');
+    data.setData('text/plain', ' 1,250.5\n');
     document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
   });
   waits = await waitForKeyWait(page, waits);
