@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/file_replacement.h"
@@ -65,10 +67,20 @@ int TextFile::OpenForWriting(bool replacing) {
   pos_ = len_ = 0;
   device_ = false;
   if (!Dos::UsableName(name_)) return io::kPathNotFound;
-  if (const auto device = Dos::DeviceOf(name_)) {
-    const std::string target = dos_.DeviceTarget(*device);
+  const auto device = Dos::DeviceOf(name_);
+  // A PDF file of a device is a file like any other, replaced only by a
+  // whole page; it is named from where the program was started.
+  std::string pdfFile;
+  if (device && dos_.PrintsPdf(name_) &&
+      !PdfDestination(dos_.DeviceTarget(*device)).starts_with('|')) {
+    std::error_code ec;
+    pdfFile = std::filesystem::absolute(std::string(PdfDestination(dos_.DeviceTarget(*device))), ec)
+                  .string();
+    if (ec || pdfFile.empty()) return io::kPathNotFound;
+  } else if (device) {
+    const std::string target(PdfDestination(dos_.DeviceTarget(*device)));
     device_ = true;
-    writtenPath_ = target;
+    writtenPath_ = dos_.DeviceTarget(*device);
     // A print can be made again: it does not wait for the disk.
     if (PlainFileTarget(target, dos_.TargetGiven(*device))) return OpenReplacement(target, false);
     posix::Output out;
@@ -79,7 +91,7 @@ int TextFile::OpenForWriting(bool replacing) {
     mode_ = Mode::Write;
     return io::kOk;
   }
-  const std::string path = dos_.ExistingPath(name_);
+  const std::string path = pdfFile.empty() ? dos_.ExistingPath(name_) : pdfFile;
   struct stat st;
   const bool exists = ::stat(path.c_str(), &st) == 0;
   if (!exists && errno != ENOENT) return posix::OpenResult(errno);

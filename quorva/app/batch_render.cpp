@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/dos/file_replacement.h"
+#include "platform/frontends/pdf_writer.h"
+#include "platform/frontends/svg_writer.h"
 #include "platform/graphics/png_writer.h"
 #include "quorva/app/batch_load.h"
 #include "quorva/app/batch_output.h"
@@ -37,7 +39,45 @@ std::string DosKey(std::string name) {
   return name;
 }
 
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return out;
+}
+
+// The chart's picture in a vector format, from what the drawing recorded.
+std::string VectorPicture(const pc::Graphics& g, PictureFormat format, const std::string& name) {
+  const pc::vector::PictureInfo info{BaseName(name), {}};
+  if (format == PictureFormat::Svg) return pc::SvgPicture(g, info);
+  return pc::PdfPicture(g, pc::PicturePage(g), info);
+}
+
 }  // namespace
+
+std::optional<PictureFormat> FormatNamed(std::string_view name) {
+  if (name == "png") return PictureFormat::Png;
+  if (name == "svg") return PictureFormat::Svg;
+  if (name == "pdf") return PictureFormat::Pdf;
+  return std::nullopt;
+}
+
+PictureFormat FormatOfFile(std::string_view file) {
+  const std::string lower = Lower(file);
+  if (lower.ends_with(".svg")) return PictureFormat::Svg;
+  if (lower.ends_with(".pdf")) return PictureFormat::Pdf;
+  return PictureFormat::Png;
+}
+
+std::string_view FormatExtension(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Svg: return ".svg";
+    case PictureFormat::Pdf: return ".pdf";
+    case PictureFormat::Png: break;
+  }
+  return ".png";
+}
 
 void ScaleFactors(const PictureScale& scale, int width, int height, int& across, int& down) {
   across = down = scale.n;
@@ -58,7 +98,7 @@ void ScaleFactors(const PictureScale& scale, int width, int height, int& across,
 }
 
 int RenderChart(pc::Machine& machine, const std::string& name, const std::string& png,
-                const PictureScale& scale, pc::PngCompression compression) {
+                const PictureScale& scale, pc::PngCompression compression, PictureFormat format) {
   const std::string shown = BatchFileName(png, false);
   if (!NamesAnOutput(png)) {
     std::cerr << "quorva: cannot write " << shown << "\n";
@@ -66,19 +106,26 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
   }
   const std::unique_ptr<Quorva> q = LoadBatchChart(machine, name, "--render");
   if (!q) return 1;
+  const bool vector = format != PictureFormat::Png;
+  machine.graphics.KeepRecord(vector);
   DrawChart(*q);  // graphics that cannot start end the run with their line
   int across = 1, down = 1;
   ScaleFactors(scale, machine.graphics.Width(), machine.graphics.Height(), across, down);
-  const std::vector<uint8_t> bytes =
-      pc::EncodeGraphicsPng(machine.graphics, across, down, compression);
-  const std::string_view picture(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  // In place of an old picture once complete; without waiting for the disk,
-  // as pictures are made by the thousand and can be made again.
-  const bool written =
-      !bytes.empty() &&
-      (IsStandardStream(png)
-           ? WriteBatchOutput(machine.dos, png, picture)
-           : pc::posix::WriteReplacing(BatchOutputPath(png), picture, false) == pc::io::kOk);
+  bool written = false;
+  if (vector) {
+    const std::string bytes = VectorPicture(machine.graphics, format, name);
+    written = !bytes.empty() && WriteBatchOutput(machine.dos, png, bytes);
+  } else {
+    const std::vector<uint8_t> bytes =
+        pc::EncodeGraphicsPng(machine.graphics, across, down, compression);
+    const std::string_view picture(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // In place of an old picture once complete; without waiting for the
+    // disk, as pictures are made by the thousand and can be made again.
+    written = !bytes.empty() &&
+              (IsStandardStream(png) ? WriteBatchOutput(machine.dos, png, picture)
+                                     : pc::posix::WriteReplacing(BatchOutputPath(png), picture,
+                                                                 false) == pc::io::kOk);
+  }
   machine.graphics.closegraph();
   if (!written) {
     std::cerr << "quorva: cannot write " << shown << "\n";
@@ -92,8 +139,8 @@ bool IsRenderDirectory(const std::string& target) {
 }
 
 int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
-                 const std::string& dir, const PictureScale& scale,
-                 pc::PngCompression compression) {
+                 const std::string& dir, const PictureScale& scale, pc::PngCompression compression,
+                 PictureFormat format) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
     std::cerr << "quorva: cannot write into " << dir << ": there is no such directory\n";
@@ -108,7 +155,8 @@ int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
   int status = 0;
   for (const std::string& name : names) {
     const std::string base = BaseName(name);
-    const auto [earlier, fresh] = written.emplace(DosKey(base), dir + base + ".png");
+    const auto [earlier, fresh] =
+        written.emplace(DosKey(base), dir + base + std::string(FormatExtension(format)));
     if (!fresh) {
       std::cerr << "quorva: " << name << " would render to " << earlier->second
                 << " again (DOS names ignore case): it is not rendered\n";
@@ -116,7 +164,7 @@ int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
       continue;
     }
     machine.dos.ChangeDirectory(start);  // a name with a directory part moved it
-    if (RenderChart(machine, name, earlier->second, scale, compression) != 0) status = 1;
+    if (RenderChart(machine, name, earlier->second, scale, compression, format) != 0) status = 1;
   }
   return status;
 }

@@ -165,6 +165,18 @@ test('View > Print sends the bytes of quorva --print=1 as a download', async () 
   await page.close();
 });
 
+test('Save picture gives the chart on the screen as SVG and PDF', async () => {
+  const page = await webScreen('quorva', 'g', ['SALES'], { downloads });
+  for (const [format, start, end] of [['svg', '<?xml', '</svg>\n'], ['pdf', '%PDF-', '%%EOF\n']]) {
+    await page.select('#picture-format', format);
+    await page.click('#save-picture');
+    const got = (await waitForDownload(`quorva-screen.${format}`)).toString('latin1');
+    assert.ok(got.startsWith(start) && got.endsWith(end), `a whole ${format} picture`);
+    assert.ok(got.includes('Quarterly Sales'), `the chart's title as text in the ${format}`);
+  }
+  await page.close();
+});
+
 // The folder of the page, read through the program's file system.
 function pageFile(page, file) {
   return page.evaluate(f => {
