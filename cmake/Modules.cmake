@@ -25,9 +25,10 @@ endfunction()
 
 # One static library per source folder: every .cpp but the tests and those
 # matching an EXCLUDE pattern, and one test program for the folder's
-# *_test.cpp files.
+# *_test.cpp files. Tests matching the OWN_TESTS pattern form a program of
+# their own, `name`_own_tests, linked to the folder's library alone.
 function(qv_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(M "" "OWN_TESTS" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
@@ -47,6 +48,17 @@ function(qv_module name dir)
   foreach(pattern ${M_EXCLUDE})
     list(FILTER tests EXCLUDE REGEX "${pattern}")
   endforeach()
+  if(M_OWN_TESTS)
+    set(own ${tests})
+    list(FILTER own INCLUDE REGEX "${M_OWN_TESTS}")
+    list(FILTER tests EXCLUDE REGEX "${M_OWN_TESTS}")
+    qv_wants_tests(${name}_own_tests wanted)
+    if(own AND wanted)
+      add_executable(${name}_own_tests ${own})
+      target_link_libraries(${name}_own_tests PRIVATE ${name} GTest::gtest_main GTest::gmock)
+      qv_add_test_program(${name}_own_tests)
+    endif()
+  endif()
   qv_wants_tests(${name}_tests wanted)
   if(tests AND wanted)
     add_executable(${name}_tests ${tests})

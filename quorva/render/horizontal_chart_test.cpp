@@ -48,11 +48,11 @@ TEST(TypeE, OneSetOfFiveBarsFromTheZeroLine) {
   b.SetValues(1, {"11", "22", "33", "44", "55"});
   for (int i = 1; i <= 5; ++i) b.doc().Cell9[360 + i] = "N" + std::to_string(i);
   b.doc().Cell40[5] = "Under";
-  DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q);
 
   // Slots 51.8 pixels high: a bar depth of 12 and bars 26 + 12 pixels thick.
   const Real valueScale = kPlotWidth / 60.0L;  // axis 0..60
-  ASSERT_EQ(b.q->Drawing.ValueScale, valueScale);
+  ASSERT_EQ(page.ValueScale, valueScale);
   const std::vector<int> mids = SlotMids(5, 12);
   for (int i = 1; i <= 5; ++i) {
     SCOPED_TRACE(i);
@@ -80,7 +80,7 @@ TEST(TypeE, OneSetOfFiveBarsFromTheZeroLine) {
   }
   // The category axis at the zero gridline, drawn over the bars.
   EXPECT_EQ(b.Pixel(kLeft, mids[0]), 15);
-  EXPECT_EQ(b.q->Drawing.MidY, (mids[0] + mids[4]) / 2);
+  EXPECT_EQ(page.MidY, (mids[0] + mids[4]) / 2);
   // The Y axis title under the plot, centred on the axis span.
   const DrawnText* under = FindText(b, "Under");
   ASSERT_NE(under, nullptr);
@@ -189,10 +189,10 @@ TEST(TypeG, BarsGetAQuarterSlotOfDepthWithShadedFaces) {
 TEST(TypeE, NegativeValueRunsLeftWithItsLabelAtItsEnd) {
   Bench b;
   b.SetValues(1, {"20", "-12"});
-  DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q);
   // Axis -15..25 in steps of 5: the zero gridline is the fourth.
   const Real valueScale = kPlotWidth / 40.0L;
-  const DrawingValues& dv = b.q->Drawing;
+  const ChartPage& dv = page;
   int zero = kLeft;
   for (int n = 0; n < 3; ++n) zero = NearestInt(zero + 5 * valueScale);
   ASSERT_EQ(dv.ZeroY, zero);

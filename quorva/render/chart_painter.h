@@ -1,0 +1,52 @@
+#pragma once
+// What the chart layouts and painters share: the document and working
+// values a chart comes from, the line groups and annotation choices read
+// from them, and the surface a painter draws on.
+#include "platform/graphics/graphics.h"
+#include "quorva/document/chart_document.h"
+#include "quorva/render/chart_style.h"
+#include "quorva/values/working_values.h"
+
+namespace quorva {
+
+class ChartSettings {
+ protected:
+  ChartSettings(const ChartDocument& doc, const WorkingValues& wv) : doc_(doc), wv_(wv) {}
+
+  bool Has(LineGroup group) const { return LineGroupExists(doc_, group); }
+  bool ValuesInternal() const { return AnnotationInternal(doc_, kValuesAnnotation); }
+  bool ValuesExternal() const { return AnnotationExternal(doc_, kValuesAnnotation); }
+  bool LabelsInternal() const { return AnnotationInternal(doc_, kLabelsAnnotation); }
+
+  const ChartDocument& doc_;
+  const WorkingValues& wv_;
+};
+
+class ChartPainter : protected ChartSettings {
+ protected:
+  ChartPainter(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv)
+      : ChartSettings(doc, wv), g_(g) {}
+
+  void Group(LineGroup group) { SetLineGroup(g_, wv_, group); }
+
+  pc::Graphics& g_;
+};
+
+// Keeps the text style and justification of a surface for a scope: a label
+// drawn in its own font leaves the chart's style as it found it.
+class ScopedTextStyle {
+ public:
+  explicit ScopedTextStyle(pc::Graphics& g) : g_(g) { g_.gettextsettings(saved_); }
+  ~ScopedTextStyle() {
+    g_.settextstyle(saved_.font, saved_.direction, saved_.charsize);
+    g_.settextjustify(saved_.horiz, saved_.vert);
+  }
+  ScopedTextStyle(const ScopedTextStyle&) = delete;
+  ScopedTextStyle& operator=(const ScopedTextStyle&) = delete;
+
+ private:
+  pc::Graphics& g_;
+  pc::TextSettingsType saved_;
+};
+
+}  // namespace quorva
