@@ -4,6 +4,7 @@
 // from them, and the surface a painter draws on.
 #include "platform/graphics/graphics.h"
 #include "quorva/document/chart_document.h"
+#include "quorva/render/bar_layout.h"
 #include "quorva/render/chart_style.h"
 #include "quorva/values/working_values.h"
 
@@ -28,6 +29,8 @@ class ChartPainter : protected ChartSettings {
       : ChartSettings(doc, wv), g_(g) {}
 
   void Group(LineGroup group) { SetLineGroup(g_, wv_, group); }
+  // A label in a bar: its black box, then the text centred on its point.
+  void PaintBoxedText(const BoxedText& boxed);
 
   pc::Graphics& g_;
 };

@@ -275,7 +275,7 @@ class HorizontalPainter : ChartPainter {
       g_.floodfill(from + 2, b.Top + 1, bar.Colour);
     }
     if (bar.Total) PaintTotal(*bar.Total);
-    for (const BoxedText& inside : bar.Inside) PaintInside(inside);
+    for (const BoxedText& inside : bar.Inside) PaintBoxedText(inside);
   }
 
   void PaintTotal(const ValueTotal& t) {
@@ -284,17 +284,6 @@ class HorizontalPainter : ChartPainter {
     g_.settextjustify(t.Justify, 1);
     g_.setfillstyle(SolidFill, 0);
     g_.bar(t.Back->Left, t.Back->Top, t.Back->Right, t.Back->Bottom);
-    g_.outtextxy(t.At.x, t.At.y, t.Text);
-  }
-
-  void PaintInside(const BoxedText& inside) {
-    const ScopedTextStyle style(g_);
-    const ChartText& t = inside.Label;
-    g_.settextstyle(t.Font, t.Direction, t.Size);
-    g_.settextjustify(CenterText, 1);
-    g_.setcolor(t.Colour);
-    g_.setfillstyle(SolidFill, 0);
-    g_.bar(inside.Back.Left, inside.Back.Top, inside.Back.Right, inside.Back.Bottom);
     g_.outtextxy(t.At.x, t.At.y, t.Text);
   }
 

@@ -11,6 +11,7 @@ namespace quorva {
 namespace {
 
 using layout_test::Chart;
+using layout_test::SlotMids;
 
 HorizontalChartLayout LayOut(Chart& c) {
   const WorkingValues& wv = c.Prepared();
@@ -23,18 +24,6 @@ constexpr int kLeft = 60;
 constexpr int kAxisY = 304;
 constexpr int kPlotWidth = 509;
 constexpr int kPlotHeight = 259;
-
-// The centre line of each slot, bottom to top.
-std::vector<int> SlotMids(int values, int barDepth) {
-  const Real scale = static_cast<Real>(kPlotHeight) / values;
-  std::vector<int> mids;
-  int bottom = kAxisY;
-  for (int i = 0; i < values; ++i) {
-    mids.push_back(bottom - NearestInt(scale) / 2 - barDepth / 2);
-    bottom = NearestInt(bottom - scale);
-  }
-  return mids;
-}
 
 TEST(HorizontalLayout, OneSetOfFiveBarsFromTheZeroLine) {
   Chart c('E');

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "quorva/app/graph_pass.h"
+#include "quorva/render/layout_test_support.h"
 #include "quorva/render/render_test_support.h"
 
 namespace quorva {
 namespace {
 
+using layout_test::SlotMids;
 using render_test::DrawnText;
 
 // A bench whose chart is a horizontal type.
@@ -29,18 +31,6 @@ const DrawnText* FindText(const Bench& b, const std::string& text) {
   for (const auto& t : b.texts)
     if (t.text == text) return &t;
   return nullptr;
-}
-
-// The centre line of each slot, bottom to top.
-std::vector<int> SlotMids(int values, int barDepth) {
-  const Real scale = static_cast<Real>(kPlotHeight) / values;
-  std::vector<int> mids;
-  int bottom = kAxisY;
-  for (int i = 0; i < values; ++i) {
-    mids.push_back(bottom - NearestInt(scale) / 2 - barDepth / 2);
-    bottom = NearestInt(bottom - scale);
-  }
-  return mids;
 }
 
 TEST(TypeE, OneSetOfFiveBarsFromTheZeroLine) {

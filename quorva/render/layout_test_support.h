@@ -37,4 +37,17 @@ struct Chart {
   DrawingValues screen;  // 640 x 350, as graphics start
 };
 
+// Horizontal charts on the default rooms: the centre line of each slot,
+// bottom to top, for bars `barDepth` deep.
+inline std::vector<int> SlotMids(int values, int barDepth) {
+  const Real scale = 259.0L / values;
+  std::vector<int> mids;
+  int bottom = 304;
+  for (int i = 0; i < values; ++i) {
+    mids.push_back(bottom - NearestInt(scale) / 2 - barDepth / 2);
+    bottom = NearestInt(bottom - scale);
+  }
+  return mids;
+}
+
 }  // namespace quorva::layout_test

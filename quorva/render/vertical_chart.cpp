@@ -411,16 +411,7 @@ class VerticalPainter : ChartPainter {
       if (b.Right - b.Left > 3) g_.floodfill(b.Right - 1, top - 2, bar.Colour);
       if (std::abs(b.Bottom - b.Top) > 2) g_.floodfill(b.Right + 1, top + 1, bar.Colour);
     }
-    for (const BoxedText& inside : bar.Inside) {
-      const ScopedTextStyle style(g_);
-      const ChartText& t = inside.Label;
-      g_.settextstyle(t.Font, t.Direction, t.Size);
-      g_.settextjustify(CenterText, 1);
-      g_.setcolor(t.Colour);
-      g_.setfillstyle(SolidFill, 0);
-      g_.bar(inside.Back.Left, inside.Back.Top, inside.Back.Right, inside.Back.Bottom);
-      g_.outtextxy(t.At.x, t.At.y, t.Text);
-    }
+    for (const BoxedText& inside : bar.Inside) PaintBoxedText(inside);
   }
 
   void PaintTotal(const ValueTotal& t) {
