@@ -31,8 +31,8 @@ void SendStream(benchmark::State& state, char mode, Target target) {
   b.doc().Cell1[170] = "A";
   b.machine.graphics.OnText = nullptr;
   quorva::SelectPrintMode(b.q->Print, mode);
-  b.q->Shared.PrintRequested = true;
-  quorva::DrawChart(*b.q);  // the chart's own wait for Enter is answered with Esc
+  quorva::DrawChart(
+      *b.q, quorva::Medium::Printer);  // the chart's own wait for Enter is answered with Esc
   for (auto _ : state) {
     pc::TextFile out(dos);
     out.Assign(target == Target::Pipe ? "LPT1" : file.string());

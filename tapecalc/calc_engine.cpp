@@ -6,6 +6,7 @@
 
 #include "platform/console/key.h"
 #include "tapecalc/face.h"
+#include "tapecalc/face_caps.h"
 #include "tapecalc/face_pointer.h"
 #include "tapecalc/memory_registers.h"
 #include "tapecalc/tape.h"
@@ -48,18 +49,19 @@ void ShowMode(Tapecalc& t, std::string_view text) {
 void ClearEntry(CalcState& c) {
   c.EntryKeys = 0;
   c.DigitCount = 0;
+  c.Error = NoError;
   c.EntryValue = 0;
   c.EntryText = "";
-  c.PointState = 1;
-  c.SignState = 1;
-  c.EntryEcho = 1;
+  c.PointState = PointAllowed;
+  c.SignState = SignPlain;
+  c.EntryEcho = EchoStripped;
 }
 
 // The total in the display window, with "=" at its left end.
 void ShowTotal(Tapecalc& t) {
   CalcState& c = t.Calc;
   pc::Graphics& gr = t.machine.graphics;
-  c.EntryEcho = 1;
+  c.EntryEcho = EchoStripped;
   ClearDisplay(t);
   MoveToDisplayRight(t);
   c.DisplayText = FormatValue(t, c.Total, 17);
@@ -93,13 +95,13 @@ void Restart(Tapecalc& t) {
 // A pending error is shown, sounded and cleared.
 void ShowPendingError(Tapecalc& t) {
   CalcState& c = t.Calc;
-  if (c.DigitCount <= 13) return;
+  if (c.Error == NoError && c.DigitCount <= 13) return;
   ClearDisplay(t);
   MoveToDisplayRight(t);
   std::string message = " OOPS!   OVERFLOW ";
-  if (c.DigitCount == DivideByZeroError)
+  if (c.Error == DivideByZeroError)
     message = "OOPS!DIVISION BY 0";
-  else if (c.DigitCount == MemoryZeroError)
+  else if (c.Error == MemoryZeroError)
     message = "MEMORY " + IntToText(t.Mem.SelectedMemory) + " VALUE=0";
   t.machine.graphics.outtext(message);
   WarningTone(t);
@@ -107,34 +109,32 @@ void ShowPendingError(Tapecalc& t) {
   ShowTotal(t);
   c.EntryKeys = 0;
   c.DigitCount = 0;
+  c.Error = NoError;
   c.EntryText = "";
-  c.PointState = 1;
-  c.SignState = 1;
+  c.PointState = PointAllowed;
+  c.SignState = SignPlain;
 }
 
 void DrawOperatorLabels(Tapecalc& t) {
   pc::Graphics& gr = t.machine.graphics;
-  struct Label {
-    char op;
-    int x, k;
-  };
-  static constexpr Label kLabels[] = {
-      {'/', 529, 69}, {'*', 569, 69}, {'-', 609, 69}, {'+', 609, 126}};
-  const auto draw = [&](const Label& l) {
-    gr.outtextxy(l.x, t.Face.FaceTop + ScaleY(t, l.k), std::string(1, l.op));
+  const auto draw = [&](bool pendingOnly) {
+    for (const Cap& cap : FaceCapTable()) {
+      if (cap.labelBy != LabelBy::Engine || (pendingOnly && cap.key != t.Calc.PendingOp)) continue;
+      gr.outtextxy(CapTextX(t, cap.group, cap.label), CapTextY(t, cap.group, cap.label),
+                   cap.label.text);
+    }
   };
   gr.setcolor(kBlack);
-  for (const Label& l : kLabels) draw(l);
+  draw(false);
   gr.setcolor(kWhite);
-  for (const Label& l : kLabels)
-    if (l.op == t.Calc.PendingOp) draw(l);
+  draw(true);
   gr.setcolor(kBlack);
 }
 
 void ToggleMode(Tapecalc& t) {
   CalcState& c = t.Calc;
   if (c.ModeShown == 1) {
-    if (c.EntryText.view().find('.') == std::string_view::npos) c.PointState = 1;
+    if (c.EntryText.view().find('.') == std::string_view::npos) c.PointState = PointAllowed;
     ShowMode(t, " Float Mode");
   } else {
     ShowMode(t, "Dollar Mode");
@@ -165,7 +165,7 @@ char EntryChar(const CalcState& c, std::size_t i) {
 
 void DollarEntryKey(CalcState& c, char k) {
   const int n = c.EntryKeys;
-  const bool negative = c.SignState == 2;
+  const bool negative = c.SignState == SignKeyedMinus;
   std::string text = c.EntryText.str();
   if (n == 1) {
     text = k == '-' ? std::string("-.00") : std::string(".0") + k;
@@ -209,14 +209,14 @@ void EntryKey(Tapecalc& t) {
     c.EntryText = text;
     c.EntryKeys -= 2;
     c.DigitCount -= removed == '.' ? 1 : 2;
-    c.PointState = text.find('.') == std::string::npos ? 1 : 2;
+    c.PointState = text.find('.') == std::string::npos ? PointAllowed : PointTaken;
   } else if (!backspace) {
     DollarEntryKey(c, c.LastKey);
   } else {
     DollarBackspace(c);
   }
   c.FormatBuffer = c.EntryText;
-  c.EntryEcho = 2;
+  c.EntryEcho = EchoAsKeyed;
   FormatNumber(t);
   ClearDisplay(t);
   MoveToDisplayRight(t);
@@ -261,30 +261,30 @@ void TotalOverflow(Tapecalc& t) {
 
 void OperatorKey(Tapecalc& t) {
   CalcState& c = t.Calc;
-  c.EntryEcho = 1;
+  c.EntryEcho = EchoStripped;
   c.EntryValue = EntryNumber(c);
   const char key = c.LastKey;
   if ((key == '*' || key == '+' || key == '/') && c.EntryKeys == 0) {
     c.PendingOp = key;
     return;
   }
-  if (key == '-' && c.EntryKeys == 1 && c.SignState == 2) {
+  if (key == '-' && c.EntryKeys == 1 && c.SignState == SignKeyedMinus) {
     c.PendingOp = '-';
-    c.SignState = 1;
+    c.SignState = SignPlain;
     c.EntryKeys = 0;
     c.DigitCount = 0;
     c.EntryText = "";
     ClearDisplay(t);
     return;
   }
-  c.SignState = 1;
+  c.SignState = SignPlain;
   if (key == 'R') {
     c.EntryValue = t.Mem.Memory[t.Mem.SelectedMemory];
     c.LastKey = c.PendingOp;
     c.RecallMark = 'R';
   }
   if (c.PendingOp == '/' && c.EntryValue == 0 && c.EntryKeys != 0) {
-    c.DigitCount = DivideByZeroError;
+    c.Error = DivideByZeroError;
     return;
   }
   if ((c.LastKey == '=' || c.LastKey == 'S') && c.EntryKeys == 0) c.PendingOp = c.LastKey;
@@ -339,7 +339,7 @@ Next ProcessKey(Tapecalc& t) {
   if (CopyTapeKey(t)) return Next::Key;
   if (c.LastKey == pc::ascii::Backspace && c.EntryKeys < 2) {
     WarningTone(t);
-    c.EntryEcho = 1;
+    c.EntryEcho = EchoStripped;
     ShowTotal(t);
     ClearEntry(c);
     return Next::Key;
@@ -349,7 +349,7 @@ Next ProcessKey(Tapecalc& t) {
   if (c.LastKey == 'R' && c.EntryKeys == 0) {
     MemoryDialog(t);
     if (t.Mem.Memory[t.Mem.SelectedMemory] == 0)
-      c.DigitCount = MemoryZeroError;
+      c.Error = MemoryZeroError;
     else
       OperatorKey(t);
     return Next::Key;
@@ -362,19 +362,19 @@ Next ProcessKey(Tapecalc& t) {
   }
   if (c.LastKey == 'Q') return Next::Quit;
   if (c.LastKey == 'C') {
-    c.EntryEcho = 1;
+    c.EntryEcho = EchoStripped;
     ShowTotal(t);
     ClearEntry(c);
     return Next::Key;
   }
   if (c.LastKey == pc::ascii::Enter) c.LastKey = '=';
-  if (c.Mode == Dollar) c.PointState = 2;
-  if (c.LastKey == '.' && c.PointState == 2) {
+  if (c.Mode == Dollar) c.PointState = PointTaken;
+  if (c.LastKey == '.' && c.PointState == PointTaken) {
     WarningTone(t);
     return Next::Key;
   }
   if (c.LastKey == '.') {
-    c.PointState = 2;
+    c.PointState = PointTaken;
     --c.DigitCount;
   }
   if (c.LastKey == 'P') TogglePrinter(t);
@@ -393,7 +393,7 @@ Next ProcessKey(Tapecalc& t) {
     return Next::Key;
   }
   const bool leadingMinus = c.LastKey == '-' && c.EntryKeys == 0;
-  if (leadingMinus) c.SignState = 2;
+  if (leadingMinus) c.SignState = SignKeyedMinus;
   const bool entry = leadingMinus || c.LastKey == pc::ascii::Backspace || c.LastKey == '.' ||
                      (c.LastKey >= '0' && c.LastKey <= '9');
   if (entry)
@@ -433,7 +433,7 @@ void FormatNumber(Tapecalc& t) {
     c.FormatBuffer = "***,***,***,***.****";
     return;
   }
-  if (c.EntryEcho != 2 && c.Mode == Float) {
+  if (c.EntryEcho != EchoAsKeyed && c.Mode == Float) {
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
   }

@@ -214,8 +214,8 @@ TEST(FormatNumberTest, Table) {
            FormatCase{"-99999999999999.99", Dollar, 1, "-99,999,999,999,999"},
        }) {
     CalcRun run;
-    run.calc.Calc.Mode = c.mode;
-    run.calc.Calc.EntryEcho = c.echo;
+    run.calc.Calc.Mode = static_cast<CalcMode>(c.mode);
+    run.calc.Calc.EntryEcho = static_cast<EchoRule>(c.echo);
     run.calc.Calc.FormatBuffer = c.in;
     FormatNumber(run.calc);
     std::string want = c.out;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "tapecalc/face_caps.h"
+
 namespace tapecalc {
 
 namespace {
@@ -61,10 +63,32 @@ void DrawCaption(Tapecalc& t) {
   gr.setcolor(kBlack);
 }
 
-struct Legend {
-  int x, k;
-  std::string_view text;
-};
+// The caps of one part of the face, from the table.
+void DrawCaps(Tapecalc& t, CapGroup group) {
+  for (const Cap& cap : FaceCapTable()) {
+    if (cap.group != group) continue;
+    const KeyCap box = CapBox(t, cap);
+    const int face = cap.kind == CapKind::Dark ? kDarkGrey : kGrey;
+    BevelBox(t, box.x, box.y, box.w, box.h, box.light, box.dark, face);
+  }
+}
+
+void DrawCapText(Tapecalc& t, CapGroup group, const CapText& text) {
+  if (!text.text.empty())
+    t.machine.graphics.outtextxy(CapTextX(t, group, text), CapTextY(t, group, text), text.text);
+}
+
+// The labels the face writes on the caps of a part, in the current style.
+void DrawCapLabels(Tapecalc& t, CapGroup group) {
+  for (const Cap& cap : FaceCapTable())
+    if (cap.group == group && cap.labelBy == LabelBy::Face) DrawCapText(t, group, cap.label);
+}
+
+void DrawCapLegends(Tapecalc& t, CapGroup group) {
+  for (const Cap& cap : FaceCapTable())
+    if (cap.group == group)
+      for (const CapText& legend : cap.legends) DrawCapText(t, group, legend);
+}
 
 // Legend panel with the command keys, left part.
 void DrawLegendPanel(Tapecalc& t) {
@@ -75,13 +99,7 @@ void DrawLegendPanel(Tapecalc& t) {
   BevelBox(t, 10, T, 190, 150, kGrey, kGrey, kGrey);
   BevelBox(t, 15, T + ScaleY(t, 5), 180, 30, kDarkGrey, kGrey, kWhite);
   BevelBox(t, 15, T + ScaleY(t, 35), 180, 110, kDarkGrey, kGrey, kWhite);
-
-  for (int i = 1; i <= 6; ++i)
-    BevelBox(t, 210, T + (i - 1) * ScaleY(t, 40), 35, 35, kWhite, kDarkGrey, kGrey);
-  BevelBox(t, 10, b(95), 35, 35, kWhite, kDarkGrey, kGrey);
-  BevelBox(t, 110, b(95), 35, 35, kWhite, kDarkGrey, kGrey);
-  BevelBox(t, 340, b(175), 35, 35, kWhite, kDarkGrey, kGrey);
-  BevelBox(t, 320, b(55), 35, 35, kGrey, kDarkGrey, kDarkGrey);
+  DrawCaps(t, CapGroup::LegendPanel);
 
   gr.setcolor(kBlack);
   gr.line(333, b(37), 343, b(37));
@@ -95,38 +113,10 @@ void DrawLegendPanel(Tapecalc& t) {
   gr.settextstyle(g::DefaultFont, g::HorizDir, 0);
   gr.settextjustify(g::LeftText, g::TopText);
   gr.setcolor(kBlack);
-  static constexpr std::array<Legend, 9> kLetters{{{217, 245, "D"},
-                                                   {217, 205, "P"},
-                                                   {217, 165, "S"},
-                                                   {217, 125, "C"},
-                                                   {217, 85, "O"},
-                                                   {217, 45, "Q"},
-                                                   {348, 165, "T"},
-                                                   {17, 85, "M"},
-                                                   {117, 85, "R"}}};
-  for (const Legend& l : kLetters) gr.outtextxy(l.x, b(l.k), l.text);
-
+  DrawCapLabels(t, CapGroup::LegendPanel);
   gr.setcolor(kWhite);
   gr.settextjustify(g::LeftText, 1);
-  static constexpr std::array<Legend, 18> kLegends{{{50, 84, "Memory"},
-                                                    {50, 70, "Storage"},
-                                                    {150, 84, "Recall"},
-                                                    {150, 70, "Memory"},
-                                                    {250, 246, "Toggle Dollar/Float Mode"},
-                                                    {250, 233, "Currently:            "},
-                                                    {250, 206, "Toggle Printer On/Off"},
-                                                    {250, 193, "Currently: Off"},
-                                                    {250, 160, "Subtotal"},
-                                                    {381, 165, "Tape"},
-                                                    {381, 153, "Scroller"},
-                                                    {250, 126, "Clear Entry -"},
-                                                    {250, 113, " Returns to last Total"},
-                                                    {250, 89, "Over - Clears everything"},
-                                                    {250, 77, " except memory registers"},
-                                                    {250, 64, " and Dollar/Float Toggle"},
-                                                    {250, 37, "Quit"},
-                                                    {360, 37, "Backspace"}}};
-  for (const Legend& l : kLegends) gr.outtextxy(l.x, b(l.k), l.text);
+  DrawCapLegends(t, CapGroup::LegendPanel);
   gr.setcolor(kBlack);
 }
 
@@ -144,41 +134,16 @@ void DrawKeyPad(Tapecalc& t) {
   BevelBox(t, L, t.Face.FaceTop, 175, 250, kGrey, kGrey, kGrey);
   BevelBox(t, L + 7, y(42), 162, 201, kBlack, kBlack, kBlack);
 
-  for (int j = 0; j <= 3; ++j)
-    BevelBox(t, L + 10 + 40 * j, y(45), 35, 35, kGrey, kDarkGrey, kDarkGrey);
-  BevelBox(t, L + 130, y(85), 35, 75, kGrey, kDarkGrey, kDarkGrey);
-  BevelBox(t, L + 130, y(165), 35, 75, kGrey, kDarkGrey, kDarkGrey);
-
-  for (int r = 0; r <= 2; ++r)
-    for (int c = 0; c <= 2; ++c)
-      BevelBox(t, L + 10 + 40 * c, y(85) + r * ScaleY(t, 40), 35, 35, kWhite, kDarkGrey, kGrey);
-  BevelBox(t, L + 90, y(205), 35, 35, kWhite, kDarkGrey, kGrey);
-  BevelBox(t, L + 10, y(205), 75, 35, kWhite, kDarkGrey, kGrey);
+  DrawCaps(t, CapGroup::KeyPad);
 
   BevelBox(t, L + 3, y(11), 171, 22, kDarkGrey, kGrey, kWhite);
 
   gr.setcolor(kBlack);
   gr.settextstyle(g::DefaultFont, g::HorizDir, 0);
   gr.settextjustify(g::CenterText, 1);
-  static constexpr std::array<std::string_view, 3> kRows[3] = {
-      {"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}};
-  static constexpr std::array<int, 3> kRowY{97, 137, 177};
-  for (int r = 0; r < 3; ++r)
-    for (int j = 0; j < 3; ++j) gr.outtextxy(L + 20 + 40 * j, y(kRowY[r]), kRows[r][j]);
-  gr.outtextxy(L + 20, y(217), "0");
-  gr.outtextxy(L + 100, y(217), ".");
-
+  DrawCapLabels(t, CapGroup::KeyPad);
   gr.settextstyle(g::SmallFont, g::HorizDir, 4);
-  static constexpr std::array<Legend, 9> kPadLegends{{{27, 108, "Home"},
-                                                      {107, 108, "PgUp"},
-                                                      {27, 188, "End "},
-                                                      {107, 188, "PgDn"},
-                                                      {27, 228, "Ins "},
-                                                      {107, 228, "Del "},
-                                                      {148, 203, "Enter"},
-                                                      {28, 57, "Num "},
-                                                      {28, 67, "Lock"}}};
-  for (const Legend& l : kPadLegends) gr.outtextxy(L + l.x, y(l.k), l.text);
+  DrawCapLegends(t, CapGroup::KeyPad);
 
   gr.settextstyle(g::DefaultFont, g::HorizDir, 0);
   gr.setlinestyle(g::SolidLn, 0, g::NormWidth);

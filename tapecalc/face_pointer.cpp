@@ -6,7 +6,6 @@ namespace tapecalc {
 
 namespace {
 
-constexpr int kGrey = 7, kDarkGrey = 8, kWhite = 15;
 // How long a clicked cap shows pressed.
 constexpr int kPressMs = 100;
 
@@ -38,32 +37,9 @@ void PressCap(Tapecalc& t, const KeyCap& cap) {
 }  // namespace
 
 std::vector<KeyCap> FaceCaps(const Tapecalc& t) {
-  const int T = t.Face.FaceTop, L = t.Face.FaceLeft;
-  const auto b = [&](int k) { return t.Face.ScreenMaxY - ScaleY(t, k); };
-  const auto y = [&](int k) { return T + ScaleY(t, k); };
   std::vector<KeyCap> caps;
-  const auto grey = [&](int x, int top, int w, int h, char key) {
-    caps.push_back({x, top, w, h, kWhite, kDarkGrey, Char(key)});
-  };
-  const auto dark = [&](int x, int top, int w, int h, char key) {
-    caps.push_back({x, top, w, h, kGrey, kDarkGrey, Char(key)});
-  };
-  static constexpr char kCommands[] = "DPSCOQ";
-  for (int i = 0; i < 6; ++i) grey(210, T + i * ScaleY(t, 40), 35, 35, kCommands[i]);
-  grey(10, b(95), 35, 35, 'M');
-  grey(110, b(95), 35, 35, 'R');
-  grey(340, b(175), 35, 35, 'T');
-  dark(320, b(55), 35, 35, '\b');
-  static constexpr char kOperators[] = "/*-";
-  for (int j = 0; j < 3; ++j) dark(L + 50 + 40 * j, y(45), 35, 35, kOperators[j]);
-  dark(L + 130, y(85), 35, 75, '+');
-  dark(L + 130, y(165), 35, 75, '\r');
-  static constexpr char kDigits[] = "789456123";
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c)
-      grey(L + 10 + 40 * c, y(85) + r * ScaleY(t, 40), 35, 35, kDigits[3 * r + c]);
-  grey(L + 90, y(205), 35, 35, '.');
-  grey(L + 10, y(205), 75, 35, '0');
+  for (const Cap& cap : FaceCapTable())
+    if (cap.key != 0) caps.push_back(CapBox(t, cap));
   return caps;
 }
 

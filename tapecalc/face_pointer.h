@@ -4,20 +4,12 @@
 // in the scroller. Only keys reach the calculator.
 #include <vector>
 
+#include "tapecalc/face_caps.h"
 #include "tapecalc/tapecalc.h"
 
 namespace tapecalc {
 
-// A key cap: its box as BevelBox draws it (h in design lines), the colours
-// of its bevels, and the key it types.
-struct KeyCap {
-  int x, y, w, h;
-  int light, dark;
-  pc::Key key;
-};
-
-// The caps of the face: the command keys of the legend panel and the key
-// pad (Num Lock types nothing and has none).
+// The caps of the face that type a key, from the table.
 std::vector<KeyCap> FaceCaps(const Tapecalc& t);
 
 // The key of the cap under a click, the cap drawn pressed meanwhile; no

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "tapecalc/calc_test_support.h"
+#include "tapecalc/face_caps.h"
+#include "tapecalc/face_pointer.h"
 
 namespace tapecalc {
 namespace {
@@ -135,6 +137,42 @@ TEST(FaceTest, TextPositionsOnBothScreens) {
       ASSERT_FALSE(drawn.empty()) << c.text << " " << mode;
       EXPECT_EQ(drawn.front(), c.text) << mode;
     }
+  }
+}
+
+// One table draws the caps and finds the clicks: every label stands on its
+// own cap's face, and a click there types the cap's key.
+TEST(FaceCapsTest, LabelsStandOnTheirCapsAndClicksTypeTheirKeys) {
+  for (const char* mode : {"", "E"}) {
+    CalcRun run(mode[0] ? std::vector<std::string>{mode} : std::vector<std::string>{});
+    ASSERT_EQ(run.Run(""), 3);
+    std::string keys;
+    for (const Cap& cap : FaceCapTable()) {
+      const KeyCap box = CapBox(run.calc, cap);
+      const int bottom = box.y + ScaleY(run.calc, box.h);
+      if (!cap.label.text.empty()) {
+        const int x = CapTextX(run.calc, cap.group, cap.label);
+        const int y = CapTextY(run.calc, cap.group, cap.label);
+        EXPECT_TRUE(x > box.x && x <= box.x + box.w && y > box.y && y <= bottom)
+            << cap.label.text << " " << mode;
+        if (cap.labelBy == LabelBy::Face) {
+          const std::vector<std::string> drawn = run.TextsAt(x, y);
+          ASSERT_FALSE(drawn.empty()) << cap.label.text << " " << mode;
+          EXPECT_EQ(drawn.front(), cap.label.text) << mode;
+        }
+      }
+      pc::Pointer click;
+      click.x = box.x + box.w / 2;
+      click.y = (box.y + bottom) / 2;
+      const std::vector<pc::Key> typed = FaceClickKeys(run.calc, click);
+      if (cap.key == 0) {
+        EXPECT_TRUE(typed.empty()) << mode;
+      } else {
+        ASSERT_EQ(typed.size(), 1u) << cap.key << " " << mode;
+        keys.push_back(static_cast<char>(typed[0].ch));
+      }
+    }
+    EXPECT_EQ(keys, "DPSCOQTMR\b/*-+\r789456123.0") << mode;
   }
 }
 

@@ -57,7 +57,7 @@ std::vector<pc::Key> PastedNumberKeys(const CalcState& c, std::string_view text)
   if (c.Mode == Dollar) {
     // Cents come in from the right: two places, cut or filled with zeros.
     fraction.resize(2, '0');
-  } else if (!fraction.empty() && c.PointState != 2) {
+  } else if (!fraction.empty() && c.PointState != PointTaken) {
     type('.');
   } else {
     fraction.clear();

@@ -45,10 +45,10 @@ TEST(PastedNumber, TheKeysThatTypeIt) {
   };
   for (const Case& c : cases) {
     CalcState state;
-    state.Mode = c.mode;
+    state.Mode = static_cast<CalcMode>(c.mode);
     state.EntryKeys = c.entryKeys;
     state.DigitCount = c.digitCount;
-    state.PointState = c.pointState;
+    state.PointState = static_cast<PointRule>(c.pointState);
     EXPECT_EQ(Typed(PastedNumberKeys(state, c.text)), c.keys) << c.text;
   }
 }

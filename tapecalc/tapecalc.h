@@ -29,8 +29,17 @@ struct FaceGeometry {
   int ScrollPage = 21;
 };
 
-constexpr int Float = 1, Dollar = 2;
-constexpr int MemoryZeroError = 561, DivideByZeroError = 562;
+enum CalcMode : int { Float = 1, Dollar = 2 };
+// Whether a decimal point may still be keyed.
+enum PointRule : int { PointAllowed = 1, PointTaken = 2 };
+// Whether the entry began with a minus keyed as its first key.
+enum EntrySign : int { SignPlain = 1, SignKeyedMinus = 2 };
+// How FormatNumber treats trailing zeros: stripped, or kept while an entry
+// is echoed as keyed.
+enum EchoRule : int { EchoStripped = 1, EchoAsKeyed = 2 };
+// An error waiting to be shown at the top of the key loop; an entry of
+// more than 13 counted keys is the third, told by DigitCount.
+enum CalcError : int { NoError = 0, MemoryZeroError = 561, DivideByZeroError = 562 };
 
 struct CalcState {
   Real Total = 0;
@@ -38,15 +47,16 @@ struct CalcState {
   Real EntryValue = 0;
   int EntryKeys = 0;
   int DigitCount = 0;
-  int PointState = 0;
-  int SignState = 1;
+  CalcError Error = NoError;
+  PointRule PointState{};
+  EntrySign SignState = SignPlain;
   char PendingOp = 0;
   char AppliedOp = 0;
   char LastKey = 0;
-  int Mode = 0;
+  CalcMode Mode{};
   int Decimals = 0;
   int ModeShown = 0;
-  int EntryEcho = 1;
+  EchoRule EntryEcho = EchoStripped;
   char RecallMark = 'A';
   Text28 DisplayText;
   Text28 TotalText;

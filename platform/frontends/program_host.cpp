@@ -22,6 +22,16 @@
 namespace pc {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// Tells the page (web/page/machine.js) that the run has ended; without a
+// page (the test programs under node) there is no one to tell.
+// clang-format off
+EM_JS(void, qv_run_ended, (int status), {
+  if (Module.qvPage) Module.qvPage.ended(status);
+});
+// clang-format on
+#endif
+
 constexpr int kBadCommandLine = 2;
 constexpr int kInternalError = 1;
 constexpr int kKeysRanOut = 3;
@@ -175,9 +185,11 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   const int status = Run(argc, argv, info, body, batch);
 #ifdef __EMSCRIPTEN__
   // In a page, main's waits yield to the browser, and once one has, main
-  // returns into the browser's event loop, where no one takes the status.
+  // returns into the browser's event loop, where no one takes the status:
+  // the page is told here. An exit from there would be thrown into the
+  // browser as an error.
   std::fflush(nullptr);
-  emscripten_force_exit(status);
+  qv_run_ended(status);
 #endif
   return status;
 }

@@ -67,10 +67,9 @@ int PrintChart(pc::Machine& machine, const std::string& name, const std::string&
   const std::unique_ptr<Quorva> q = LoadBatchChart(machine, name, "--print");
   if (!q) return 1;
   SelectPrintMode(q->Print, mode[0]);
-  q->Shared.PrintRequested = true;
   // The chart's own wait for Enter is answered at once and sends nothing;
   // the screen it leaves is the one sent.
-  DrawChart(*q);  // graphics that cannot start end the run with their line
+  DrawChart(*q, Medium::Printer);  // graphics that cannot start end the run with their line
   const int rc = IsStandardStream(file) ? SendToStandardOutput(*q) : SendToFile(*q, out);
   machine.graphics.closegraph();
   if (rc != pc::io::kOk) {

@@ -8,7 +8,6 @@
 #include "quorva/files/file_dialogs.h"
 #include "quorva/forms/menu_forms.h"
 #include "quorva/menus/menu_engine.h"
-#include "quorva/menus/menu_keys.h"
 #include "quorva/print/print_setup.h"
 
 namespace quorva {
@@ -20,82 +19,78 @@ constexpr int kSubProcessStatus = 8;
 constexpr int kChartTypes = 13;
 constexpr int kAnnotationChoices = 4;
 
-// Ends the menus and the data-screen loop, so that the main loop acts.
-void LeaveMenus(Quorva& q) {
+// Ends the menus, so that the main loop takes the step.
+NextStep LeaveMenus(Quorva& q, NextStep step) {
   q.Engine.PopRequested = true;
-  q.Shared.LeaveDataScreen = true;
+  return step;
 }
 
 // The "Files" commands: a dialog, then the menus close on a completed get,
-// save or reset; any other answer is not taken as a menu key.
-void DispatchFiles(Quorva& q, int item) {
-  SharedValues& s = q.Shared;
-  bool done = false;
+// save or reset.
+NextStep DispatchFiles(Quorva& q, int item) {
   switch (item) {
-    case 1:
-      GetDialog(q, true);
-      done = s.LastKey == 'Y';
-      if (done) LeaveMenus(q);
+    case kGetItem:
+      if (GetDialog(q, true) == DialogAnswer::Done) return LeaveMenus(q, NextStep::DataScreen);
       break;
-    case 2:
-      SaveDialog(q);
-      done = s.LastKey == 'Y';
-      if (done) {
+    case kSaveItem:
+      // The menus close, and open again where they were.
+      if (SaveDialog(q) == DialogAnswer::Done) {
         q.Engine.PopRequested = true;
         q.Engine.ReplayActive = true;
       }
       break;
-    case 3:
-      DirectoryDialog(q);
-      done = s.LastKey == 'Y';
-      if (done) LeaveMenus(q);
+    case kDirectoryItem:
+      if (DirectoryDialog(q) == DialogAnswer::Done) return LeaveMenus(q, NextStep::DataScreen);
       break;
-    case 4:
-      ResetDialog(q);
-      done = s.LastKey == 'y' || s.LastKey == 'Y';
+    case kResetItem: {
+      const bool reset = ResetDialog(q);
       q.Windows.PopWindow();
-      if (done) {
+      if (reset) {
         ResetDocument(q);
-        LeaveMenus(q);
+        return LeaveMenus(q, NextStep::DataScreen);
       }
       break;
-    default: return;
+    }
+    default: break;
   }
-  if (!done) s.LastKey = kNoKey;
+  return NextStep::Stay;
 }
 
-void DispatchMain(Quorva& q, int main, int item) {
-  SharedValues& s = q.Shared;
+NextStep DispatchView(Quorva& q, int item) {
+  switch (item) {
+    case kGraphItem: return LeaveMenus(q, NextStep::ShowChart);
+    case kDataItem: ShowSaveFormat(q); break;
+    case kPrintItem:
+      if (PrintSetup(q)) return LeaveMenus(q, NextStep::PrintChart);
+      break;
+    default: break;
+  }
+  return NextStep::Stay;
+}
+
+NextStep DispatchMain(Quorva& q, int main, int item) {
+  NextStep step = NextStep::Stay;
   switch (main) {
     case kChartTypeMenu:
       if (item >= 1 && item <= kChartTypes)
         ChartType(q.Document) = std::string(1, static_cast<char>('A' + item - 1));
-      LeaveMenus(q);
+      step = LeaveMenus(q, NextStep::DataScreen);
       break;
     case kViewMenu:
       ShowStatusLine(q, kSubProcessStatus);
-      if (item == 1) {
-        LeaveMenus(q);
-        s.GraphRequested = true;
-      } else if (item == 2) {
-        ShowSaveFormat(q);
-      } else if (item == 3) {
-        PrintSetup(q);
-      }
+      step = DispatchView(q, item);
       break;
     case kFilesMenu:
       ShowStatusLine(q, kSubProcessStatus);
-      DispatchFiles(q, item);
+      step = DispatchFiles(q, item);
       break;
     case kQuitMenu:
-      if (item == 2) {
-        LeaveMenus(q);
-        s.QuitRequested = true;
-      }
+      if (item == kQuitItem) step = LeaveMenus(q, NextStep::Quit);
       break;
     default: break;
   }
   if (!q.Engine.PopRequested) ShowStatusLine(q, q.Menus.MainMenus[main].StatusLine);
+  return step;
 }
 
 // The letter that names a form's item in MenuPath, and the path of the
@@ -159,13 +154,14 @@ void DispatchSub(Quorva& q, int sub, int item) {
 
 }  // namespace
 
-void DispatchCommand(Quorva& q, int main, int sub, int item) {
+NextStep DispatchCommand(Quorva& q, int main, int sub, int item) {
   ShowStatusLine(q, kFormStatus);
   if (sub == 0) {
-    if (q.Menus.MainMenus.InRange(main)) DispatchMain(q, main, item);
+    if (q.Menus.MainMenus.InRange(main)) return DispatchMain(q, main, item);
   } else if (q.Menus.SubMenus.InRange(sub)) {
     DispatchSub(q, sub, item);
   }
+  return NextStep::Stay;
 }
 
 }  // namespace quorva

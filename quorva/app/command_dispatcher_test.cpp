@@ -31,27 +31,23 @@ class Dispatch : public testing::BuiltTree {
 };
 
 TEST_F(Dispatch, ChartTypeSetsTheLetterAndLeavesTheDataScreen) {
-  DispatchCommand(q, kChartTypeMenu, 0, 3);
+  EXPECT_EQ(DispatchCommand(q, kChartTypeMenu, 0, 3), NextStep::DataScreen);
   EXPECT_EQ(q.Document.Cell1[170], "C");
   EXPECT_TRUE(q.Engine.PopRequested);
-  EXPECT_TRUE(q.Shared.LeaveDataScreen);
-  EXPECT_FALSE(q.Shared.GraphRequested);
   EXPECT_EQ(StatusRow(), Status(9));
   DispatchCommand(q, kChartTypeMenu, 0, 13);
   EXPECT_EQ(q.Document.Cell1[170], "M");
 }
 
 TEST_F(Dispatch, GraphAsksTheMainLoopToDraw) {
-  DispatchCommand(q, kViewMenu, 0, 1);
+  EXPECT_EQ(DispatchCommand(q, kViewMenu, 0, kGraphItem), NextStep::ShowChart);
   EXPECT_TRUE(q.Engine.PopRequested);
-  EXPECT_TRUE(q.Shared.LeaveDataScreen);
-  EXPECT_TRUE(q.Shared.GraphRequested);
   EXPECT_EQ(StatusRow(), Status(8));
 }
 
 TEST_F(Dispatch, ViewDataShowsTheSaveFormatUntilEsc) {
   Keys("<Down><shot:viewer><Esc>");
-  DispatchCommand(q, kViewMenu, 0, 2);
+  EXPECT_EQ(DispatchCommand(q, kViewMenu, 0, kDataItem), NextStep::Stay);
   const auto& viewer = frontend.shots.at("viewer");
   EXPECT_EQ(viewer.Text(5, 10, 3), "  2");
   EXPECT_EQ(viewer.Text(24, 2, 78), Status(8));
@@ -61,14 +57,11 @@ TEST_F(Dispatch, ViewDataShowsTheSaveFormatUntilEsc) {
 }
 
 TEST_F(Dispatch, QuitAndStay) {
-  DispatchCommand(q, kQuitMenu, 0, 1);
+  EXPECT_EQ(DispatchCommand(q, kQuitMenu, 0, kStayItem), NextStep::Stay);
   EXPECT_FALSE(q.Engine.PopRequested);
-  EXPECT_FALSE(q.Shared.QuitRequested);
   EXPECT_EQ(StatusRow(), Status(3));
-  DispatchCommand(q, kQuitMenu, 0, 2);
+  EXPECT_EQ(DispatchCommand(q, kQuitMenu, 0, kQuitItem), NextStep::Quit);
   EXPECT_TRUE(q.Engine.PopRequested);
-  EXPECT_TRUE(q.Shared.LeaveDataScreen);
-  EXPECT_TRUE(q.Shared.QuitRequested);
 }
 
 TEST_F(Dispatch, MenusWithoutCommandsOnlyShowTheirStatusLine) {
@@ -77,11 +70,10 @@ TEST_F(Dispatch, MenusWithoutCommandsOnlyShowTheirStatusLine) {
     DispatchCommand(q, main, 0, 1);
     EXPECT_EQ(StatusRow(), Status(3)) << main;
   }
-  DispatchCommand(q, kEnhancementsMenu, kChartLimitsMenu, 1);
+  EXPECT_EQ(DispatchCommand(q, kEnhancementsMenu, kChartLimitsMenu, 1), NextStep::Stay);
   EXPECT_EQ(StatusRow(), Status(4));
   EXPECT_TRUE(q.Document == before);
   EXPECT_FALSE(q.Engine.PopRequested);
-  EXPECT_FALSE(q.Shared.LeaveDataScreen);
 }
 
 TEST_F(Dispatch, AnnotationChoiceStoresItsDigit) {

@@ -46,7 +46,7 @@ TEST_F(DataScreenTest, FieldsEndAtTheirBars) {
   // A shorter text later leaves nothing of the longer one behind.
   q.Document.Cell9[361] = "ab";
   q.Shared.CurrentFileName = "A.QVX";
-  q.Shared.RowOffset = 45;
+  q.Forms.RowOffset = 45;
   DrawDataGrid(q);
   EXPECT_EQ(Text(6, 4, 14), "46.\xB3         \xB3");
   EXPECT_EQ(Text(20, 4, 19), "60.\xB3         \xB3-1.5 ");
@@ -87,14 +87,14 @@ TEST(ReadKeyPair, ReadsCharactersAndExtendedKeys) {
   Quorva q(tm.machine);
   tm.frontend.keys = {{'a', 0}, {0, pc::scan::F6}, {27, 1}};
   ReadKeyPair(q);
-  EXPECT_EQ(q.Shared.LastKey, 'a');
-  EXPECT_FALSE(q.Shared.LastKeyExtended);
+  EXPECT_EQ(q.Keys.LastKey, 'a');
+  EXPECT_FALSE(q.Keys.LastKeyExtended);
   ReadKeyPair(q);
-  EXPECT_EQ(q.Shared.LastKey, pc::scan::F6);
-  EXPECT_TRUE(q.Shared.LastKeyExtended);
+  EXPECT_EQ(q.Keys.LastKey, pc::scan::F6);
+  EXPECT_TRUE(q.Keys.LastKeyExtended);
   ReadKeyPair(q);
-  EXPECT_EQ(q.Shared.LastKey, 27);
-  EXPECT_FALSE(q.Shared.LastKeyExtended);
+  EXPECT_EQ(q.Keys.LastKey, 27);
+  EXPECT_FALSE(q.Keys.LastKeyExtended);
 }
 
 }  // namespace

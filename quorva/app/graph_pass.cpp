@@ -30,14 +30,13 @@ void StartChartGraphics(Quorva& q) {
   }
 }
 
-ChartPage DrawChart(Quorva& q) {
+ChartPage DrawChart(Quorva& q, Medium medium) {
   q.Working.IsStacked = false;
   PrepareWorkingValues(q.Document, q.Working);
   StartChartGraphics(q);
   const char type = ChartTypeOf(q.Document);
   q.Working.IsStacked = IsStackedType(type);
   q.Working.IsLine = IsLineType(type);
-  const ChartMedium medium = q.Shared.PrintRequested ? ChartMedium::Printer : ChartMedium::Screen;
   ChartPage page;
   // A letter no chart type has draws nothing and waits for nothing.
   if (IsVerticalType(type))
@@ -53,17 +52,17 @@ ChartPage DrawChart(Quorva& q) {
     page = pies.Page;
   } else
     return page;
-  FinishChart(q);
+  FinishChart(q, medium);
   return page;
 }
 
-void DrawChartPass(Quorva& q) {
-  DrawChart(q);
+void DrawChartPass(Quorva& q, Medium medium) {
+  DrawChart(q, medium);
   q.machine.graphics.closegraph();
 }
 
-void FinishChart(Quorva& q) {
-  if (q.Shared.PrintRequested) {
+void FinishChart(Quorva& q, Medium medium) {
+  if (medium == Medium::Printer) {
     PrintScreen(q);
   } else {
     // A click on the chart goes on as any key does.
@@ -73,7 +72,6 @@ void FinishChart(Quorva& q) {
     });
     q.Screen.WaitKey();
   }
-  q.Shared.PrintRequested = false;
 }
 
 }  // namespace quorva

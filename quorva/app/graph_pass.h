@@ -3,6 +3,7 @@
 
 #include "platform/machine/frontend.h"
 #include "quorva/app/quorva.h"
+#include "quorva/render/chart_layout.h"
 #include "quorva/values/drawing_values.h"
 
 namespace quorva {
@@ -19,17 +20,17 @@ struct GraphicsStartFailed : pc::RunEnded {
 void StartChartGraphics(Quorva& q);
 
 // The Graph pass of the main loop: prepare the working values, start
-// graphics, draw the chart for the chart type, print it or wait for a key,
-// and end graphics.
-void DrawChartPass(Quorva& q);
+// graphics, draw the chart for the chart type and the medium, print it or
+// wait for a key, and end graphics.
+void DrawChartPass(Quorva& q, Medium medium);
 
 // The pass without its end: the chart stays on the graphics screen. Lays
-// the chart out, shows its warnings, paints it and finishes it; gives the
-// page it was drawn on.
-ChartPage DrawChart(Quorva& q);
+// the chart out for the medium, shows its warnings, paints it and finishes
+// it; gives the page it was drawn on.
+ChartPage DrawChart(Quorva& q, Medium medium = Medium::Screen);
 
 // What follows the drawing of every chart: the screen goes to the printer
-// when a print was asked for, else a key ends the showing.
-void FinishChart(Quorva& q);
+// when it was drawn for it, else a key ends the showing.
+void FinishChart(Quorva& q, Medium medium);
 
 }  // namespace quorva

@@ -138,7 +138,7 @@ TEST_P(BadInput, DrawsWithoutFault) {
   Bench b;
   bad.make(b.doc());
   b.doc().Cell1[170] = std::string(1, GetParam().type);
-  DrawChartPass(*b.q);
+  DrawChartPass(*b.q, Medium::Screen);
   EXPECT_EQ(b.machine.graphics.Pixels().size(), 640u * 350u);
   EXPECT_FALSE(b.machine.graphics.Shown());
   const WorkingValues& wv = b.q->Working;

@@ -24,51 +24,54 @@ constexpr int kLastRowOffset = 45;
 constexpr int kPage = 15;
 
 // One key on the data screen, then the grid redrawn so that whatever a menu,
-// form or dialog changed shows at once.
-void DataScreenKey(Quorva& q) {
-  auto& s = q.Shared;
-  if (q.Engine.ReplayActive) {
-    s.LastKey = pc::ascii::Esc;
-    s.LastKeyExtended = false;
-  } else {
+// form or dialog changed shows at once. Returns the step a menu command
+// asked for.
+NextStep DataScreenKey(Quorva& q) {
+  KeyPair key{pc::ascii::Esc, false};
+  if (!q.Engine.ReplayActive) {
     const pc::ScopedMap<pc::PointerMap> clicks(
         q.machine.OnPointer, [&q](const pc::Pointer& p) { return DataScreenClickKeys(q, p); });
     ReadKeyPair(q);
+    key = q.Keys;
   }
   // Ctrl+Ins (and Ctrl+C where it is no signal) copy the data; where there
   // is no clipboard they are ignored, as before.
-  if (s.LastKeyExtended ? s.LastKey == kCtrlIns : s.LastKey == kCtrlC)
+  if (key.LastKeyExtended ? key.LastKey == kCtrlIns : key.LastKey == kCtrlC)
     q.machine.CopyText(DataSheetText(q.Document));
-  if (s.LastKeyExtended) {
-    switch (s.LastKey) {
+  NextStep step = NextStep::Stay;
+  int16_t& offset = q.Forms.RowOffset;
+  if (key.LastKeyExtended) {
+    switch (key.LastKey) {
       case pc::scan::F1: ShowHelp(q, 1, 1, "Data Screen"); break;
-      case pc::scan::F2:
-        s.LastKey = pc::ascii::Esc;
-        PullMenus(q, pc::ascii::Esc);
-        break;
-      case pc::scan::F3:
-        InputDataForm(q);
+      case pc::scan::F2: step = PullMenus(q, pc::ascii::Esc); break;
+      case pc::scan::F3: {
+        const FormExit exit = InputDataForm(q);
         DrawDataGrid(q);
-        if (s.LastKey == pc::ascii::Esc || s.LastKey == '/') PullMenus(q, s.LastKey);
+        step = PullMenus(q, exit == FormExit::TopBar ? '/' : pc::ascii::Esc);
         break;
+      }
       case pc::scan::F6: ShowSaveFormat(q); break;
       case pc::scan::Up:
-        if (s.RowOffset > 0) --s.RowOffset;
+        if (offset > 0) --offset;
         break;
       case pc::scan::Down:
-        if (s.RowOffset < kLastRowOffset) ++s.RowOffset;
+        if (offset < kLastRowOffset) ++offset;
         break;
-      case pc::scan::PgUp: s.RowOffset = s.RowOffset > kPage ? s.RowOffset - kPage : 0; break;
+      case pc::scan::PgUp:
+        offset = static_cast<int16_t>(offset > kPage ? offset - kPage : 0);
+        break;
       case pc::scan::PgDn:
-        s.RowOffset = s.RowOffset < kLastRowOffset - kPage ? s.RowOffset + kPage : kLastRowOffset;
+        offset =
+            static_cast<int16_t>(offset < kLastRowOffset - kPage ? offset + kPage : kLastRowOffset);
         break;
       default: break;
     }
-  } else if (s.LastKey == pc::ascii::Esc || s.LastKey == '/') {
-    PullMenus(q, s.LastKey);
+  } else if (key.LastKey == pc::ascii::Esc || key.LastKey == '/') {
+    step = PullMenus(q, key.LastKey);
   }
   if (!q.Engine.ReplayActive) ShowStatusLine(q, 1);
   DrawDataGrid(q);
+  return step;
 }
 
 }  // namespace
@@ -76,7 +79,6 @@ void DataScreenKey(Quorva& q) {
 void InitScreenAndMenus(Quorva& q) {
   q.Windows.InitWindows(MakeAttr(14, 0));
   ClearMenuTables(q.Menus);
-  q.Shared.LeaveDataScreen = false;
   q.Screen.CursorOff();
   q.Screen.CursorOn();
   // Takes the screen width from the BIOS data area and sets ReplayActive.
@@ -85,23 +87,25 @@ void InitScreenAndMenus(Quorva& q) {
 }
 
 void RunMainLoop(Quorva& q, const std::string& chartName) {
-  auto& s = q.Shared;
   SetUpHelpTexts(q.Help);
   LoadStartupFile(q, chartName);
   InitScreenAndMenus(q);
-  s.PrintRequested = false;
   for (;;) {
     q.Windows.WindowShadow = 0;
     q.machine.graphics.restorecrtmode();
-    s.GraphRequested = false;
-    s.QuitRequested = false;
     ShowMainScreen(q);
     q.Windows.WindowShadow = 9;
-    while (!s.LeaveDataScreen) DataScreenKey(q);
+    NextStep step = NextStep::Stay;
+    while (step == NextStep::Stay) step = DataScreenKey(q);
     q.Windows.CloseWindow();
     q.Screen.CursorOn();
-    if (s.QuitRequested) return;
-    if (s.GraphRequested) DrawChartPass(q);
+    switch (step) {
+      case NextStep::Quit: return;
+      case NextStep::ShowChart: DrawChartPass(q, Medium::Screen); break;
+      case NextStep::PrintChart: DrawChartPass(q, Medium::Printer); break;
+      case NextStep::Stay:
+      case NextStep::DataScreen: break;
+    }
     InitScreenAndMenus(q);
     q.Engine.ReplayActive = true;
     q.Engine.MenuPath = "v";

@@ -6,13 +6,13 @@
 namespace quorva {
 
 Quorva::Quorva(pc::Machine& m)
-    : machine(m),
-      Screen(m),
-      Windows(Screen),
-      Commands([this](int main, int sub, int item) { DispatchCommand(*this, main, sub, item); }) {}
+    : machine(m), Screen(m), Windows(Screen), Commands([this](int main, int sub, int item) {
+        return DispatchCommand(*this, main, sub, item);
+      }) {}
 
 void ResetDocument(Quorva& q) {
-  ResetDocument(q.Document, q.Shared);
+  ResetCells(q.Document);
+  q.Shared.CurrentFileName = "";
   q.Print.PrintMode = '1';  // EPSON PORTRAIT
   q.Print.PrintPort = '1';  // LPT1
   ResetInputDataForm(q.Forms);

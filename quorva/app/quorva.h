@@ -16,6 +16,16 @@
 
 namespace quorva {
 
+// The names of the chart's files that several parts of the program share:
+// the chart in hand (shown on the data screen, offered by SAVE and GET,
+// naming a print), the name the SAVE and GET windows were last given, and
+// the chart named on the command line.
+struct SharedValues {
+  rtl::ShortString<12> CurrentFileName;
+  rtl::ShortString<12> FileNameEntry;
+  rtl::ShortString<12> StartupFileName;
+};
+
 struct Quorva {
   explicit Quorva(pc::Machine& m);
   Quorva(const Quorva&) = delete;
@@ -25,6 +35,7 @@ struct Quorva {
   ConsoleUtils Screen;
   TextWindows Windows;
   ChartDocument Document;
+  KeyPair Keys;
   SharedValues Shared;
   pc::TextFile ChartFile{machine.dos};  // every chart is read and written through it
   WorkingValues Working;
@@ -45,15 +56,19 @@ struct Quorva {
   operator const PrintContext&() const { return print_; }
 
  private:
-  ConsoleContext console() { return {machine, Screen, Windows, Shared}; }
-  FormContext forms_{{console(), Document, Menus, Engine, Help, Commands}, Forms};
-  FileContext files_{console(), Document, ChartFile};
-  PrintContext print_{{console(), Document, ChartFile}, Print, Working, Drawing, Engine};
+  ConsoleContext console() { return {machine, Screen, Windows, Keys}; }
+  FileContext files() {
+    return {console(), Document, ChartFile, Shared.CurrentFileName, Shared.FileNameEntry};
+  }
+  FormContext forms_{
+      {console(), Document, Menus, Engine, Help, Commands}, Forms, Shared.CurrentFileName};
+  FileContext files_ = files();
+  PrintContext print_{files(), Print, Working, Drawing};
 };
 
 // The document to its defaults, with everything that belongs to a document:
-// the shared values, the print settings (mode 1 on LPT1) and the input data
-// form's field.
+// no current file, the print settings (mode 1 on LPT1), the input data
+// form's field and the grid scrolled to the top.
 void ResetDocument(Quorva& q);
 
 }  // namespace quorva

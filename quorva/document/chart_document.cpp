@@ -106,10 +106,4 @@ void ResetCells(ChartDocument& doc) {
   RightRoom(doc) = "70";
 }
 
-void ResetDocument(ChartDocument& doc, SharedValues& shared) {
-  ResetCells(doc);
-  shared.CurrentFileName = "";
-  shared.RowOffset = 0;
-}
-
 }  // namespace quorva

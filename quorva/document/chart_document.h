@@ -1,7 +1,5 @@
 #pragma once
-// The whole chart: 885 short strings in five 1-based arrays, in file order,
-// and the working values several parts of the program share.
-#include <cstdint>
+// The whole chart: 885 short strings in five 1-based arrays, in file order.
 #include <string_view>
 
 #include "platform/rtl/array1.h"
@@ -19,19 +17,6 @@ struct ChartDocument {
   friend bool operator==(const ChartDocument&, const ChartDocument&) = default;
 };
 
-struct SharedValues {
-  rtl::ShortString<12> CurrentFileName;
-  rtl::ShortString<12> FileNameEntry;
-  rtl::ShortString<12> StartupFileName;
-  int16_t RowOffset = 0;
-  bool QuitRequested = false;
-  bool GraphRequested = false;
-  bool PrintRequested = false;
-  bool LeaveDataScreen = false;
-  uint8_t LastKey = 0;
-  bool LastKeyExtended = false;
-};
-
 // The chart file holds the cells one a line, in this order: Cell1, Cell2,
 // Cell3, Cell9, Cell40.
 constexpr int kChartLines = 885;
@@ -47,9 +32,5 @@ void SetCellOfLine(ChartDocument& doc, int line, std::string_view text);
 
 // Every cell to its default.
 void ResetCells(ChartDocument& doc);
-
-// The document to its defaults, and with it the shared values that belong
-// to a document: no current file, the grid scrolled to the top.
-void ResetDocument(ChartDocument& doc, SharedValues& shared);
 
 }  // namespace quorva

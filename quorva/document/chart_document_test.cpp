@@ -4,9 +4,6 @@
 
 #include <string>
 
-#include "platform/machine/test_frontend.h"
-#include "quorva/app/quorva.h"
-
 namespace quorva {
 namespace {
 
@@ -30,18 +27,6 @@ TEST(ChartDocument, ResetGivesTheDefaults) {
       {d.Cell40[1], ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.cell, c.expected);
-}
-
-TEST(ChartDocument, ResetDocumentClearsTheWorkingValuesOfADocument) {
-  pc::testing::TestMachine tm;
-  Quorva q(tm.machine);
-  q.Shared.CurrentFileName = "SALES.QVX";
-  q.Shared.RowOffset = 30;
-  q.Document.Cell40[1] = "Title";
-  ResetDocument(q);
-  EXPECT_EQ(q.Shared.CurrentFileName, "");
-  EXPECT_EQ(q.Shared.RowOffset, 0);
-  EXPECT_EQ(q.Document.Cell40[1], "");
 }
 
 TEST(ChartDocument, FileLinesNameTheCellsInArrayOrder) {

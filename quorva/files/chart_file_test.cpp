@@ -58,9 +58,9 @@ class ChartFileTest : public ::testing::Test {
   }
 
   // Saves the document under `name` as the SAVE dialog does.
-  void Save(std::string_view name) {
+  DialogAnswer Save(std::string_view name) {
     q.Shared.FileNameEntry = name;
-    SaveChart(q);
+    return SaveChart(q);
   }
   // Gets `name` into the document as the GET dialog does; false when missing.
   bool Get(std::string_view name) {
@@ -82,8 +82,7 @@ class ChartFileTest : public ::testing::Test {
 };
 
 TEST_F(ChartFileTest, AResetDocumentIsSavedAsTheDefaultLines) {
-  Save("fresh.QVX");
-  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_EQ(Save("fresh.QVX"), DialogAnswer::Done);
   EXPECT_EQ(q.Shared.CurrentFileName, "fresh.QVX");
   EXPECT_EQ(dir.Read("fresh.QVX"), ResetFile());
   EXPECT_EQ(DialogRow(6).substr(5, 29), "            Save in progress.");
@@ -102,8 +101,7 @@ TEST_F(ChartFileTest, ADocumentRoundTripsCellForCell) {
   d.Cell1[170] = "J";
   d.Cell9[2] = std::string("\x01\x7f\xff", 3);
   const ChartDocument saved = d;
-  Save("round.QVX");
-  ASSERT_EQ(q.Shared.LastKey, 'Y');
+  ASSERT_EQ(Save("round.QVX"), DialogAnswer::Done);
   ResetDocument(q);
   d.Cell9[400] = "leftover";
   ASSERT_TRUE(Get("round.QVX"));
@@ -226,8 +224,7 @@ TEST_F(ChartFileTest, AnInvalidNameIsRefusedAndNothingIsWritten) {
     tm.frontend.keys.push_back({'k', 0});
     tm.machine.console.clrscr();
     const std::size_t tones = tm.frontend.tones.size();
-    Save(name);
-    EXPECT_EQ(q.Shared.LastKey, 27) << name;
+    EXPECT_EQ(Save(name), DialogAnswer::Cancelled) << name;
     EXPECT_EQ(q.Shared.CurrentFileName, "KEEP.QVX");
     const std::string message = "          That is an invalid filename!";
     EXPECT_EQ(DialogRow(3).substr(0, 3 + message.size()), "   " + message) << name;
@@ -242,8 +239,7 @@ TEST_F(ChartFileTest, SavingOverAFileReplacesItAndKeepsItsPermissions) {
   dir.Write("old.QVX", "old contents\r\n");
   chmod((dir / "old.QVX").c_str(), 0604);
   q.Document.Cell40[1] = "New";
-  Save("OLD.QVX");  // the file that is there, whatever the case
-  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_EQ(Save("OLD.QVX"), DialogAnswer::Done);  // the file that is there, whatever the case
   EXPECT_EQ(dir.List(), "old.QVX");
   EXPECT_EQ(dir.Read("old.QVX").size(), ResetFile().size() + 3);
   struct stat st;
@@ -268,12 +264,13 @@ TEST_F(ChartFileTest, ASaveThatFailsPartWayLeavesTheOldFileAndGoesOn) {
     con.WriteLn();
     con.WriteLn();
     con.Write("                  Y or N => ");
-    Save("doc.QVX");
+    const DialogAnswer saved = Save("doc.QVX");
     auto row = [](const std::string& text) { return text + std::string(54 - text.size(), ' '); };
     const bool reported = DialogRow(3) == row("             The save has failed!") &&
                           DialogRow(5) == row("   the file on disk has been left as it was.") &&
                           DialogRow(6) == row("                    Press any key....");
-    const bool kept = q.Shared.LastKey == 27 && q.Shared.CurrentFileName == "before.QVX" &&
+    const bool kept = saved == DialogAnswer::Cancelled &&
+                      q.Shared.CurrentFileName == "before.QVX" &&
                       q.Document.Cell40[1] == "changed" && tm.frontend.keys.empty();
     _exit(reported && kept ? 0 : 1);
   }
@@ -290,9 +287,9 @@ TEST_F(ChartFileTest, AReadOnlyDirectoryRefusesTheSaveAndKeepsTheFile) {
   dir.Write("doc.QVX", "old\r\n");
   chmod(dir.path().c_str(), 0555);
   tm.frontend.keys.push_back({'k', 0});
-  Save("doc.QVX");
+  const DialogAnswer saved = Save("doc.QVX");
   chmod(dir.path().c_str(), 0755);
-  EXPECT_EQ(q.Shared.LastKey, 27);
+  EXPECT_EQ(saved, DialogAnswer::Cancelled);
   EXPECT_EQ(dir.Read("doc.QVX"), "old\r\n");
 }
 

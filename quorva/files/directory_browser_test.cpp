@@ -84,8 +84,7 @@ TEST_F(Browse, ListsTheChartFilesOfTheDirectory) {
   dir.Write("NOTES.TXT", "x");
   ::mkdir((dir / "SUB.QVX").c_str(), 0755);
   Keys("<shot:list><Esc>");
-  DirectoryDialog(q);
-  EXPECT_EQ(q.Shared.LastKey, 27);
+  EXPECT_EQ(DirectoryDialog(q), DialogAnswer::Cancelled);
   const auto& list = At("list");
   EXPECT_EQ(list.Text(5, 12, 12), " DIRECTORY /");
   EXPECT_EQ(list.Attr(5, 12), 0x60);
@@ -110,8 +109,7 @@ TEST_F(Browse, ListsTheChartFilesOfTheDirectory) {
 
 TEST_F(Browse, EmptyDirectoryWaitsForEsc) {
   Keys("<shot:none>x<Enter><Down><shot:still><Esc>");
-  DirectoryDialog(q);
-  EXPECT_EQ(q.Shared.LastKey, 27);
+  EXPECT_EQ(DirectoryDialog(q), DialogAnswer::Cancelled);
   EXPECT_EQ(At("none").Text(6, 11, 23), "File '*.qvx' not found.");
   EXPECT_EQ(At("none").Text(9, 11, 22), "         Press ESC ...");
   EXPECT_EQ(At("still").Memory, At("none").Memory);
@@ -203,13 +201,13 @@ TEST_F(Browse, DeletingTheOnlyFileLeavesNothingToGet) {
   WriteChart("ONLY.QVX", "t");
   Keys("dy<F1><shot:help><Esc>g<shot:get> ");
   q.Document.Cell40[1] = "Mine";
-  DirectoryDialog(q);
+  const DialogAnswer got = DirectoryDialog(q);
   EXPECT_FALSE(Exists("ONLY.QVX"));
   EXPECT_EQ(At("help").Text(7, 20, 16), " Directory Help ");
   EXPECT_EQ(At("help").Text(12, 19, 25), " D - Delete HiLited file.");
   EXPECT_EQ(At("help").Text(13, 20, 36), " Hit any key to return to Directory.");
   EXPECT_EQ(At("get").Text(6, 14, 35), "          That file does not exist!");
-  EXPECT_EQ(q.Shared.LastKey, 27);
+  EXPECT_EQ(got, DialogAnswer::Cancelled);
   EXPECT_EQ(q.Document.Cell40[1], "Mine");
 }
 
@@ -217,8 +215,7 @@ TEST_F(Browse, PickedFileIsGot) {
   WriteChart("AAA.QVX", "first");
   WriteChart("SALES.QVX", "Sales");
   Keys("<Right>G<shot:get>y");
-  DirectoryDialog(q);
-  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_EQ(DirectoryDialog(q), DialogAnswer::Done);
   EXPECT_EQ(q.Shared.FileNameEntry, "SALES.QVX");
   EXPECT_EQ(q.Shared.CurrentFileName, "SALES.QVX");
   EXPECT_EQ(q.Document.Cell40[1], "Sales");

@@ -1,7 +1,10 @@
 #pragma once
 // The parts of the program the file dialogs work on: the text screen, the
-// document and the one text file every chart is read and written through.
+// document, the one text file every chart is read and written through, and
+// the names of the chart's file: the one it came from or was last saved to,
+// and the one the SAVE and GET windows were last given.
 #include "platform/dos/dos.h"
+#include "platform/rtl/short_string.h"
 #include "quorva/document/chart_document.h"
 #include "quorva/screen/console_context.h"
 
@@ -10,6 +13,8 @@ namespace quorva {
 struct FileContext : ConsoleContext {
   ChartDocument& Document;
   pc::TextFile& ChartFile;
+  rtl::ShortString<12>& CurrentFileName;
+  rtl::ShortString<12>& FileNameEntry;
 };
 
 }  // namespace quorva

@@ -62,7 +62,6 @@ void RefuseInDialog(FileContext& q, std::string_view message, std::string_view p
   con.WriteLn();
   con.Write(prompt);
   q.Screen.WaitKey();
-  q.Shared.LastKey = pc::ascii::Esc;
 }
 
 void RefuseFileName(FileContext& q) {
@@ -70,25 +69,23 @@ void RefuseFileName(FileContext& q) {
                  "                    Press any key....");
 }
 
-void SaveChart(FileContext& q) {
-  auto& s = q.Shared;
-  const std::string name = s.FileNameEntry.str();
+DialogAnswer SaveChart(FileContext& q) {
+  const std::string name = q.FileNameEntry.str();
   if (!SaveNameAccepted(q.ChartFile, name)) {
     RefuseFileName(q);
-    return;
+    return DialogAnswer::Cancelled;
   }
-  s.LastKey = 'Y';
   q.machine.console.gotoxy(6, 6);
   q.machine.console.Write("            Save in progress.");
   if (SaveChartFile(q.Document, q.ChartFile, name) != pc::io::kOk) {
     ShowSaveFailure(q);
-    s.LastKey = pc::ascii::Esc;
-    return;
+    return DialogAnswer::Cancelled;
   }
-  s.CurrentFileName = s.FileNameEntry;
+  q.CurrentFileName = q.FileNameEntry;
+  return DialogAnswer::Done;
 }
 
-void ResetDialog(FileContext& q) {
+bool ResetDialog(FileContext& q) {
   auto& con = q.machine.console;
   q.Windows.PushWindow(10, 6, 65, 15, 0x20, 0x20, kDoubleFrame, 1, 0, "RESET");
   q.Screen.PutText(" Any key other than \"Y\" assumes \"N\" and returns. ", 12, 15, 0x20);
@@ -99,30 +96,30 @@ void ResetDialog(FileContext& q) {
               "      want to save your work before proceeding.  ", "",
               "                     Reset?            ", ""});
   con.Write("                   Y or N => ");
-  q.Shared.LastKey = ReadYesNoAnswer(q);
-  if (q.Shared.LastKey != 0)
-    con.Write(UpperCase(std::string(1, static_cast<char>(q.Shared.LastKey))));
+  const uint8_t answer = ReadYesNoAnswer(q);
+  if (answer != 0) con.Write(UpperCase(std::string(1, static_cast<char>(answer))));
   q.Screen.CursorOff();
+  return answer == 'y' || answer == 'Y';
 }
 
-bool AskFileName(FileContext& q) {
+NameAnswer AskFileName(FileContext& q) {
   auto& con = q.machine.console;
-  auto& s = q.Shared;
   con.gotoxy(1, 1);
   Lines(con, {" Since Quorva has a special format requirement,",
               " all SAVES and GETS will be completed with the ",
               " extension \".QVX\" - Do not input an extension below. "});
   std::string name;
   con.gotoxy(kNameCol, kNameRow);
+  uint8_t key = 0;
   do {
-    s.LastKey = ReadAnswerKey(q);
-    if (s.LastKey == pc::ascii::Backspace) {
+    key = ReadAnswerKey(q);
+    if (key == pc::ascii::Backspace) {
       if (!name.empty()) name.pop_back();
-    } else if (s.LastKey != pc::ascii::Enter && s.LastKey != pc::ascii::Esc) {
+    } else if (key != pc::ascii::Enter && key != pc::ascii::Esc) {
       // An extended key is no character of a name, and a "/" would reach
       // outside the current directory.
-      if (s.LastKey != 0 && s.LastKey != '/' && name.size() < kNameLength)
-        name.push_back(static_cast<char>(s.LastKey));
+      if (key != 0 && key != '/' && name.size() < kNameLength)
+        name.push_back(static_cast<char>(key));
       else
         q.Screen.Beep();
     }
@@ -130,65 +127,72 @@ bool AskFileName(FileContext& q) {
     con.Write(std::string(kNameLength, ' '));
     con.gotoxy(kNameCol, kNameRow);
     con.Write(name);
-  } while (s.LastKey != pc::ascii::Enter && s.LastKey != pc::ascii::Esc);
-  s.FileNameEntry = name + std::string(kChartExtension);
-  if (name.empty()) s.FileNameEntry = s.CurrentFileName;
-  return std::all_of(name.begin(), name.end(), [](char c) {
+  } while (key != pc::ascii::Enter && key != pc::ascii::Esc);
+  q.FileNameEntry = name + std::string(kChartExtension);
+  if (name.empty()) q.FileNameEntry = q.CurrentFileName;
+  if (key == pc::ascii::Esc) return NameAnswer::Cancelled;
+  const bool dosName = std::all_of(name.begin(), name.end(), [](char c) {
     return c == '.' || pc::Dos::AllowedInName(static_cast<unsigned char>(c));
   });
+  return dosName ? NameAnswer::Entered : NameAnswer::Invalid;
 }
 
-void SaveDialog(FileContext& q) {
+DialogAnswer SaveDialog(FileContext& q) {
   auto& con = q.machine.console;
-  auto& s = q.Shared;
   q.Windows.PushWindow(10, 4, 65, 11, 0x30, 0x30, kDoubleFrame, 1, 0, "SAVE");
   q.Screen.PutText(kCurrentFileFooter, 12, 11, 0x31);
   q.Screen.CursorOn();
   con.gotoxy(1, 5);
   con.Write(" Enter file name to save to : \xAF        \xAE.QVX");
-  const bool dosName = AskFileName(q);
-  if (s.LastKey != pc::ascii::Esc) {
+  const NameAnswer named = AskFileName(q);
+  DialogAnswer answer = DialogAnswer::Cancelled;
+  if (named != NameAnswer::Cancelled) {
     con.clrscr();
     con.gotoxy(16, 1);
-    con.Write("Save of: " + s.FileNameEntry.str());
+    con.Write("Save of: " + q.FileNameEntry.str());
     // No name and no current file: a name that never opens, refused below.
-    if (s.FileNameEntry.empty()) s.FileNameEntry = "..";
-    if (!dosName) {
+    if (q.FileNameEntry.empty()) q.FileNameEntry = "..";
+    bool overwrite = true;
+    if (named == NameAnswer::Invalid) {
       RefuseFileName(q);
-    } else if (OpenIfExists(q.ChartFile, s.FileNameEntry.view())) {
+      overwrite = false;
+    } else if (OpenIfExists(q.ChartFile, q.FileNameEntry.view())) {
       con.gotoxy(2, 3);
       q.Screen.Beep();
       con.Write("    That file already exists. Overwrite it?");
       con.WriteLn();
       con.WriteLn();
       con.Write("                  Y or N => ");
-      const uint8_t answer = ReadYesNoAnswer(q);
-      s.LastKey = answer == 'Y' || answer == 'y' ? 'Y' : 'N';
+      const uint8_t yes = ReadYesNoAnswer(q);
+      overwrite = yes == 'Y' || yes == 'y';
+      if (!overwrite) answer = DialogAnswer::Declined;
       q.ChartFile.Close();
     }
-    if (s.LastKey != 'N' && s.LastKey != pc::ascii::Esc) SaveChart(q);
+    if (overwrite) answer = SaveChart(q);
   }
   q.Windows.PopWindow();
   q.Screen.CursorOff();
+  return answer;
 }
 
-void GetDialog(FileContext& q, bool askName) {
+DialogAnswer GetDialog(FileContext& q, bool askName) {
   auto& con = q.machine.console;
-  auto& s = q.Shared;
   q.Windows.PushWindow(10, 3, 65, 10, 0x50, 0x50, kDoubleFrame, 1, 0, "GET");
   if (askName) q.Screen.PutText(kCurrentFileFooter, 12, 10, 0x51);
   q.Screen.CursorOn();
-  bool dosName = true;
+  NameAnswer named = NameAnswer::Entered;
   if (askName) {
     con.gotoxy(1, 5);
     con.Write(" Enter file name to retrieve: \xAF        \xAE.QVX");
-    dosName = AskFileName(q);
+    named = AskFileName(q);
   }
-  if (s.LastKey != pc::ascii::Esc) {
+  DialogAnswer answer = DialogAnswer::Cancelled;
+  if (named != NameAnswer::Cancelled) {
     con.clrscr();
     con.gotoxy(6, 1);
-    con.Write("  Get: " + s.FileNameEntry.str());
-    const bool opened = dosName && OpenIfExists(q.ChartFile, s.FileNameEntry.view());
+    con.Write("  Get: " + q.FileNameEntry.str());
+    const bool dosName = named == NameAnswer::Entered;
+    const bool opened = dosName && OpenIfExists(q.ChartFile, q.FileNameEntry.view());
     if (!dosName) {
       RefuseFileName(q);
     } else if (opened) {
@@ -199,36 +203,35 @@ void GetDialog(FileContext& q, bool askName) {
       con.WriteLn();
       con.WriteLn();
       con.Write("                   Y or N => ");
-      s.LastKey = ReadYesNoAnswer(q);
-      if (s.LastKey == 'y') s.LastKey = 'Y';
+      const uint8_t yes = ReadYesNoAnswer(q);
+      answer = yes == 'Y' || yes == 'y' ? DialogAnswer::Done
+               : yes == pc::ascii::Esc  ? DialogAnswer::Cancelled
+                                        : DialogAnswer::Declined;
     } else {
       RefuseInDialog(q, "          That file does not exist!",
                      "                  Press any key....");
     }
-    if (s.LastKey == 'Y') {
+    if (answer == DialogAnswer::Done) {
       ReadChartFile(q);
-      s.CurrentFileName = s.FileNameEntry;
+      q.CurrentFileName = q.FileNameEntry;
     } else if (opened) {
       q.ChartFile.Close();
     }
   }
   q.Windows.PopWindow();
   q.Screen.CursorOff();
+  return answer;
 }
 
-void DirectoryDialog(FileContext& q) {
+DialogAnswer DirectoryDialog(FileContext& q) {
   std::string title = "DIRECTORY " + q.machine.dos.CurrentDirectory();
   if (title.size() > kDirectoryTitle) title.resize(kDirectoryTitle);
   q.Windows.PushWindow(10, 5, 65, 15, 0x50, 0x60, kDoubleFrame, 1, 1, title);
   const BrowseResult picked = BrowseDirectory(q);
   q.Windows.PopWindow();
-  if (picked.Result != kPicked) {
-    q.Shared.LastKey = pc::ascii::Esc;
-    return;
-  }
-  q.Shared.FileNameEntry = picked.PickedName;
-  q.Shared.LastKey = 'l';  // anything but Esc: the GET window goes on to its question
-  GetDialog(q, false);
+  if (picked.Result != kPicked) return DialogAnswer::Cancelled;
+  q.FileNameEntry = picked.PickedName;
+  return GetDialog(q, false);
 }
 
 }  // namespace quorva

@@ -14,8 +14,7 @@ TEST_F(Dialogs, SaveThenGetGivesBackTheDocument) {
   q.Document.Cell40[1] = "Quarterly Sales";
   q.Document.Cell2[7] = " 7";
   Keys("sales<shot:typed><Enter>");
-  SaveDialog(q);
-  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_EQ(SaveDialog(q), DialogAnswer::Done);
   EXPECT_TRUE(Exists("sales.QVX"));
   EXPECT_EQ(q.Shared.CurrentFileName, "sales.QVX");
   const auto& typed = At("typed");
@@ -30,8 +29,7 @@ TEST_F(Dialogs, SaveThenGetGivesBackTheDocument) {
 
   ResetDocument(q);
   Keys("SALES<Enter><shot:question>y");
-  GetDialog(q, true);
-  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_EQ(GetDialog(q, true), DialogAnswer::Done);
   EXPECT_EQ(q.Document.Cell40[1], "Quarterly Sales");
   EXPECT_EQ(q.Document.Cell2[7], " 7");
   EXPECT_EQ(q.Shared.CurrentFileName, "SALES.QVX");
@@ -48,8 +46,7 @@ TEST_F(Dialogs, SaveThenGetGivesBackTheDocument) {
 TEST_F(Dialogs, OverwriteQuestion) {
   dir.Write("old.QVX", "kept\r\n");
   Keys("old<Enter><shot:ask>n");
-  SaveDialog(q);
-  EXPECT_EQ(q.Shared.LastKey, 'N');
+  EXPECT_EQ(SaveDialog(q), DialogAnswer::Declined);
   EXPECT_EQ(dir.Read("old.QVX"), "kept\r\n");
   EXPECT_EQ(q.Shared.CurrentFileName, "");
   EXPECT_FALSE(q.ChartFile.IsOpen());
@@ -58,23 +55,20 @@ TEST_F(Dialogs, OverwriteQuestion) {
   EXPECT_EQ(At("ask").Tones, 2u);
 
   Keys("old<Enter>y");
-  SaveDialog(q);
-  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_EQ(SaveDialog(q), DialogAnswer::Done);
   EXPECT_EQ(dir.Read("old.QVX").substr(0, 3), "0\r\n");
   EXPECT_EQ(q.Shared.CurrentFileName, "old.QVX");
 
   // Enter alone saves to the current file, again after the question.
   q.Document.Cell40[1] = "Again";
   Keys("<Enter>Y");
-  SaveDialog(q);
-  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_EQ(SaveDialog(q), DialogAnswer::Done);
   EXPECT_NE(dir.Read("old.QVX").find("Again\r\n"), std::string::npos);
 }
 
 TEST_F(Dialogs, SaveWithNoNameAndNoCurrentFileIsRefused) {
   Keys("<Enter><shot:refused><Enter>");
-  SaveDialog(q);
-  EXPECT_EQ(q.Shared.LastKey, 27);
+  EXPECT_EQ(SaveDialog(q), DialogAnswer::Cancelled);
   EXPECT_EQ(At("refused").Text(5, 26, 10), "Save of:  ");
   EXPECT_EQ(At("refused").Text(7, 14, 38), "          That is an invalid filename!");
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
@@ -84,16 +78,14 @@ TEST_F(Dialogs, NamePromptTakesEightCharactersOfAName) {
   // A ninth character, an extended key and a "/" beep and are not taken;
   // Backspace takes one back.
   Keys("abcdefghi<shot:eight><Left><Bksp>h<Esc>");
-  SaveDialog(q);
-  EXPECT_EQ(q.Shared.LastKey, 27);
+  EXPECT_EQ(SaveDialog(q), DialogAnswer::Cancelled);
   EXPECT_EQ(q.Shared.FileNameEntry, "abcdefgh.QVX");  // kept although left with Esc
   EXPECT_EQ(At("eight").Text(9, 42, 9), "abcdefgh\xAE");
   EXPECT_EQ(frontend.SoundedTones(), 4u);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 
   Keys("../x<Enter>");
-  SaveDialog(q);
-  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_EQ(SaveDialog(q), DialogAnswer::Done);
   EXPECT_TRUE(Exists("..x.QVX"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() + "/../x.QVX"));
 }
@@ -116,39 +108,34 @@ TEST_F(Dialogs, NamesADosFileNameCannotHoldAreRefused) {
     // A chart of that name may be there already (the shell can make one).
     dir.Write("a\tb.QVX", "0\r\n");
     Keys(c.typed + "<Enter><shot:save> ");
-    SaveDialog(q);
-    EXPECT_EQ(q.Shared.LastKey, 27) << c.what;
+    EXPECT_EQ(SaveDialog(q), DialogAnswer::Cancelled) << c.what;
     EXPECT_EQ(At("save").Text(7, 14, 38), "          That is an invalid filename!") << c.what;
     EXPECT_EQ(dir.List(), "a\tb.QVX") << c.what << ": nothing written";
 
     q.Document.Cell40[1] = "Mine";
     Keys(c.typed + "<Enter><shot:get> ");
-    GetDialog(q, true);
-    EXPECT_EQ(q.Shared.LastKey, 27) << c.what;
+    EXPECT_EQ(GetDialog(q, true), DialogAnswer::Cancelled) << c.what;
     EXPECT_EQ(At("get").Text(6, 14, 38), "          That is an invalid filename!") << c.what;
     EXPECT_EQ(q.Document.Cell40[1], "Mine") << c.what;
     EXPECT_FALSE(q.ChartFile.IsOpen());
   }
   // Every character a DOS name may hold is taken.
   Keys("A1_$~!-{<Enter>");
-  SaveDialog(q);
-  EXPECT_EQ(q.Shared.LastKey, 'Y');
+  EXPECT_EQ(SaveDialog(q), DialogAnswer::Done);
   EXPECT_TRUE(Exists("A1_$~!-{.QVX"));
 }
 
 TEST_F(Dialogs, GetOfAMissingFileOrAnsweredNoKeepsTheDocument) {
   q.Document.Cell40[1] = "Mine";
   Keys("none<Enter><shot:missing> ");
-  GetDialog(q, true);
-  EXPECT_EQ(q.Shared.LastKey, 27);
+  EXPECT_EQ(GetDialog(q, true), DialogAnswer::Cancelled);
   EXPECT_EQ(At("missing").Text(6, 14, 35), "          That file does not exist!");
   EXPECT_EQ(At("missing").Tones, 2u);
   EXPECT_EQ(q.Document.Cell40[1], "Mine");
 
   WriteChart("other.QVX", "Theirs");
   Keys("other<Enter>n");
-  GetDialog(q, true);
-  EXPECT_EQ(q.Shared.LastKey, 'n');
+  EXPECT_EQ(GetDialog(q, true), DialogAnswer::Declined);
   EXPECT_EQ(q.Document.Cell40[1], "Mine");
   EXPECT_FALSE(q.ChartFile.IsOpen());
   EXPECT_EQ(q.Shared.CurrentFileName, "");
@@ -156,8 +143,7 @@ TEST_F(Dialogs, GetOfAMissingFileOrAnsweredNoKeepsTheDocument) {
 
 TEST_F(Dialogs, ResetAsksFirst) {
   Keys("<shot:ask>x");
-  ResetDialog(q);
-  EXPECT_EQ(q.Shared.LastKey, 'x');
+  EXPECT_FALSE(ResetDialog(q));
   EXPECT_EQ(q.Windows.Depth(), 2);  // left open for the caller
   EXPECT_EQ(machine.Screen.Char(40, 13), 'X');
   const auto& ask = At("ask");
@@ -174,35 +160,31 @@ TEST_F(Dialogs, FilesCommandsThroughTheDispatcher) {
   q.Document.Cell40[1] = "Work";
   q.Shared.CurrentFileName = "work.QVX";
   Keys("n");
-  DispatchCommand(q, kFilesMenu, 0, 4);
+  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kResetItem), NextStep::Stay);
   EXPECT_EQ(q.Document.Cell40[1], "Work");
-  EXPECT_EQ(q.Shared.LastKey, 1);
   EXPECT_FALSE(q.Engine.PopRequested);
   EXPECT_EQ(q.Windows.Depth(), 1);
 
   Keys("Y");
-  DispatchCommand(q, kFilesMenu, 0, 4);
+  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kResetItem), NextStep::DataScreen);
   EXPECT_EQ(q.Document.Cell40[1], "");
   EXPECT_EQ(q.Shared.CurrentFileName, "");
-  EXPECT_TRUE(q.Engine.PopRequested && q.Shared.LeaveDataScreen);
+  EXPECT_TRUE(q.Engine.PopRequested);
   EXPECT_EQ(q.Windows.Depth(), 1);
 
-  q.Engine.PopRequested = q.Shared.LeaveDataScreen = false;
+  q.Engine.PopRequested = false;
   Keys("keep<Enter>");
-  DispatchCommand(q, kFilesMenu, 0, 2);
+  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kSaveItem), NextStep::Stay);
   EXPECT_TRUE(q.Engine.PopRequested && q.Engine.ReplayActive);
-  EXPECT_FALSE(q.Shared.LeaveDataScreen);
 
   q.Engine.PopRequested = q.Engine.ReplayActive = false;
   Keys("keep<Esc>");
-  DispatchCommand(q, kFilesMenu, 0, 2);
-  EXPECT_EQ(q.Shared.LastKey, 1);
+  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kSaveItem), NextStep::Stay);
   EXPECT_FALSE(q.Engine.PopRequested);
 
   Keys("keep<Enter>y");
-  DispatchCommand(q, kFilesMenu, 0, 1);
-  EXPECT_EQ(q.Shared.LastKey, 'Y');
-  EXPECT_TRUE(q.Engine.PopRequested && q.Shared.LeaveDataScreen);
+  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kGetItem), NextStep::DataScreen);
+  EXPECT_TRUE(q.Engine.PopRequested);
   EXPECT_EQ(q.Shared.CurrentFileName, "keep.QVX");
 }
 

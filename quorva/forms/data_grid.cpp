@@ -32,13 +32,13 @@ std::string ChartTypeName(const MenuContext& q) {
 
 }  // namespace
 
-void DrawDataGrid(MenuContext& q) {
+void DrawDataGrid(FormContext& q) {
   auto& screen = q.Screen;
   const auto& doc = q.Document;
   screen.PutText(std::string(39, ' '), 17, 22, kTextAttr);
   screen.PutText("Chart Type : " + ChartTypeName(q), 4, 22, kTextAttr);
   screen.PutText(" Current File:" + std::string(17, ' '), 47, 22, kTextAttr);
-  screen.PutText(" Current File: " + q.Shared.CurrentFileName.str(), 47, 22, kTextAttr);
+  screen.PutText(" Current File: " + q.CurrentFileName.str(), 47, 22, kTextAttr);
 
   const char h = '\xC4', v = '\xB3';
   screen.PutText(GridRow('\xDA', '\xC2', '\xBF', h), 3, 3, kTextAttr);
@@ -49,7 +49,7 @@ void DrawDataGrid(MenuContext& q) {
   screen.PutText(GridRow('\xC0', '\xC1', '\xD9', h), 3, kFirstRow + kShownRows, kTextAttr);
 
   screen.PutText("NAMES", 8, 4, kTextAttr);
-  const int offset = q.Shared.RowOffset;
+  const int offset = q.Forms.RowOffset;
   for (int r = 1; r <= kShownRows; ++r)
     screen.PutText(rtl::StrInt(offset + r, 2) + ".", 4, kFirstRow + r - 1, kTextAttr);
   for (int r = 1; r <= kShownRows; ++r)

@@ -3,13 +3,13 @@
 // the chart type and the current file. The input data form edits in it.
 #include <cstdint>
 
-#include "quorva/menus/menu_context.h"
+#include "quorva/forms/form_context.h"
 
 namespace quorva {
 
 // The colours of the data screen: its frame and its text.
 constexpr uint8_t kDataFrameAttr = 0x4F, kDataTextAttr = 0x1F;
 
-void DrawDataGrid(MenuContext& q);
+void DrawDataGrid(FormContext& q);
 
 }  // namespace quorva

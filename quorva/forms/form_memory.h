@@ -1,6 +1,7 @@
 #pragma once
 // What the forms remember between their uses: the cursor line of each
-// multiple-entry form slot and the field of the input data form.
+// multiple-entry form slot, the field of the input data form and how far
+// the data grid is scrolled.
 #include <cstdint>
 
 #include "platform/rtl/array1.h"
@@ -19,6 +20,8 @@ struct FormMemory {
   // head row, 6..20 the data rows shown).
   int16_t InputColumn = kInputFormFirstColumn;
   int16_t InputScreenRow = kInputFormFirstScreenRow;
+  // The first of the data rows the grid shows, less one (0..45).
+  int16_t RowOffset = 0;
 };
 
 }  // namespace quorva

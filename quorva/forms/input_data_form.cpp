@@ -39,9 +39,11 @@ struct Grid {
   Position at;
   Position previous;
   std::string typed;
+  KeyPair key;  // the key being acted on
+  FormExit exit = FormExit::Back;
 
-  int16_t& Offset() { return q.Shared.RowOffset; }
-  int Row() const { return at.ScreenRow == kHeadRow ? 0 : q.Shared.RowOffset + at.ScreenRow - 5; }
+  int16_t& Offset() { return q.Forms.RowOffset; }
+  int Row() const { return at.ScreenRow == kHeadRow ? 0 : q.Forms.RowOffset + at.ScreenRow - 5; }
   bool IsTextField() const { return !IsValueField(at.Column, Row()); }
   rtl::ShortString<9>& Cell() { return DataGridCell(q.Document, at.Column, Row()); }
   void Store() {
@@ -158,7 +160,7 @@ enum class After { SameField, NextField, Leave };
 
 After ExtendedKey(Grid& g) {
   FormContext& q = g.q;
-  const uint8_t scan = q.Shared.LastKey;
+  const uint8_t scan = g.key.LastKey;
   g.previous = g.at;
   if (const auto movement = MovementOf(scan)) {
     g.Store();
@@ -167,8 +169,7 @@ After ExtendedKey(Grid& g) {
   }
   if (scan == pc::scan::F2) {
     q.Engine.PopRequested = true;
-    q.Shared.LastKey = pc::ascii::Esc;
-    q.Shared.LastKeyExtended = false;
+    g.exit = FormExit::LeaveMenus;
     return After::Leave;
   }
   if (scan == pc::scan::F1) {
@@ -185,9 +186,12 @@ After ExtendedKey(Grid& g) {
 
 After PlainKey(Grid& g) {
   FormContext& q = g.q;
-  const uint8_t key = q.Shared.LastKey;
+  const uint8_t key = g.key.LastKey;
   switch (key) {
-    case '/': q.Engine.MainRequested = true; return After::Leave;
+    case '/':
+      q.Engine.MainRequested = true;
+      g.exit = FormExit::TopBar;
+      return After::Leave;
     case pc::ascii::Esc: return After::Leave;
     case pc::ascii::Enter:
       g.previous = g.at;
@@ -219,20 +223,20 @@ bool Field(Grid& g, int& shownOffset) {
   const uint8_t savedFlags = number ? NumLockOn(q) : 0;
   After after = After::SameField;
   while (after == After::SameField) {
-    if (q.Shared.RowOffset != shownOffset) {
+    if (q.Forms.RowOffset != shownOffset) {
       DrawDataGrid(q);
-      shownOffset = q.Shared.RowOffset;
+      shownOffset = q.Forms.RowOffset;
     }
     PaintRun(q.Screen, Grid::FirstColumn(g.previous), g.previous.ScreenRow, 8, kFieldAttr);
     if (!g.typed.empty()) g.ShowText(g.typed);
     q.Windows.CursorAt(g.at.ScreenRow, Grid::FirstColumn(g.at) + static_cast<int>(g.typed.size()));
     PaintRun(q.Screen, Grid::FirstColumn(g.at), g.at.ScreenRow, 8, kCurrentAttr);
-    const GridField field{g.at.Column, g.at.ScreenRow, q.Shared.RowOffset};
+    const GridField field{g.at.Column, g.at.ScreenRow, q.Forms.RowOffset};
     const pc::ScopedMap<pc::PointerMap> clicks(q.machine.OnPointer, [field](const pc::Pointer& p) {
       return InputFormClickKeys(field, p);
     });
-    ReadKeyPair(q);
-    after = q.Shared.LastKeyExtended ? ExtendedKey(g) : PlainKey(g);
+    g.key = NextKeyPair(q.machine);
+    after = g.key.LastKeyExtended ? ExtendedKey(g) : PlainKey(g);
   }
   if (number) NumLockRestore(q, savedFlags);
   return after == After::NextField;
@@ -240,24 +244,26 @@ bool Field(Grid& g, int& shownOffset) {
 
 }  // namespace
 
-void InputDataForm(FormContext& q) {
+FormExit InputDataForm(FormContext& q) {
   ShowStatusLine(q, kFormStatus);
   FormMemory& m = q.Forms;
-  Grid g{q, {m.InputColumn, m.InputScreenRow}, {}, {}};
+  Grid g{q, {m.InputColumn, m.InputScreenRow}, {}, {}, {}, FormExit::Back};
   g.previous = g.at;
   q.Screen.PutText(kModeLine, kModeColumn, kModeRow, kModeAttr);
-  if (g.at.ScreenRow == kHeadRow && q.Shared.RowOffset != 0) g.at.ScreenRow = kFirstRow;
-  int shownOffset = q.Shared.RowOffset;
+  if (g.at.ScreenRow == kHeadRow && q.Forms.RowOffset != 0) g.at.ScreenRow = kFirstRow;
+  int shownOffset = q.Forms.RowOffset;
   while (Field(g, shownOffset)) {
   }
   m.InputColumn = static_cast<int16_t>(g.at.Column);
   m.InputScreenRow = static_cast<int16_t>(g.at.ScreenRow);
   q.Screen.PutText(std::string(kModeLine.size(), ' '), kModeColumn, kModeRow, kGridAttr);
+  return g.exit;
 }
 
 void ResetInputDataForm(FormMemory& forms) {
   forms.InputColumn = kInputFormFirstColumn;
   forms.InputScreenRow = kInputFormFirstScreenRow;
+  forms.RowOffset = 0;
 }
 
 }  // namespace quorva

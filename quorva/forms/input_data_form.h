@@ -5,11 +5,10 @@
 
 namespace quorva {
 
-// Runs the form from the field it was left on. Returns with LastKey Esc
-// (left with Esc, or with F2, which also sets PopRequested) or "/" (with
-// MainRequested set).
-void InputDataForm(FormContext& q);
-// The form back on its first field: column 1, row 1, screen row 6.
+// Runs the form from the field it was left on; returns how it was left.
+FormExit InputDataForm(FormContext& q);
+// The form back on its first field (column 1, row 1, screen row 6) and the
+// grid scrolled to the top.
 void ResetInputDataForm(FormMemory& forms);
 
 }  // namespace quorva

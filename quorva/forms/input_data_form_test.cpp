@@ -15,12 +15,13 @@ class InputData : public testing::FormTest {
   void Place(int column, int screenRow, int offset) {
     q.Forms.InputColumn = static_cast<int16_t>(column);
     q.Forms.InputScreenRow = static_cast<int16_t>(screenRow);
-    q.Shared.RowOffset = static_cast<int16_t>(offset);
+    q.Forms.RowOffset = static_cast<int16_t>(offset);
   }
-  void Run(std::string_view keys) {
+  FormExit Run(std::string_view keys) {
     Keys(keys);
-    InputDataForm(q);
+    const FormExit exit = InputDataForm(q);
     EXPECT_TRUE(frontend.steps.empty());
+    return exit;
   }
 };
 
@@ -68,7 +69,7 @@ TEST_F(InputData, MovementsOverTheGrid) {
     Run(std::string(c.keys) + "<Esc>");
     EXPECT_EQ(q.Forms.InputColumn, c.toCol);
     EXPECT_EQ(q.Forms.InputScreenRow, c.toRow);
-    EXPECT_EQ(q.Shared.RowOffset, c.toOffset);
+    EXPECT_EQ(q.Forms.RowOffset, c.toOffset);
     EXPECT_EQ(Beeps(), c.beeps);
     EXPECT_TRUE(q.Document == fresh);  // moving stores nothing untyped
   }
@@ -149,21 +150,17 @@ TEST_F(InputData, ScrollingRedrawsTheRows) {
 }
 
 TEST_F(InputData, LeavingKeysAreHandedBack) {
-  Run("<Esc>");
-  EXPECT_EQ(q.Shared.LastKey, 27);
+  EXPECT_EQ(Run("<Esc>"), FormExit::Back);
   EXPECT_FALSE(q.Engine.PopRequested);
-  Run("<F2>");
-  EXPECT_EQ(q.Shared.LastKey, 27);
-  EXPECT_FALSE(q.Shared.LastKeyExtended);
+  EXPECT_EQ(Run("<F2>"), FormExit::LeaveMenus);
   EXPECT_TRUE(q.Engine.PopRequested);
-  Run("/");
-  EXPECT_EQ(q.Shared.LastKey, '/');
+  EXPECT_EQ(Run("/"), FormExit::TopBar);
   EXPECT_TRUE(q.Engine.MainRequested);
 }
 
 TEST_F(InputData, TheHeadRowIsLeftForTheFirstRowShownWhenScrolled) {
   Place(3, 4, 0);
-  q.Shared.RowOffset = 10;
+  q.Forms.RowOffset = 10;
   Keys("<shot:open>5<Enter><Esc>");
   InputDataForm(q);
   EXPECT_EQ(At("open").CursorRow, 6);
@@ -176,7 +173,7 @@ TEST_F(InputData, ResetDocumentReturnsToTheFirstField) {
   ResetDocument(q);
   EXPECT_EQ(q.Forms.InputColumn, 1);
   EXPECT_EQ(q.Forms.InputScreenRow, 6);
-  EXPECT_EQ(q.Shared.RowOffset, 0);
+  EXPECT_EQ(q.Forms.RowOffset, 0);
 }
 
 // F3 on the data screen, in a run of the whole main loop.

@@ -40,8 +40,9 @@ std::optional<FormArgs> MenuFormOf(const MenuTables& menus, int sub, int item) {
   }
 }
 
-void OpenMenuForm(FormContext& q, int sub, int item) {
-  if (const auto form = MenuFormOf(q.Menus, sub, item)) MultipleEntry(q, *form);
+FormExit OpenMenuForm(FormContext& q, int sub, int item) {
+  const auto form = MenuFormOf(q.Menus, sub, item);
+  return form ? MultipleEntry(q, *form) : FormExit::Back;
 }
 
 }  // namespace quorva

@@ -10,7 +10,7 @@ namespace quorva {
 // The form of item `item` of sub-menu `sub`; nothing for items that open
 // none. The note is the hilite of the "Notes" menu.
 std::optional<FormArgs> MenuFormOf(const MenuTables& menus, int sub, int item);
-// Runs that form, if the item has one.
-void OpenMenuForm(FormContext& q, int sub, int item);
+// Runs that form, if the item has one, and returns how it was left.
+FormExit OpenMenuForm(FormContext& q, int sub, int item);
 
 }  // namespace quorva

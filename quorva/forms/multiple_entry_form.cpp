@@ -135,7 +135,7 @@ void Open(Form& f) {
 // Returns false when the key leaves the form.
 bool ExtendedKey(Form& f) {
   FormContext& q = f.q;
-  switch (q.Shared.LastKey) {
+  switch (q.Keys.LastKey) {
     case pc::scan::F1:
       ShowHelp(q, kHelpPanel, kFormStatus, "MultipleEntry");
       if (f.a.Kind != 'n') ShowNumLockMark(q);
@@ -151,7 +151,7 @@ bool ExtendedKey(Form& f) {
 // Returns false when the key leaves the form.
 bool PlainKey(Form& f) {
   FormContext& q = f.q;
-  const uint8_t key = q.Shared.LastKey;
+  const uint8_t key = q.Keys.LastKey;
   if (f.a.Kind == 'r' && (key == 'L' || key == 'l')) {
     EditSetLabel(q, kLabelWidth, f.a.FirstCell, f.a.Left, f.a.Top);
     DrawLabelEdge(f);
@@ -192,7 +192,7 @@ void PaintRun(ConsoleUtils& screen, int column, int row, int count, uint8_t attr
   for (int c = column; c <= column + count; ++c) screen.PutAttr(c, row, attr);
 }
 
-void MultipleEntry(FormContext& q, const FormArgs& args) {
+FormExit MultipleEntry(FormContext& q, const FormArgs& args) {
   Form f{q, args, 0, 0, {}};
   Open(f);
   const bool numbers = args.Kind == 'i' || args.Kind == 'r';
@@ -206,14 +206,19 @@ void MultipleEntry(FormContext& q, const FormArgs& args) {
       return EntryFormClickKeys(lines, p);
     });
     ReadKeyPair(q);
-    if (!(q.Shared.LastKeyExtended ? ExtendedKey(f) : PlainKey(f))) break;
+    if (!(q.Keys.LastKeyExtended ? ExtendedKey(f) : PlainKey(f))) break;
   }
   q.Forms.FormLineMemory[args.Slot] = static_cast<int16_t>(f.row);
   q.Windows.PopWindow();
   if (numbers) NumLockRestore(q, savedFlags);
   q.Screen.CursorOff();
-  q.Shared.LastKey = kBlank;
-  q.Shared.LastKeyExtended = false;
+  // Only F2 and "/" leave the form other than Esc.
+  const FormExit exit = q.Keys.LastKeyExtended  ? FormExit::LeaveMenus
+                        : q.Keys.LastKey == '/' ? FormExit::TopBar
+                                                : FormExit::Back;
+  q.Keys.LastKey = kBlank;
+  q.Keys.LastKeyExtended = false;
+  return exit;
 }
 
 void EditSetLabel(FormContext& q, int width, int firstCell, int left, int top) {
@@ -232,8 +237,8 @@ void EditSetLabel(FormContext& q, int width, int firstCell, int left, int top) {
     s.PutText(typed.empty() ? label.view() : std::string_view(typed), left + 5, top, kFieldAttr);
     q.Windows.CursorAt(top, left + 5 + static_cast<int>(typed.size()));
     ReadKeyPair(q);
-    const uint8_t key = q.Shared.LastKey;
-    if (q.Shared.LastKeyExtended) {
+    const uint8_t key = q.Keys.LastKey;
+    if (q.Keys.LastKeyExtended) {
       s.Beep();
     } else if (key == pc::ascii::Enter) {
       if (!typed.empty()) label = typed;

@@ -22,9 +22,10 @@ struct FormArgs {
 
 // Whether a cell of the kind ('i', 'r' or 'n') takes the typed character.
 bool KindAccepts(char kind, uint8_t ch);
-// Runs the form until the user leaves it; F2 sets PopRequested and "/"
-// MainRequested. Returns with LastKey blank.
-void MultipleEntry(FormContext& q, const FormArgs& form);
+// Runs the form until the user leaves it, and returns how; F2 sets
+// PopRequested and "/" MainRequested. LastKey is blank afterwards, so that
+// the menu it was opened from stays open.
+FormExit MultipleEntry(FormContext& q, const FormArgs& form);
 // The label of the set whose values start at firstCell, edited over the top
 // edge of its form.
 void EditSetLabel(FormContext& q, int width, int firstCell, int left, int top);

@@ -175,7 +175,7 @@ TEST_F(MultipleEntryForm, LeavingTellsTheMenusWhereToGo) {
     EXPECT_EQ(q.Engine.PopRequested, c.pop);
     EXPECT_EQ(q.Engine.MainRequested, c.main);
     EXPECT_EQ(q.Engine.MenuPath, c.path);
-    EXPECT_EQ(q.Shared.LastKey, ' ');
+    EXPECT_EQ(q.Keys.LastKey, ' ');
     EXPECT_EQ(q.Document.Cell9[121], "");  // what was typed is not stored
     EXPECT_EQ(q.Windows.Depth(), depth);
   }

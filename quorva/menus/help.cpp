@@ -96,8 +96,8 @@ void ShowHelp(MenuContext& q, int panel, int statusAfter, std::string_view name)
   // F1 closes the panel as Esc does; every other key is ignored.
   do {
     ReadKeyPair(q);
-  } while (!IsPlainKey(q.Shared, pc::ascii::Esc) && !IsExtendedKey(q.Shared, pc::scan::F1));
-  q.Shared.LastKey = kBlank;
+  } while (!IsPlainKey(q.Keys, pc::ascii::Esc) && !IsExtendedKey(q.Keys, pc::scan::F1));
+  q.Keys.LastKey = kBlank;
   q.Windows.CloseWindow();
   ShowStatusLine(q, statusAfter);
   if (q.Help.CursorAfterHelp)

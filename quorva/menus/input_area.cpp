@@ -173,7 +173,7 @@ void ClearField(Area& a) {
 bool KeyLoop(Area& a) {
   MenuContext& q = a.q;
   MenuEngine& e = q.Engine;
-  SharedValues& sv = q.Shared;
+  KeyPair& sv = q.Keys;
   e.MenuPath = e.MenuPath.str() + a.owner.HotLetters.at1(a.owner.Hilite);
   ReplayStep(q);
   // The area reads the keyboard itself: letters left of a replay have no
@@ -210,16 +210,19 @@ bool KeyLoop(Area& a) {
 
 }  // namespace
 
-void OpenInputArea(MenuContext& q, MenuRecord& owner, int index) {
-  if (!q.Menus.InputDescriptors.InRange(index)) return;
+NextStep OpenInputArea(MenuContext& q, MenuRecord& owner, int index) {
+  if (!q.Menus.InputDescriptors.InRange(index)) return NextStep::Stay;
   Area a{q, owner, q.Menus.InputDescriptors[index]};
   MarkOpenItem(q, owner, true);
   OpenAreaWindow(a);
-  if (KeyLoop(a)) q.Commands(q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, owner.Hilite);
-  q.Shared.LastKey = kBlank;
+  NextStep step = NextStep::Stay;
+  if (KeyLoop(a))
+    step = q.Commands(q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, owner.Hilite);
+  q.Keys.LastKey = kBlank;
   q.Windows.CursorVisible(0);
   q.Windows.CloseWindow();
   MarkOpenItem(q, owner, false);
+  return step;
 }
 
 void ShowError(MenuContext& q, int message, int statusAfter) {
@@ -232,8 +235,8 @@ void ShowError(MenuContext& q, int message, int statusAfter) {
     q.machine.delay(kErrorToneMs);
     q.machine.nosound();
     ReadKeyPair(q);
-  } while (!IsPlainKey(q.Shared, pc::ascii::Esc));
-  q.Shared.LastKey = kBlank;
+  } while (!IsPlainKey(q.Keys, pc::ascii::Esc));
+  q.Keys.LastKey = kBlank;
   ShowStatusLine(q, statusAfter);
 }
 

@@ -5,9 +5,10 @@
 
 namespace quorva {
 
-// Opens input area `index` for the hilited item of `owner`. Returns with
-// LastKey blank; PopRequested or MainRequested may be set.
-void OpenInputArea(MenuContext& q, MenuRecord& owner, int index);
+// Opens input area `index` for the hilited item of `owner`; returns the step
+// of the command its Enter ran. LastKey is blank afterwards; PopRequested or
+// MainRequested may be set.
+NextStep OpenInputArea(MenuContext& q, MenuRecord& owner, int index);
 // "ERROR: " and message `message` on the status row, sounding at every key
 // until Esc; then status line `statusAfter`.
 void ShowError(MenuContext& q, int message, int statusAfter);

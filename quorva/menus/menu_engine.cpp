@@ -89,9 +89,9 @@ void OpenMainMenu(MenuContext& q) {
   DrawMenu(q, m);
 }
 
-void MainMenuLoop(MenuContext& q) {
+NextStep MainMenuLoop(MenuContext& q) {
   MenuEngine& e = q.Engine;
-  SharedValues& sv = q.Shared;
+  KeyPair& sv = q.Keys;
   e.CurrentSubMenu = 0;
   OpenMainMenu(q);
   ReplayStep(q);
@@ -99,11 +99,12 @@ void MainMenuLoop(MenuContext& q) {
   KeySource keys(q, [&q](const pc::Pointer& p) {
     return MenuClickKeys(q, &q.Menus.MainMenus[q.Engine.CurrentMainMenu], p);
   });
+  NextStep step = NextStep::Stay;
   do {
     MenuRecord& m = q.Menus.MainMenus[e.CurrentMainMenu];
     keys.Next();
     if (!sv.LastKeyExtended) {
-      ChooseByKey(q, m);
+      if (const NextStep chosen = ChooseByKey(q, m); chosen != NextStep::Stay) step = chosen;
       e.CurrentSubMenu = 0;
       continue;
     }
@@ -130,15 +131,17 @@ void MainMenuLoop(MenuContext& q) {
     e.MenuPath = "";
     ShowStatusLine(q, 2);
   }
+  return step;
 }
 
-void TopBarLoop(MenuContext& q) {
+NextStep TopBarLoop(MenuContext& q) {
   MenuEngine& e = q.Engine;
-  SharedValues& sv = q.Shared;
+  KeyPair& sv = q.Keys;
   HiliteTitle(q);
   ReplayStep(q);
   if (!e.ReplayActive) ShowStatusLine(q, 2);
   KeySource keys(q, [&q](const pc::Pointer& p) { return MenuClickKeys(q, nullptr, p); });
+  NextStep step = NextStep::Stay;
   do {
     keys.Next();
     const int before = e.CurrentMainMenu;
@@ -165,13 +168,14 @@ void TopBarLoop(MenuContext& q) {
     if (!enter) continue;
     if (e.CurrentMainMenu != before) RedrawTopBar(q);
     e.MainRequested = false;
-    MainMenuLoop(q);
+    if (const NextStep chosen = MainMenuLoop(q); chosen != NextStep::Stay) step = chosen;
   } while (!(IsPlainKey(sv, pc::ascii::Esc) || e.PopRequested));
+  return step;
 }
 
-void SubMenuLoop(MenuContext& q, MenuRecord& parent, int index) {
+NextStep SubMenuLoop(MenuContext& q, MenuRecord& parent, int index) {
   MenuEngine& e = q.Engine;
-  SharedValues& sv = q.Shared;
+  KeyPair& sv = q.Keys;
   MenuRecord& s = q.Menus.SubMenus[index];
   e.CurrentSubMenu = static_cast<uint8_t>(index);
   e.MenuPath = e.MenuPath.str() + parent.HotLetters.at1(parent.Hilite);
@@ -180,10 +184,11 @@ void SubMenuLoop(MenuContext& q, MenuRecord& parent, int index) {
   ReplayStep(q);
   if (!e.ReplayActive) ShowStatusLine(q, s.StatusLine);
   KeySource keys(q, [&q, &s](const pc::Pointer& p) { return MenuClickKeys(q, &s, p); });
+  NextStep step = NextStep::Stay;
   do {
     keys.Next();
     if (!sv.LastKeyExtended) {
-      ChooseByKey(q, s);
+      if (const NextStep chosen = ChooseByKey(q, s); chosen != NextStep::Stay) step = chosen;
       e.CurrentSubMenu = static_cast<uint8_t>(index);
       continue;
     }
@@ -204,6 +209,7 @@ void SubMenuLoop(MenuContext& q, MenuRecord& parent, int index) {
   q.Windows.CloseWindow();
   if (!e.PopRequested) DropLastPathLetter(q.Engine);
   MarkOpenItem(q, parent, false);
+  return step;
 }
 
 }  // namespace
@@ -214,11 +220,11 @@ void ReplayStep(MenuContext& q) {
   if (e.ReplayKeys.empty()) {
     e.ReplayActive = false;
   } else {
-    q.Shared.LastKey = static_cast<uint8_t>(e.ReplayKeys.at1(1));
+    q.Keys.LastKey = static_cast<uint8_t>(e.ReplayKeys.at1(1));
     e.ReplayKeys =
         std::string(e.ReplayKeys.view().substr(1));  // a copy: never assign a text its own tail
   }
-  q.Shared.LastKeyExtended = false;
+  q.Keys.LastKeyExtended = false;
 }
 
 void DrawMenu(MenuContext& q, MenuRecord& m) {
@@ -269,12 +275,12 @@ void MarkOpenItem(MenuContext& q, MenuRecord& m, bool on) {
   if (!on && !q.Engine.PopRequested) ShowStatusLine(q, m.StatusLine);
 }
 
-void ChooseByKey(MenuContext& q, MenuRecord& m) {
+NextStep ChooseByKey(MenuContext& q, MenuRecord& m) {
   MenuEngine& e = q.Engine;
-  const uint8_t key = q.Shared.LastKey;
+  const uint8_t key = q.Keys.LastKey;
   if (key == '/') {
     e.MainRequested = true;
-    return;
+    return NextStep::Stay;
   }
   bool enter = key == pc::ascii::Enter;
   const auto at = m.HotLetters.view().find(UpperKey(key));
@@ -284,31 +290,31 @@ void ChooseByKey(MenuContext& q, MenuRecord& m) {
     PaintBar(q.Windows, m, BarMove::Letter);
     enter = true;
   }
-  if (!enter || !ValidHilite(m)) return;
+  if (!enter || !ValidHilite(m)) return NextStep::Stay;
   const int target = m.Target[m.Hilite];
   switch (m.Kind[m.Hilite]) {
-    case kSubMenuItem:
-      if (!q.Menus.SubMenus.InRange(target)) return;
+    case kSubMenuItem: {
+      if (!q.Menus.SubMenus.InRange(target)) return NextStep::Stay;
       // These three are opened from several items of one main menu.
       if (target == kTitleMenu || target == kNoteMenu || target == kLineGroupMenu)
         q.Menus.SubMenus[target].Top = static_cast<uint8_t>(m.Hilite + 2);
-      SelectItem(q, m);
-      if (!e.PopRequested) SubMenuLoop(q, m, target);
-      break;
-    case kInputItem:
-      if (!q.Menus.InputDescriptors.InRange(target)) return;
-      SelectItem(q, m);
-      if (!e.PopRequested) OpenInputArea(q, m, target);
-      break;
-    case kCommandItem: SelectItem(q, m); break;
-    default: break;
+      const NextStep step = SelectItem(q, m);
+      return e.PopRequested ? step : SubMenuLoop(q, m, target);
+    }
+    case kInputItem: {
+      if (!q.Menus.InputDescriptors.InRange(target)) return NextStep::Stay;
+      const NextStep step = SelectItem(q, m);
+      return e.PopRequested ? step : OpenInputArea(q, m, target);
+    }
+    case kCommandItem: return SelectItem(q, m);
+    default: return NextStep::Stay;
   }
 }
 
-void SelectItem(MenuContext& q, MenuRecord& m) {
-  if (!ValidHilite(m)) return;
+NextStep SelectItem(MenuContext& q, MenuRecord& m) {
+  if (!ValidHilite(m)) return NextStep::Stay;
   if (m.Mode == 1) {
-    if (m.Marked[m.Hilite]) return;
+    if (m.Marked[m.Hilite]) return NextStep::Stay;
     if (m.Chosen >= 1 && m.Chosen <= m.Count) {
       m.Marked[m.Chosen] = 0;
       q.Windows.WriteAt(Row(m, m.Chosen), m.Left + 2, m.Attr, " ");
@@ -318,15 +324,15 @@ void SelectItem(MenuContext& q, MenuRecord& m) {
     m.Marked[m.Hilite] = 1;
     m.Chosen = m.Hilite;
   }
-  q.Commands(q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, m.Hilite);
+  return q.Commands(q.Engine.CurrentMainMenu, q.Engine.CurrentSubMenu, m.Hilite);
 }
 
-void PullMenus(MenuContext& q, uint8_t key) {
+NextStep PullMenus(MenuContext& q, uint8_t key) {
   MenuEngine& e = q.Engine;
   e.PopRequested = false;
   q.Screen.CursorOff();
-  q.Shared.LastKey = key;
-  q.Shared.LastKeyExtended = false;
+  q.Keys.LastKey = key;
+  q.Keys.LastKeyExtended = false;
   if (key == pc::ascii::Esc) {
     e.ReplayKeys = e.MenuPath;
     e.ReplayActive = true;
@@ -334,9 +340,10 @@ void PullMenus(MenuContext& q, uint8_t key) {
     e.MenuPath = "";
     e.ReplayActive = false;
   }
-  TopBarLoop(q);
+  const NextStep step = TopBarLoop(q);
   RedrawTopBar(q);
   q.Screen.CursorOn();
+  return step;
 }
 
 }  // namespace quorva

@@ -10,7 +10,8 @@ namespace quorva {
 // areas and help panels.
 void LayoutMenus(MenuContext& q);
 // Opens the menus with `key`: Esc replays MenuPath, "/" opens the top bar.
-void PullMenus(MenuContext& q, uint8_t key);
+// Returns the step the command chosen in them asked for.
+NextStep PullMenus(MenuContext& q, uint8_t key);
 // One of the nine fixed status lines on row 24.
 void ShowStatusLine(MenuContext& q, int k);
 
@@ -22,11 +23,12 @@ void DrawMenu(MenuContext& q, MenuRecord& menu);
 void MoveHilite(MenuContext& q, MenuRecord& menu, HiliteMove how);
 // Marks (or unmarks) the hilited item whose sub-menu or input area is open.
 void MarkOpenItem(MenuContext& q, MenuRecord& menu, bool on);
-// Acts on a typed key in an open menu: "/", a hot letter or Enter.
-void ChooseByKey(MenuContext& q, MenuRecord& menu);
+// Acts on a typed key in an open menu: "/", a hot letter or Enter. Returns
+// the step of a command chosen through it.
+NextStep ChooseByKey(MenuContext& q, MenuRecord& menu);
 // Marks the choice of a single-choice menu and hands the item to the
-// dispatcher.
-void SelectItem(MenuContext& q, MenuRecord& menu);
+// dispatcher; returns the dispatcher's step.
+NextStep SelectItem(MenuContext& q, MenuRecord& menu);
 // The replay step at the start of the top bar, each menu and each input area.
 void ReplayStep(MenuContext& q);
 

@@ -88,19 +88,18 @@ TEST_F(MenuEngineRun, QuitWindowIsMovedInToColumnSixtyNine) {
 }
 
 TEST_F(MenuEngineRun, StayIsHilitedOnEveryOpening) {
-  Run(std::string(kDataScreen) +
-      "/q<Down><shot:down><Esc>q<shot:again><Enter><Down><F2><Esc><shot:third>");
+  const int status = Run(std::string(kDataScreen) +
+                         "/q<Down><shot:down><Esc>q<shot:again><Enter><Down><F2><Esc><shot:third>");
   EXPECT_EQ(At("down").Attr(4, 73), 0x4F);
   EXPECT_EQ(At("again").Attr(3, 73), 0x4F);
   EXPECT_EQ(At("again").Attr(4, 73), 0x74);
   // "Stay" chosen: nothing happens and the menu stays open.
   EXPECT_EQ(At("third").Attr(3, 73), 0x4F);
-  EXPECT_FALSE(q.Shared.QuitRequested);
+  EXPECT_EQ(status, 3);  // the keys ran out: no quit
 }
 
 TEST_F(MenuEngineRun, QuitEndsTheRun) {
-  EXPECT_EQ(Run(std::string(kDataScreen) + "/qq"), 0);
-  EXPECT_TRUE(q.Shared.QuitRequested);
+  EXPECT_EQ(Run(std::string(kDataScreen) + "/qq"), 0);  // returned after Quit
   EXPECT_EQ(q.Windows.OpenCount(), 0);
 }
 

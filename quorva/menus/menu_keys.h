@@ -12,10 +12,10 @@ constexpr uint8_t kNoKey = 1;       // as LastKey to the menu engine: no key is 
 constexpr int kWindowAttr = -1;     // WriteAt: the current TextAttr
 constexpr int kHighlightAttr = -2;  // WriteAt: its highlight
 
-inline bool IsPlainKey(const SharedValues& s, uint8_t ch) {
+inline bool IsPlainKey(const KeyPair& s, uint8_t ch) {
   return !s.LastKeyExtended && s.LastKey == ch;
 }
-inline bool IsExtendedKey(const SharedValues& s, uint8_t scan) {
+inline bool IsExtendedKey(const KeyPair& s, uint8_t scan) {
   return s.LastKeyExtended && s.LastKey == scan;
 }
 

@@ -36,6 +36,12 @@ enum MainMenu : uint8_t {
   kQuitMenu
 };
 
+// The command items of the View, Files and Quit menus, in menu order
+// (BuildMenuTree).
+enum ViewItem : uint8_t { kGraphItem = 1, kDataItem, kPrintItem };
+enum FilesItem : uint8_t { kGetItem = 1, kSaveItem, kDirectoryItem, kResetItem };
+enum QuitItem : uint8_t { kStayItem = 1, kQuitItem };
+
 // Sub-menus by what opens them.
 enum SubMenu : uint8_t {
   kCentersMenu = 1,

@@ -117,6 +117,7 @@ void BuildMainMenus(MenuContext& q, bool pie) {
              {"Chart Limits", sub, kChartLimitsMenu}},
             kMainStatus, 5);
   }
+  // In the order of ViewItem, FilesItem and QuitItem.
   SetMenu(mm[kViewMenu], "View", {{"Graph"}, {"Data"}, {"Print"}}, kMainStatus, 6);
   SetMenu(mm[kFilesMenu], "Files", {{"Get"}, {"Save"}, {"Directory"}, {"Reset"}}, kMainStatus, 6);
   SetMenu(mm[kQuitMenu], "Quit", {{"Stay"}, {"Quit"}}, kMainStatus, 6);

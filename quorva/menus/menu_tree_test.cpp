@@ -35,6 +35,24 @@ TEST_F(MenuTree, BarChartHasEightEnhancementsAndTwoAnnotations) {
   EXPECT_EQ(Main(kEnhancementsMenu).Target[8], kChartLimitsMenu);
 }
 
+TEST_F(MenuTree, CommandItemsStandWhereTheirNamesSay) {
+  Build("A");
+  const struct {
+    int menu, item;
+    std::string_view text;
+  } cases[] = {
+      {kViewMenu, kGraphItem, "Graph"},  {kViewMenu, kDataItem, "Data"},
+      {kViewMenu, kPrintItem, "Print"},  {kFilesMenu, kGetItem, "Get"},
+      {kFilesMenu, kSaveItem, "Save"},   {kFilesMenu, kDirectoryItem, "Directory"},
+      {kFilesMenu, kResetItem, "Reset"}, {kQuitMenu, kStayItem, "Stay"},
+      {kQuitMenu, kQuitItem, "Quit"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Main(c.menu).Items[c.item], c.text) << c.text;
+  EXPECT_EQ(Main(kViewMenu).Count, kPrintItem);
+  EXPECT_EQ(Main(kFilesMenu).Count, kResetItem);
+  EXPECT_EQ(Main(kQuitMenu).Count, kQuitItem);
+}
+
 TEST_F(MenuTree, PieHasTenEnhancementsAndFourAnnotations) {
   Build("I");
   const MenuRecord& e = Main(kEnhancementsMenu);

@@ -7,7 +7,6 @@
 
 #include "platform/console/key.h"
 #include "quorva/files/chart_file.h"
-#include "quorva/menus/menu_keys.h"
 #include "quorva/print/printer_output.h"
 #include "quorva/screen/console_utils.h"
 #include "quorva/screen/key_pair.h"
@@ -67,8 +66,9 @@ class PrintWindow {
  public:
   explicit PrintWindow(PrintContext& q) : q_(q), con_(q.machine.console), p_(q.Print) {}
 
-  void Run() {
+  bool Run() {
     q_.Screen.CursorOn();
+    bool confirmed = false;
     p_.PrintDensity = 6;
     q_.Windows.PushWindow(3, 5, 58, 17, 0x50, 0x70, 2, 1, 1, "PRINT");
     ShowChoices();
@@ -79,12 +79,12 @@ class PrintWindow {
     } else {
       p_.PrintDensity = DensityOf(p_.PrintMode);
       if (p_.PrintPort == kFilePort || q_.Screen.PrinterReady())
-        SetUpAndConfirm();
+        confirmed = SetUpAndConfirm();
       else
         SayNotReady();
     }
-    q_.Shared.LastKey = kNoKey;
     q_.Screen.CursorOff();
+    return confirmed;
   }
 
  private:
@@ -106,9 +106,9 @@ class PrintWindow {
 
   // One key as a pair; true with its character when it is not extended.
   bool ReadPlainKey(uint8_t& key) {
-    ReadKeyPair(q_);
-    key = q_.Shared.LastKey;
-    return !q_.Shared.LastKeyExtended;
+    const KeyPair read = NextKeyPair(q_.machine);
+    key = read.LastKey;
+    return !read.LastKeyExtended;
   }
 
   // The answer to a Y/N question, which a click on its Y or N gives too.
@@ -240,7 +240,8 @@ class PrintWindow {
     return ReadMargin(10, p_.LeftMargin) && ReadMargin(11, p_.TopMargin);
   }
 
-  void SetUpAndConfirm() {
+  // True when the user goes on to the graph for printing.
+  bool SetUpAndConfirm() {
     TakeModeDefaults(p_);
     con_.WriteLn();
     const bool asksMargins = InfoOf(p_.PrintMode).AsksMargins;
@@ -252,7 +253,7 @@ class PrintWindow {
         // Esc while the margins are typed closes the window: nothing printed.
         if ((key == 'Y' || key == 'y') && !SetMargins()) {
           q_.Windows.PopWindow();
-          return;
+          return false;
         }
       }
     }
@@ -276,11 +277,7 @@ class PrintWindow {
     uint8_t key = 0;
     const bool plain = ReadPlainKey(key);
     q_.Windows.PopWindow();
-    if (plain && key == pc::ascii::Esc) return;
-    q_.Shared.LeaveDataScreen = true;
-    q_.Engine.PopRequested = true;
-    q_.Shared.PrintRequested = true;
-    q_.Shared.GraphRequested = true;
+    return !(plain && key == pc::ascii::Esc);
   }
 
   PrintContext& q_;
@@ -290,7 +287,7 @@ class PrintWindow {
 
 }  // namespace
 
-void PrintSetup(PrintContext& q) { PrintWindow(q).Run(); }
+bool PrintSetup(PrintContext& q) { return PrintWindow(q).Run(); }
 
 void SelectPrintMode(PrintSettings& p, char mode) {
   p.PrintMode = mode;

@@ -5,9 +5,9 @@
 
 namespace quorva {
 
-// Runs the PRINT window. On confirmation the main loop is asked to draw the
-// chart with PrintRequested; LastKey is the no-key code afterwards.
-void PrintSetup(PrintContext& q);
+// Runs the PRINT window: true when it was confirmed, and the chart is then
+// to be drawn for printing.
+bool PrintSetup(PrintContext& q);
 
 // The mode and what goes with it: its density, description and default
 // margins, as the PRINT window leaves them when the margins are not set.

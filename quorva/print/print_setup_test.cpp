@@ -41,9 +41,8 @@ class PrintWindow : public ::testing::Test {
   // PrintSetup on a script that it must use up.
   void RunSetup(std::string_view script) {
     Keys(script);
-    PrintSetup(q);
+    confirmed = PrintSetup(q);
     EXPECT_TRUE(frontend.steps.empty());
-    EXPECT_EQ(q.Shared.LastKey, 1);
     EXPECT_EQ(q.Windows.Depth(), 1);
   }
   const testing::Shot& At(const std::string& name) { return frontend.shots.at(name); }
@@ -51,14 +50,9 @@ class PrintWindow : public ::testing::Test {
   std::string Inside(const std::string& name, int row, int col = 1, int length = 54) {
     return At(name).Text(row + kRow, col + kCol, length);
   }
-  bool Requested() const {
-    return q.Shared.PrintRequested && q.Shared.GraphRequested && q.Shared.LeaveDataScreen &&
-           q.Engine.PopRequested;
-  }
-  bool NothingRequested() const {
-    return !q.Shared.PrintRequested && !q.Shared.GraphRequested && !q.Shared.LeaveDataScreen &&
-           !q.Engine.PopRequested;
-  }
+  // The window leaves the menus alone: closing them is the dispatcher's.
+  bool Requested() const { return confirmed && !q.Engine.PopRequested; }
+  bool NothingRequested() const { return !confirmed && !q.Engine.PopRequested; }
   std::vector<int> Tones() const {
     std::vector<int> out;
     for (int hz : frontend.tones)
@@ -71,6 +65,7 @@ class PrintWindow : public ::testing::Test {
   }
 
   pc::testing::TempDir dir;
+  bool confirmed = false;  // what the last RunSetup returned
   testing::ShotFrontend frontend;
   pc::Machine machine;
   Quorva q{machine};
@@ -274,7 +269,6 @@ TEST_F(PrintWindow, ViewPrintDrawsTheChartAndEnterPrintsIt) {
   ASSERT_EQ(s.size(), 10u + 44 * 648);
   EXPECT_EQ(s.substr(0, 5), "\x1b@\x1bl\x04");
   EXPECT_NE(s.find_first_not_of(std::string("\0", 1), 20), std::string::npos);
-  EXPECT_FALSE(q.Shared.PrintRequested);
   EXPECT_EQ(At("back").Text(3, 58, 5), "Graph");
 }
 

@@ -10,8 +10,6 @@ namespace quorva {
 
 namespace {
 
-constexpr uint8_t kNoKey = 1;
-
 // The word PRINTING blinks in the corner already sent: written on odd rows,
 // erased on every tenth.
 void LaserProgress(pc::Graphics& g, int n, bool sideways) {
@@ -104,7 +102,7 @@ int SendPrintStream(PrintContext& q, pc::TextFile& out) {
 // What a spooler calls the print: the chart without its extension and the
 // printer family of the mode.
 std::string PrintJobName(const PrintContext& q) {
-  std::string chart(q.Shared.CurrentFileName.view());
+  std::string chart(q.CurrentFileName.view());
   chart = chart.substr(0, chart.find('.'));
   if (chart.empty()) chart = "chart";
   switch (q.Print.PrintMode) {
@@ -116,13 +114,10 @@ std::string PrintJobName(const PrintContext& q) {
   }
 }
 
-void PrintScreen(PrintContext& q) {
+bool PrintScreen(PrintContext& q) {
   pc::Machine& m = q.machine;
   // An extended key takes its scan code with it.
-  if (m.ReadKey() != pc::Key{pc::ascii::Enter, 0}) {
-    q.Shared.LastKey = kNoKey;
-    return;
-  }
+  if (m.ReadKey() != pc::Key{pc::ascii::Enter, 0}) return false;
   pc::TextFile out(m.dos);
   out.Assign(q.Print.PrintDevice.view());
   // A printer command that takes no data: the chart shows how far the print
@@ -142,6 +137,7 @@ void PrintScreen(PrintContext& q) {
     if (rc == pc::io::kOk) rc = closed;
   }
   if (rc != pc::io::kOk) ShowPrintFailure(q);
+  return true;
 }
 
 void FallingTones(pc::Machine& machine) {

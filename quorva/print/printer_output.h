@@ -12,11 +12,11 @@ namespace quorva {
 // ends the stream; the result is the I/O result of the writes.
 int SendPrintStream(PrintContext& q, pc::TextFile& out);
 
-// The finished chart waits for one key: Enter prints it to PrintDevice, any
-// other key returns without opening the output (LastKey the no-key code).
-// An output that cannot be opened or written ends the print with a message
-// on the chart and a key.
-void PrintScreen(PrintContext& q);
+// The finished chart waits for one key: Enter prints it to PrintDevice
+// (true), any other key returns without opening the output (false). An
+// output that cannot be opened or written ends the print with a message on
+// the chart and a key.
+bool PrintScreen(PrintContext& q);
 
 // 4000, 3000, 2000 and 1000 Hz for 100 ms each: the printer is not ready, or
 // the CalComp is done.

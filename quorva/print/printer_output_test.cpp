@@ -225,9 +225,8 @@ TEST_F(PrintOut, CalcompLandscapeFourRecordsOfTripledPixels) {
 TEST_F(PrintOut, AnyKeyButEnterSendsNothing) {
   frontend.keys = {{27, 1}, {0, pc::scan::F1}};
   q->Print.PrintDevice = "OUT.PRN";
-  PrintScreen(*q);
-  EXPECT_EQ(q->Shared.LastKey, 1);
-  PrintScreen(*q);  // an extended key takes its scan code with it
+  EXPECT_FALSE(PrintScreen(*q));
+  EXPECT_FALSE(PrintScreen(*q));  // an extended key takes its scan code with it
   EXPECT_TRUE(frontend.keys.empty());
   EXPECT_FALSE(dir.Exists("OUT.PRN"));
 }
@@ -287,10 +286,8 @@ TEST_F(PrintOut, TheChartPrintsWhenPrintRequested) {
   q->Document.Cell9[1] = "10";
   SelectPrintMode(q->Print, '3');
   q->Print.PrintDevice = "OUT.PRN";
-  q->Shared.PrintRequested = true;
   frontend.keys = {{13, 28}};
-  DrawChart(*q);
-  EXPECT_FALSE(q->Shared.PrintRequested);
+  DrawChart(*q, Medium::Printer);
   const std::string s = dir.Read("OUT.PRN");
   EXPECT_EQ(s.size(), 24u + 350 * 86 + 7);
   EXPECT_NE(s.find_first_not_of('\0', 30), std::string::npos);

@@ -4,6 +4,7 @@
 // drawn. A layout is a plain description of what will be drawn, worked out
 // from the document, the working values and the screen alone; its painter
 // draws it.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,9 +12,9 @@
 
 namespace quorva {
 
-// A chart drawn for the printer keeps the printer's aspect and leaves the
-// screen's dark backdrop out.
-enum class ChartMedium { Screen, Printer };
+// What a chart is drawn for: the screen, or the screen as the printer will
+// take it (the printer's aspect kept, the screen's dark backdrop left out).
+enum class Medium : uint8_t { Screen, Printer };
 
 enum class ChartFamily { Vertical, Horizontal, Pie };
 

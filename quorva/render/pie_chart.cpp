@@ -62,12 +62,12 @@ PieText TextAt(std::string_view text, int x, int y, const TextLook& look, int ho
 class PieLayouter : ChartSettings {
  public:
   PieLayouter(const ChartDocument& doc, const WorkingValues& wv, const DrawingValues& screen,
-              const PrintSettings& print, ChartMedium medium)
+              const PrintSettings& print, Medium medium)
       : ChartSettings(doc, wv), screen_(screen) {
     // Laser and CalComp pages are printed with their own aspect handling:
     // their pies are drawn round in pixels, and smaller.
     const char mode = print.PrintMode;
-    l_.Round = medium == ChartMedium::Printer && (mode == '3' || mode == '4' || mode == '5');
+    l_.Round = medium == Medium::Printer && (mode == '3' || mode == '4' || mode == '5');
   }
 
   PieChartLayout LayOut() {
@@ -457,7 +457,7 @@ class PiePainter : ChartPainter {
 
 PieChartLayout LayOutPieChart(const ChartDocument& doc, const WorkingValues& wv,
                               const DrawingValues& screen, const PrintSettings& print,
-                              ChartMedium medium) {
+                              Medium medium) {
   return PieLayouter(doc, wv, screen, print, medium).LayOut();
 }
 

@@ -72,7 +72,7 @@ struct PieChartLayout {
 // Lays the pies out; the working values must be prepared.
 PieChartLayout LayOutPieChart(const ChartDocument& doc, const WorkingValues& wv,
                               const DrawingValues& screen, const PrintSettings& print,
-                              ChartMedium medium);
+                              Medium medium);
 
 // Draws the laid-out pies with the titles and notes; graphics must be
 // started.

@@ -21,7 +21,7 @@ struct PieChart : Chart {
   void Unlabelled() {
     for (int k = 1; k <= 4; ++k) Annotation(doc, k) = "1";
   }
-  PieChartLayout LayOut(ChartMedium medium = ChartMedium::Screen) {
+  PieChartLayout LayOut(Medium medium = Medium::Screen) {
     const WorkingValues& w = Prepared();
     return LayOutPieChart(doc, w, screen, print, medium);
   }
@@ -150,16 +150,16 @@ TEST(PieLayout, InsideLabelsStackInOneBoxPercentageLowest) {
 
 TEST(PieLayout, PrintedOnLaserOrPlotterTheSlicesAreRoundAndSmaller) {
   struct Case {
-    ChartMedium medium;
+    Medium medium;
     char mode;
     int radius;
     bool round;
   };
   for (const Case& t :
-       {Case{ChartMedium::Printer, '1', 174, false}, Case{ChartMedium::Printer, '2', 174, false},
-        Case{ChartMedium::Printer, '3', 135, true}, Case{ChartMedium::Printer, '4', 135, true},
-        Case{ChartMedium::Printer, '5', 135, true}, Case{ChartMedium::Printer, '6', 174, false},
-        Case{ChartMedium::Screen, '3', 174, false}}) {
+       {Case{Medium::Printer, '1', 174, false}, Case{Medium::Printer, '2', 174, false},
+        Case{Medium::Printer, '3', 135, true}, Case{Medium::Printer, '4', 135, true},
+        Case{Medium::Printer, '5', 135, true}, Case{Medium::Printer, '6', 174, false},
+        Case{Medium::Screen, '3', 174, false}}) {
     SCOPED_TRACE(t.mode);
     PieChart c;
     c.SetValues(1, {"10", "20", "30", "40"});

@@ -275,10 +275,8 @@ TEST(Pie, PrintedOnLaserOrPlotterTheSlicesAreRoundAndSmaller) {
     Bench b;
     b.Unlabelled();
     b.SetValues(1, {"10", "20", "30", "40"});
-    b.q->Shared.PrintRequested = true;
     b.q->Print.PrintMode = c.mode;
-    DrawChart(*b.q);
-    EXPECT_FALSE(b.q->Shared.PrintRequested);
+    DrawChart(*b.q, Medium::Printer);
     EXPECT_TRUE(ReachesLeft(b, kCentreX, c.radius));
     for (int i = 1; i <= 4; ++i) {
       const int mid[] = {18, 72, 162, 288};

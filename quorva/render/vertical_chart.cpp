@@ -22,7 +22,7 @@ constexpr int kPanelColour = 8;  // the backdrop of 3D charts on screen
 class VerticalLayouter : ChartSettings {
  public:
   VerticalLayouter(const ChartDocument& doc, const WorkingValues& wv, const DrawingValues& screen,
-                   ChartMedium medium)
+                   Medium medium)
       : ChartSettings(doc, wv), screen_(screen), medium_(medium) {}
 
   VerticalChartLayout LayOut() {
@@ -70,7 +70,7 @@ class VerticalLayouter : ChartSettings {
         retried = true;
         continue;
       }
-      l_.PanelColour = medium_ == ChartMedium::Screen ? kPanelColour : 0;
+      l_.PanelColour = medium_ == Medium::Screen ? kPanelColour : 0;
       return;
     }
   }
@@ -251,7 +251,7 @@ class VerticalLayouter : ChartSettings {
   }
 
   const DrawingValues& screen_;
-  const ChartMedium medium_;
+  const Medium medium_;
   VerticalChartLayout l_;
   int laneCount_ = 1, laneStep_ = 0;
   int slotLeft_ = 0, stackBase_ = 0;
@@ -511,7 +511,7 @@ class VerticalPainter : ChartPainter {
 }  // namespace
 
 VerticalChartLayout LayOutVerticalChart(const ChartDocument& doc, const WorkingValues& wv,
-                                        const DrawingValues& screen, ChartMedium medium) {
+                                        const DrawingValues& screen, Medium medium) {
   return VerticalLayouter(doc, wv, screen, medium).LayOut();
 }
 

@@ -61,7 +61,7 @@ struct VerticalChartLayout {
 
 // Lays the chart out; the working values must be prepared.
 VerticalChartLayout LayOutVerticalChart(const ChartDocument& doc, const WorkingValues& wv,
-                                        const DrawingValues& screen, ChartMedium medium);
+                                        const DrawingValues& screen, Medium medium);
 
 // Draws the laid-out chart with its titles and notes; graphics must be
 // started.

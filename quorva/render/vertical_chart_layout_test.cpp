@@ -13,7 +13,7 @@ namespace {
 
 using layout_test::Chart;
 
-VerticalChartLayout LayOut(Chart& c, ChartMedium medium = ChartMedium::Screen) {
+VerticalChartLayout LayOut(Chart& c, Medium medium = Medium::Screen) {
   const WorkingValues& wv = c.Prepared();
   return LayOutVerticalChart(c.doc, wv, c.screen, medium);
 }
@@ -166,7 +166,7 @@ TEST(VerticalLayout, LanesOfA3DChartTwentyPixelsApartSetOneAtTheBack) {
   for (const ChartBar& bar : l.Bars) EXPECT_EQ(bar.Depth, 16);
   // The backdrop is dark grey on screen and left unpainted on paper.
   EXPECT_EQ(l.PanelColour, 8);
-  EXPECT_EQ(LayOut(c, ChartMedium::Printer).PanelColour, 0);
+  EXPECT_EQ(LayOut(c, Medium::Printer).PanelColour, 0);
 }
 
 TEST(VerticalLayout, SetLabelsOnTheLanesWhenLabelsAreInternal) {

@@ -120,10 +120,8 @@ TEST(TypeC, PrintingLeavesTheBackdropUnpainted) {
   Bench b;
   b.doc().Cell1[170] = "C";
   b.SetValues(1, {"10", "20"});
-  b.q->Shared.PrintRequested = true;
-  const ChartPage page = DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q, Medium::Printer);
   EXPECT_EQ(b.Pixel(55, page.TopY + 5), 0);
-  EXPECT_FALSE(b.q->Shared.PrintRequested);
 }
 
 TEST(TypeB, NegativeValueWarnsThenHangsFromTheStackTop) {
@@ -236,7 +234,7 @@ TEST(Names, Colour16GivesValueColoursAndWhiteAxes) {
 
 TEST(GraphPass, EndsGraphicsAfterTheKey) {
   Bench b;
-  DrawChartPass(*b.q);
+  DrawChartPass(*b.q, Medium::Screen);
   EXPECT_FALSE(b.machine.graphics.Shown());
   EXPECT_EQ(b.keys.waits, 1);
   EXPECT_TRUE(b.q->Working.IsStacked == false && b.q->Working.IsLine == false);
@@ -245,7 +243,7 @@ TEST(GraphPass, EndsGraphicsAfterTheKey) {
 TEST(GraphPass, UnknownTypeDrawsNothing) {
   Bench b;
   b.doc().Cell1[170] = "Z";
-  DrawChartPass(*b.q);
+  DrawChartPass(*b.q, Medium::Screen);
   EXPECT_EQ(b.keys.waits, 0);
   EXPECT_TRUE(b.texts.empty());
 }
@@ -253,7 +251,7 @@ TEST(GraphPass, UnknownTypeDrawsNothing) {
 TEST(GraphPass, SetsTheChartTypeFlags) {
   Bench b;
   b.doc().Cell1[170] = "M";
-  DrawChartPass(*b.q);
+  DrawChartPass(*b.q, Medium::Screen);
   EXPECT_TRUE(b.q->Working.IsStacked);
   EXPECT_TRUE(b.q->Working.IsLine);
 }

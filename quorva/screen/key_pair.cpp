@@ -2,10 +2,11 @@
 
 namespace quorva {
 
-void ReadKeyPair(ConsoleContext& q) {
-  const pc::Key key = q.machine.ReadKey();
-  q.Shared.LastKey = key.Extended() ? key.scan : key.ch;
-  q.Shared.LastKeyExtended = key.Extended();
+KeyPair NextKeyPair(pc::Machine& machine) {
+  const pc::Key key = machine.ReadKey();
+  return {key.Extended() ? key.scan : key.ch, key.Extended()};
 }
+
+void ReadKeyPair(ConsoleContext& q) { q.Keys = NextKeyPair(q.machine); }
 
 }  // namespace quorva

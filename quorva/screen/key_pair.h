@@ -4,7 +4,9 @@
 
 namespace quorva {
 
-// Reads one key into LastKey / LastKeyExtended.
+// Reads one key as a pair, for a loop or question that keeps it itself.
+KeyPair NextKeyPair(pc::Machine& machine);
+// Reads one key into LastKey / LastKeyExtended, for the menu loops.
 void ReadKeyPair(ConsoleContext& q);
 
 }  // namespace quorva

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     at += take;
   }
   b.doc().Cell1[170] = std::string(1, type);
-  quorva::DrawChartPass(*b.q);
+  quorva::DrawChartPass(*b.q, quorva::Medium::Screen);
   if (b.machine.graphics.Pixels().size() != 640u * 350u) std::abort();
   if (b.q->Working.AxisStep < 1 || b.q->Working.AxisSpan < 1) std::abort();
   return 0;

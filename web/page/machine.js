@@ -1,8 +1,10 @@
 // The page around one program (quorva or tapecalc, from <body data-program>):
 // the canvas it draws into, the keys and buttons it reads, its speaker, the
 // folder it keeps in the browser's storage, and its prints as downloads.
-// The program calls in through Module.qvPage; tests read the state the
-// page keeps in document.body.dataset.
+// The page loads the program and says in words why when it cannot; it keeps
+// the site for offline use through the service worker (sw.js). The program
+// calls in through Module.qvPage; tests read the state the page keeps in
+// document.body.dataset.
 'use strict';
 
 (function () {
@@ -15,6 +17,7 @@
   const fileList = document.getElementById('files');
 
   const kFolder = '/folder';          // the current directory of the program
+  const kCopy = '/folder-copy';       // a copy of the stored folder, while it is made
   const kDevices = '/devices';        // LPT1 ... COM2, read after each print
   const kExamples = '/examples';      // the example charts linked into quorva
   const kGivenMarker = kFolder + '/.examples-given';
@@ -31,6 +34,63 @@
     line.textContent = text;
     messages.appendChild(line);
     messages.scrollTop = messages.scrollHeight;
+    return line;
+  }
+
+  // What the page says over the screen when the program cannot run: text,
+  // and an optional command to show.
+  function notice(text, command) {
+    const box = document.getElementById('notice');
+    box.textContent = text;
+    if (command) {
+      const code = document.createElement('code');
+      code.textContent = command;
+      box.append(document.createElement('br'), code);
+    }
+    body.dataset.notice = box.textContent;
+  }
+
+  // The program's standard output: lines of text go to the messages; output
+  // that is no text (a PNG of --render=-) is offered as a download when the
+  // run ends, and never shown as characters.
+  const output = { bytes: [], line: [], binary: false };
+
+  function isTextByte(b) { return b >= 0x20 || b === 0x09 || b === 0x0a || b === 0x0d; }
+
+  function writeOutput(b) {
+    if (b === null || b === undefined) return;
+    output.bytes.push(b);
+    if (output.binary) return;
+    if (!isTextByte(b)) {
+      output.binary = true;
+      return;
+    }
+    if (b !== 0x0a) {
+      output.line.push(b);
+      return;
+    }
+    say(new TextDecoder().decode(new Uint8Array(output.line)));
+    output.line = [];
+  }
+
+  function finishOutput() {
+    if (output.binary) {
+      const bytes = new Uint8Array(output.bytes);
+      const png = bytes.length > 8 && bytes[0] === 0x89 && bytes[1] === 0x50 && bytes[2] === 0x4e && bytes[3] === 0x47;
+      const name = program + '-output' + (png ? '.png' : '.bin');
+      const line = say(program + ' wrote ' + bytes.length + ' bytes to its standard output that are no text' +
+                       (png ? ' (a PNG picture)' : '') + ': ');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = 'Download ' + name;
+      button.addEventListener('click', () => download(bytes, name, png ? 'image/png' : undefined));
+      line.appendChild(button);
+      body.dataset.binaryOutput = String(bytes.length);
+    } else if (output.line.length > 0) {
+      say(new TextDecoder().decode(new Uint8Array(output.line)));
+    }
+    output.bytes = [];
+    output.line = [];
   }
 
   // ---- Events: keys, buttons, the space the screen is shown in -----------
@@ -223,9 +283,14 @@
 
   let storageWorks = true;
   let lastChart = '';
+  // A page whose command line comes from its address (a link anyone can
+  // make) works on a copy of the stored files: it shows what it likes, and
+  // nothing it does reaches the visitor's storage.
+  let scratch = false;
 
   function saveFolder() {
     return new Promise(resolve => {
+      if (scratch) return resolve(true);
       if (!storageWorks) return resolve(false);
       try {
         FS.syncfs(false, error => resolve(!error));
@@ -313,8 +378,9 @@
       const name = dosName(file.name);
       FS.writeFile(kFolder + '/' + name, new Uint8Array(await file.arrayBuffer()));
       const saved = await saveFolder();
-      say(name + (saved ? ' is stored: Files > Directory lists it.'
-                        : ' is in the folder until the page is closed: the browser refused to store it.'));
+      say(name + (scratch ? ' is in this page\'s copy of the folder until the page is closed: Files > Directory lists it.'
+                  : saved ? ' is stored: Files > Directory lists it.'
+                          : ' is in the folder until the page is closed: the browser refused to store it.'));
     }
     listFiles();
   }
@@ -335,30 +401,75 @@
     }, 'image/png');
   }
 
-  // Reads the folder from the browser's storage; gives the example charts at
-  // the first start.
-  function openFolder() {
-    FS.mkdir(kFolder);
+  // Reads the browser's storage into `where`; false when the browser refuses.
+  function readStorage(where) {
+    FS.mkdir(where);
     return new Promise(resolve => {
       try {
-        FS.mount(IDBFS, {}, kFolder);
+        FS.mount(IDBFS, {}, where);
         FS.syncfs(true, error => resolve(!error));
       } catch (e) {
         resolve(false);
       }
-    }).then(async works => {
-      storageWorks = works;
-      if (!works) say('The browser refuses to store files here: saves will fail, and what is in the folder lasts until the page is closed.');
-      if (FS.analyzePath(kExamples).exists && !FS.analyzePath(kGivenMarker).exists) {
-        for (const name of FS.readdir(kExamples)) {
-          if (name.startsWith('.')) continue;
-          if (!FS.analyzePath(kFolder + '/' + name).exists)
-            FS.writeFile(kFolder + '/' + name, FS.readFile(kExamples + '/' + name));
-        }
-        FS.writeFile(kGivenMarker, '');
-        await saveFolder();
-      }
     });
+  }
+
+  function copyTree(from, to) {
+    for (const name of FS.readdir(from)) {
+      if (name === '.' || name === '..') continue;
+      const mode = FS.stat(from + '/' + name).mode;
+      if (FS.isDir(mode)) {
+        FS.mkdir(to + '/' + name);
+        copyTree(from + '/' + name, to + '/' + name);
+      } else if (FS.isFile(mode)) {
+        FS.writeFile(to + '/' + name, FS.readFile(from + '/' + name));
+      }
+    }
+  }
+
+  function giveExamples() {
+    if (!FS.analyzePath(kExamples).exists || FS.analyzePath(kGivenMarker).exists) return false;
+    for (const name of FS.readdir(kExamples)) {
+      if (name.startsWith('.')) continue;
+      if (!FS.analyzePath(kFolder + '/' + name).exists)
+        FS.writeFile(kFolder + '/' + name, FS.readFile(kExamples + '/' + name));
+    }
+    FS.writeFile(kGivenMarker, '');
+    return true;
+  }
+
+  // Reads the folder from the browser's storage, or a copy of it for a page
+  // run from its address; gives the example charts at the first start.
+  async function openFolder() {
+    storageWorks = await readStorage(kFolder);
+    if (scratch) {
+      // The browser's storage is named after the folder's path: it is read
+      // there, copied, and let go.
+      FS.mkdir(kCopy);
+      copyTree(kFolder, kCopy);
+      if (FS.isMountpoint(FS.lookupPath(kFolder, { follow_mount: false }).node)) FS.unmount(kFolder);
+      FS.rmdir(kFolder);
+      FS.rename(kCopy, kFolder);
+      say('This page\'s command line comes from its address: ' + program +
+          ' works on a copy of your stored files, and nothing it saves is kept. ' +
+          'Open ' + program + '.html without "?args=" to work with them.');
+    }
+    if (!storageWorks) say('The browser refuses to store files here: saves will fail, and what is in the folder lasts until the page is closed.');
+    if (giveExamples()) await saveFolder();
+  }
+
+  // Writes to /dev/full fail as on Linux: the disk is full.
+  function openFullDevice() {
+    const kNoSpace = 51;  // ENOSPC of the program's C library
+    const device = FS.makedev(1, 7);
+    FS.registerDevice(device, {
+      read: (stream, buffer, offset, length) => {
+        buffer.fill(0, offset, offset + length);
+        return length;
+      },
+      write: () => { throw new FS.ErrnoError(kNoSpace); },
+    });
+    FS.mkdev('/dev/full', device);
   }
 
   function openDevices() {
@@ -384,20 +495,102 @@
     return words.split(' ').filter(w => w.length > 0);
   }
 
+  // Told by the program at its end, and by the runtime when main returns
+  // before any wait: the first tells.
   function ended(status) {
+    if (body.dataset.exitStatus !== undefined) return;
+    finishOutput();
     body.dataset.exitStatus = String(status);
     delete body.dataset.waiting;
     say(program + ' has ended' + (status === 0 ? '' : ' with status ' + status) +
         '. Reload the page to start it again.');
   }
 
-  async function start() {
+  async function start(words) {
+    scratch = words.length > 0;
     await openFolder();
     openDevices();
+    openFullDevice();
     FS.chdir(kFolder);
     listFiles();
     body.dataset.started = String(performance.now());
-    Module.callMain(commandLine());
+    Module.callMain(words);
+  }
+
+  // ---- Loading ------------------------------------------------------------
+
+  const kServeHint = 'python3 -m http.server -d build/web 8000 --bind 127.0.0.1';
+
+  // Why the program did not start, in words; the runtime's own reason last.
+  function failedToLoad(what) {
+    if (body.dataset.started) return false;
+    body.dataset.exitStatus = 'abort';
+    if (location.protocol === 'file:') {
+      notice(program + ' cannot start from a file here: the browser refused to read ' +
+             what + '. Serve the folder with a web server and open the page from it, for example:',
+             kServeHint + '   then http://127.0.0.1:8000/' + program + '.html');
+    } else {
+      notice(program + ' could not start: ' + what + ' did not load. Reload the page; if this stays, ' +
+             'the site is missing a file or the network is down.');
+    }
+    return true;
+  }
+
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(src));
+      document.body.appendChild(script);
+    });
+  }
+
+  function fromBase64(text) {
+    const raw = atob(text);
+    const bytes = new Uint8Array(raw.length);
+    for (let i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
+    return bytes;
+  }
+
+  // A page opened from a file cannot fetch its .wasm: it comes in a script.
+  async function loadProgram() {
+    if (typeof WebAssembly !== 'object') {
+      body.dataset.exitStatus = 'abort';
+      notice('This browser cannot run ' + program + ': it has no WebAssembly. Open the page in a current ' +
+             'browser (Firefox, Chrome, Edge or Safari), with WebAssembly allowed.');
+      return;
+    }
+    if (location.protocol === 'file:') {
+      try {
+        await loadScript(program + '.wasm.js');
+        window.Module.wasmBinary = fromBase64(window.qvWasmBase64);
+        delete window.qvWasmBase64;
+      } catch (e) {
+        failedToLoad(program + '.wasm.js');
+        return;
+      }
+    }
+    try {
+      await loadScript(program + '.js');
+    } catch (e) {
+      failedToLoad(program + '.js');
+    }
+  }
+
+  // The site for offline use; a new build is taken at the next visit.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    navigator.serviceWorker.register('sw.js').then(registration => {
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'installed' && navigator.serviceWorker.controller) {
+            say('A new version of the site is ready: it starts when this page is reloaded or opened again.');
+          }
+        });
+      });
+    }, e => say('The browser keeps no copy of the site for offline use: ' + e.message));
   }
 
   function wireControls() {
@@ -428,16 +621,28 @@
   }
 
   wireControls();
+  const words = commandLine();
   window.Module = {
-    qvPage: { waitEvent, nextEvent, pasteText, copy, present, space, place, tone, keepWritten, keepErasure },
-    print: say,
+    qvPage: { waitEvent, nextEvent, pasteText, copy, present, space, place, tone, keepWritten, keepErasure, ended },
+    stdout: writeOutput,
     printErr: say,
     onExit: ended,
-    onAbort: what => { say(program + ' stopped: ' + what); body.dataset.exitStatus = 'abort'; },
+    onAbort: what => {
+      if (failedToLoad(program + '.wasm (' + what + ')')) return;
+      say(program + ' stopped: ' + what);
+      body.dataset.exitStatus = 'abort';
+    },
     onRuntimeInitialized: () => {
       FS = window.Module.FS;
       IDBFS = window.Module.IDBFS;
-      start();
+      start(words).catch(e => {
+        body.dataset.exitStatus = 'abort';
+        notice(program + ' could not start: the page could not set up its folder (' + e.message +
+               (e.errno ? ', error ' + e.errno : '') + '). Reload the page.');
+        console.error(e);
+      });
     },
   };
+  loadProgram();
+  keepOffline();
 })();

@@ -52,6 +52,25 @@ export async function waitForKeyWait(page, afterWaits = 0, timeoutMs = 20000) {
   return page.evaluate(() => Number(document.body.dataset.keyWaits || 0));
 }
 
+// The visitor's own keys, typed one by one as a key script writes them
+// ("<Esc>/FSNAME<Enter>"), each once the program waits for it.
+async function shifted(page, code) {
+  await page.keyboard.down('Shift');
+  await page.keyboard.press(code);
+  await page.keyboard.up('Shift');
+}
+
+export async function typeKeys(page, keys) {
+  let waits = await waitForKeyWait(page);
+  for (const [, name, c] of keys.matchAll(/<(Esc|Enter)>|(.)/g)) {
+    if (name) await page.keyboard.press(name === 'Esc' ? 'Escape' : 'Enter');
+    else if (c >= 'A' && c <= 'Z') await shifted(page, 'Key' + c);
+    else await page.keyboard.type(c);
+    waits = await waitForKeyWait(page, waits);
+  }
+  return waits;
+}
+
 // The canvas's backing store: { width, height, rgba (a Buffer) }.
 export async function canvasPixels(page) {
   const got = await page.evaluate(() => {

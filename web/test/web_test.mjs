@@ -10,23 +10,13 @@ import { strict as assert } from 'node:assert';
 import { test, after, before } from 'node:test';
 
 import {
-  canvasPixels, closeChromium, decodePng, differingPixels, launchChromium, openPage,
-  programUrl, waitForKeyWait,
+  closeChromium, decodePng, differingPixels, launchChromium, openPage, programUrl, typeKeys,
+  waitForKeyWait,
 } from './browser.mjs';
+import {
+  assertSameScreen, chartFolder, examples, nativeShot, programs, runNative, site,
+} from './compare.mjs';
 import { serveFolder } from './serve.mjs';
-
-function option(name, fallback) {
-  const i = process.argv.indexOf(name);
-  return i > 0 ? path.resolve(process.argv[i + 1]) : fallback;
-}
-const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
-const site = option('--site', path.join(root, 'build/web'));
-const native = option('--native', path.join(root, 'build/default'));
-const examples = path.join(root, 'examples');
-const programs = {
-  quorva: path.join(native, 'quorva/quorva'),
-  tapecalc: path.join(native, 'tapecalc/tapecalc'),
-};
 
 let server, base, browser, downloads;
 
@@ -43,52 +33,17 @@ after(async () => {
   fs.rmSync(downloads, { recursive: true, force: true });
 });
 
-// A folder holding the example charts, as the page's folder does at first start.
-function chartFolder() {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-native-'));
-  for (const name of fs.readdirSync(examples)) {
-    if (name.endsWith('.QVX')) fs.copyFileSync(path.join(examples, name), path.join(dir, name));
-  }
-  return dir;
-}
-
-// The Linux program headless in `dir`: its exit status and stderr.
-function runNative(program, words, dir) {
-  const r = spawnSync(programs[program], ['--ui=headless', ...words], { cwd: dir, encoding: 'latin1' });
-  return { status: r.status, err: r.stderr };
-}
-
-// The native snapshot after `keys`, and its cursor.
-function nativeShot(program, keys, words, dir = chartFolder()) {
-  const r = runNative(program, [`--keys=${keys}<shot:native>`, ...words], dir);
-  assert.equal(r.status, 3, `${program} ${keys}: ${r.err}`);
-  const json = JSON.parse(fs.readFileSync(path.join(dir, 'native.json'), 'utf8'));
-  return { png: path.join(dir, 'native.png'), cursor: json.cursor, dir };
-}
-
-// The text cursor blinks on the page and is not in a snapshot's picture:
-// its cell is left out of the comparison.
-function withoutCursor(picture, cursor) {
-  if (!cursor || !cursor.visible || picture.height !== 350) return picture;
-  const copy = Buffer.from(picture.rgba);
-  for (let y = (cursor.row - 1) * 14; y < cursor.row * 14; ++y) {
-    copy.fill(0, (y * 640 + (cursor.col - 1) * 8) * 4, (y * 640 + cursor.col * 8) * 4);
-  }
-  return { ...picture, rgba: copy };
-}
-
 async function webScreen(program, keys, words, options) {
   const page = await openPage(browser, programUrl(base, program, [`--keys=${keys}`, ...words]), options);
   await waitForKeyWait(page);
   return page;
 }
 
-async function assertSameScreen(page, shot, what) {
-  const web = withoutCursor(await canvasPixels(page), shot.cursor);
-  const want = withoutCursor(await decodePng(page, shot.png), shot.cursor);
-  assert.equal(`${web.width}x${web.height}`, `${want.width}x${want.height}`, what);
-  assert.equal(differingPixels(web, want), '', `${what}: the page differs from ${shot.png}`);
-  assert.deepEqual(page.qvErrors, [], what);
+// A page with no command line, as the visitor opens it, waiting for a key.
+async function ownPage(program, options, pageBrowser = browser) {
+  const page = await openPage(pageBrowser, programUrl(base, program, []), options);
+  await waitForKeyWait(page);
+  return page;
 }
 
 const kScreens = [
@@ -218,11 +173,11 @@ function pageFile(page, file) {
   }, file);
 }
 
-test('a chart saved in the page is there after a reload and downloads as the Linux program writes it', async () => {
+test('a chart the visitor saves is there after a reload and downloads as the Linux program writes it', async () => {
   const dir = chartFolder();
-  const save = '/FSWEBCOPY<Enter>';
-  assert.equal(runNative('quorva', [`--keys=${save}`, 'SALES'], dir).status, 3);
-  let page = await webScreen('quorva', save, ['SALES'], { downloads });
+  assert.equal(runNative('quorva', ['--keys=<Esc>/FGSALES<Enter><Enter>/FSWEBCOPY<Enter>'], dir).status, 3);
+  let page = await ownPage('quorva', { downloads });
+  await typeKeys(page, '<Esc>/FGSALES<Enter><Enter>/FSWEBCOPY<Enter>');
   await page.click('#download-chart');
   const got = await waitForDownload('WEBCOPY.QVX');
   assert.ok(got.equals(fs.readFileSync(path.join(dir, 'WEBCOPY.QVX'))), 'the downloaded chart differs');
@@ -246,7 +201,7 @@ async function uploadFile(page, name, bytes) {
 }
 
 test('an uploaded chart is listed by Directory; what is no chart is read by the reader rules', async () => {
-  let page = await webScreen('quorva', '', []);
+  let page = await ownPage('quorva');
   await uploadFile(page, 'uploaded chart.qvx', fs.readFileSync(path.join(examples, 'TREND.QVX')));
   const garbage = Buffer.alloc(3000);
   for (let i = 0; i < garbage.length; ++i) garbage[i] = (i * 7919) % 256;
@@ -285,9 +240,20 @@ test('storage the browser refuses gives the save-failed message', async () => {
   await page.evaluateOnNewDocument(() => {
     Object.defineProperty(window, 'indexedDB', { value: { open() { throw new Error('refused'); } } });
   });
-  await page.goto(programUrl(base, 'quorva', ['--keys=/FSREFUSED<Enter><shot:/tmp/failed>', 'SALES']));
+  await page.goto(programUrl(base, 'quorva', []));
   await waitForKeyWait(page);
-  assert.match(await pageFile(page, '/tmp/failed.txt'), /The save has failed!/);
+  // What the page answers the program's save (the program shows "The save
+  // has failed!" on 1, as its own tests show).
+  await page.evaluate(() => {
+    const keep = window.Module.qvPage.keepWritten;
+    window.Module.qvPage.keepWritten = async (...a) => {
+      const answer = await keep(...a);
+      document.body.dataset.keptAnswer = a[0] + ' ' + answer;
+      return answer;
+    };
+  });
+  await typeKeys(page, '<Esc>/FSREFUSED<Enter>');
+  assert.equal(await page.evaluate(() => document.body.dataset.keptAnswer), '/folder/REFUSED.QVX 1');
   const text = await page.evaluate(() => document.getElementById('messages').innerText);
   assert.match(text, /refuses to store files/);
   assert.deepEqual(page.qvErrors, []);
@@ -308,5 +274,84 @@ test('the end of a run shows on the page with its status', async () => {
   const page = await openPage(browser, programUrl(base, 'tapecalc', ['--keys=Q']));
   await page.waitForFunction(() => document.body.dataset.exitStatus !== undefined, { timeout: 20000 });
   assert.equal(await page.evaluate(() => document.body.dataset.exitStatus), '0');
+  await page.close();
+});
+
+// What the page's own folder holds, read by a page the visitor opens.
+async function storedFile(name) {
+  const page = await ownPage('quorva');
+  const text = await pageFile(page, '/folder/' + name);
+  await page.close();
+  return text;
+}
+
+async function endedPage(url) {
+  const page = await openPage(browser, url);
+  await page.waitForFunction(() => document.body.dataset.exitStatus !== undefined, { timeout: 20000 });
+  return page;
+}
+
+test('a link can show, never change: its keys work on a copy of the stored files', async () => {
+  const sales = fs.readFileSync(path.join(examples, 'SALES.QVX'), 'latin1');
+  assert.equal(await storedFile('SALES.QVX'), sales);
+  // Resets the chart and saves the empty one over SALES, with no key of the visitor's.
+  const page = await endedPage(`${base}/quorva.html?args=--keys%3D%2FFRy%2FFSSALES%3CEnter%3Ey%2Fqq%20SALES`);
+  assert.notEqual(await pageFile(page, '/folder/SALES.QVX'), sales, 'the keys of the link did not run');
+  assert.match(await page.evaluate(() => document.getElementById('messages').innerText),
+               /works on a copy of your stored files/);
+  assert.deepEqual(page.qvErrors, []);
+  await page.close();
+  assert.equal(await storedFile('SALES.QVX'), sales);
+});
+
+test('the end of a run from the address is told, with no error thrown into the page', async t => {
+  const dir = chartFolder();
+  // Node gives a child a socket for its output, which /dev/stdout cannot open: a file instead.
+  assert.equal(spawnSync(programs.quorva, ['--export=native.csv', 'SALES'], { cwd: dir }).status, 0);
+  const exported = fs.readFileSync(path.join(dir, 'native.csv'), 'latin1');
+  const trace = runNative('quorva', ['--trace=/dev/full', '--keys=/qq'], dir);
+  const cases = [
+    { what: '/qq', words: ['--keys=/qq'], status: '0' },
+    { what: '--export=/dev/stdout', words: ['--export=/dev/stdout', 'SALES'], status: '0', log: exported.trim() },
+    { what: '--trace=/dev/full', words: ['--trace=/dev/full', '--keys=/qq'], status: String(trace.status), log: trace.err.trim() },
+  ];
+  assert.equal(trace.status, 1);
+  for (const c of cases) {
+    await t.test(c.what, async () => {
+      const page = await endedPage(programUrl(base, 'quorva', c.words));
+      assert.equal(await page.evaluate(() => document.body.dataset.exitStatus), c.status);
+      if (c.log) assert.ok((await page.evaluate(() => document.getElementById('messages').innerText)).includes(c.log));
+      assert.deepEqual(page.qvErrors, []);
+      await page.close();
+    });
+  }
+  await t.test('/qq typed after the program has waited', async () => {
+    const page = await ownPage('quorva');
+    await page.keyboard.type('/qq');
+    await page.waitForFunction(() => document.body.dataset.exitStatus !== undefined, { timeout: 20000 });
+    assert.equal(await page.evaluate(() => document.body.dataset.exitStatus), '0');
+    assert.deepEqual(page.qvErrors, []);
+    await page.close();
+  });
+});
+
+test('--render=- gives the PNG as a download, never as characters in the messages', async () => {
+  const r = spawnSync(programs.quorva, ['--render=-', 'SALES'], { cwd: chartFolder() });
+  assert.equal(r.status, 0);
+  const page = await endedPage(programUrl(base, 'quorva', ['--render=-', 'SALES']));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  assert.equal(await page.evaluate(() => document.body.dataset.exitStatus), '0');
+  const text = await page.evaluate(() => document.getElementById('messages').innerText);
+  assert.match(text, /wrote \d+ bytes to its standard output that are no text \(a PNG picture\)/);
+  assert.doesNotMatch(text, /IHDR|\uFFFD/);
+  await page.click('#messages button');
+  // The page's PNG is of stored blocks, the Linux program's compressed: the same pixels.
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-render-'));
+  fs.writeFileSync(path.join(dir, 'web.png'), await waitForDownload('quorva-output.png'));
+  fs.writeFileSync(path.join(dir, 'native.png'), r.stdout);
+  const [web, want] = [await decodePng(page, path.join(dir, 'web.png')), await decodePng(page, path.join(dir, 'native.png'))];
+  assert.equal(`${web.width}x${web.height}`, `${want.width}x${want.height}`);
+  assert.equal(differingPixels(web, want), '', 'the downloaded picture differs');
   await page.close();
 });
