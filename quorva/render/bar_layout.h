@@ -66,7 +66,10 @@ struct ChartBar {
   Box Face;
   int Depth = 0;
   int Colour = 0, Pattern = 0;
-  std::vector<BoxedText> Inside;
+  // Inside the bar: the value written across (with the set label before it
+  // on horizontal charts), and on vertical 2D charts the set label written
+  // upright; on horizontal charts a set label alone.
+  std::optional<BoxedText> ValueInside, LabelInside;
   std::optional<ValueTotal> Total;
 };
 

@@ -53,6 +53,7 @@ class HorizontalLayouter : ChartSettings {
   void LayOutGridlines() {
     ChartPage& p = l_.Page;
     int x = p.LeftRoom, prev = x;
+    l_.Gridlines.reserve(static_cast<std::size_t>(int64_t{p.TopIdx} - p.BottomIdx + 1));
     for (int64_t L = p.BottomIdx; L <= p.TopIdx; ++L) {
       l_.Gridlines.push_back({L, x, prev, AxisLabel(wv_, p, L, false)});
       NoteZeroGridline(p, L, x);
@@ -77,6 +78,7 @@ class HorizontalLayouter : ChartSettings {
     const int nameColour = Has(LineGroup::VGrid) ? wv_.VGridColor : wv_.XAxisColor;
     int slotBottom = l_.AxisY;
     int firstCentre = 0;
+    l_.Slots.reserve(static_cast<std::size_t>(wv_.NumValues));
     for (int i = 1; i <= wv_.NumValues; ++i) {
       mid_ = slotBottom - PixelInt(slotScale_) / 2 - l_.BarDepth / 2;
       if (i == 1) firstCentre = mid_;
@@ -92,6 +94,7 @@ class HorizontalLayouter : ChartSettings {
       start_ = p.ZeroY;
       half_ = PixelInt(slotScale_ / 2);
       top_ = mid_ + half_ - l_.BarDepth / 2 - 1;
+      slot.Bars.reserve(static_cast<std::size_t>(wv_.NumSets));
       for (int k = 1; k <= wv_.NumSets; ++k) LayOutPiece(slot, i, k);
       l_.Slots.push_back(std::move(slot));
 
@@ -118,18 +121,18 @@ class HorizontalLayouter : ChartSettings {
     const int end = MoveX(start_, v * p.ValueScale);
 
     const int c = sets == 1 ? i : k;
-    ChartBar bar{i,
-                 k,
-                 v,
-                 {start_, top_, end, bottom_},
-                 wv_.IsStacked ? depth3_ : depth3_ / sets,
-                 wv_.ValueColor[c],
-                 wv_.ValuePattern[c],
-                 {},
-                 {}};
+    ChartBar& bar = slot.Bars.emplace_back(ChartBar{i,
+                                                    k,
+                                                    v,
+                                                    {start_, top_, end, bottom_},
+                                                    wv_.IsStacked ? depth3_ : depth3_ / sets,
+                                                    wv_.ValueColor[c],
+                                                    wv_.ValuePattern[c],
+                                                    {},
+                                                    {},
+                                                    {}});
     if (k == sets && ValuesExternal()) bar.Total = Total(bar);
     LayOutInside(bar);
-    slot.Bars.push_back(std::move(bar));
     if (wv_.IsStacked) start_ = end;
   }
 
@@ -189,8 +192,9 @@ class HorizontalLayouter : ChartSettings {
     const Box& b = bar.Face;
     const int cx = (b.Right + b.Left) / 2, cy = (b.Top + b.Bottom) / 2;
     const int tw = TextWidthOf(SmallFont, 4, text);
-    bar.Inside.push_back({{text, {cx, cy - 1}, SmallFont, HorizDir, 4, colour},
-                          {cx - tw / 2 - 1, cy - 4, cx + tw / 2 + 1, cy + 5}});
+    (ValuesInternal() ? bar.ValueInside : bar.LabelInside) =
+        BoxedText{{text, {cx, cy - 1}, SmallFont, HorizDir, 4, colour},
+                  {cx - tw / 2 - 1, cy - 4, cx + tw / 2 + 1, cy + 5}};
   }
 
   const DrawingValues& screen_;
@@ -275,7 +279,8 @@ class HorizontalPainter : ChartPainter {
       g_.floodfill(from + 2, b.Top + 1, bar.Colour);
     }
     if (bar.Total) PaintTotal(*bar.Total);
-    for (const BoxedText& inside : bar.Inside) PaintBoxedText(inside);
+    if (bar.ValueInside) PaintBoxedText(*bar.ValueInside);
+    if (bar.LabelInside) PaintBoxedText(*bar.LabelInside);
   }
 
   void PaintTotal(const ValueTotal& t) {

@@ -162,10 +162,11 @@ TEST(HorizontalLayout, SetLabelAndValueInsideTheBar) {
   Annotation(c.doc, 2) = "2";
   const HorizontalChartLayout l = LayOut(c);
   const ChartBar& bar = l.Slots[0].Bars[1];
-  ASSERT_EQ(bar.Inside.size(), 1u);
-  EXPECT_EQ(bar.Inside[0].Label.Text, "Label #2/20");
-  EXPECT_EQ(bar.Inside[0].Label.At.x, (bar.Face.Left + bar.Face.Right) / 2);
-  EXPECT_EQ(bar.Inside[0].Label.At.y, (bar.Face.Top + bar.Face.Bottom) / 2 - 1);
+  ASSERT_TRUE(bar.ValueInside.has_value());
+  EXPECT_FALSE(bar.LabelInside.has_value());
+  EXPECT_EQ(bar.ValueInside->Label.Text, "Label #2/20");
+  EXPECT_EQ(bar.ValueInside->Label.At.x, (bar.Face.Left + bar.Face.Right) / 2);
+  EXPECT_EQ(bar.ValueInside->Label.At.y, (bar.Face.Top + bar.Face.Bottom) / 2 - 1);
 }
 
 // Every horizontal type: the depth of the bars.

@@ -97,6 +97,7 @@ class VerticalLayouter : ChartSettings {
     const ChartPage& p = page();
     const int d = l_.FrontDepth, hp = p.HalfPlatform;
     const bool nameInValueColour = LineGroupColor(doc_, 2) == "16";
+    l_.Slots.reserve(static_cast<std::size_t>(wv_.NumValues) + 1);
     for (int j = 0; j <= wv_.NumValues; ++j) {
       const int sx = SlotX(j);
       ValueSlot slot{sx, l_.OriginX + d - hp + sx, sx + l_.OriginX + HalfSlot() + d / 2 - hp, {}};
@@ -115,6 +116,7 @@ class VerticalLayouter : ChartSettings {
     ChartPage& p = page();
     const std::string topText = std::to_string(int64_t{p.TopIdx} * p.AxisStep);
     int y = p.BaseY, prev = p.BaseY;
+    l_.Gridlines.reserve(static_cast<std::size_t>(int64_t{p.TopIdx} - p.BottomIdx + 1));
     for (int64_t L = p.BottomIdx; L <= p.TopIdx; ++L) {
       if (!p.Is3D) p.AxisLabelWidth = TextWidthOf(DefaultFont, 1, topText);
       l_.Gridlines.push_back({L, y, prev, AxisLabel(wv_, p, L, true)});
@@ -149,6 +151,8 @@ class VerticalLayouter : ChartSettings {
 
   void LayOutBars() {
     const BarShape& s = l_.Shape;
+    l_.Bars.reserve(static_cast<std::size_t>(wv_.NumValues) *
+                    static_cast<std::size_t>(wv_.NumSets));
     if (wv_.IsLine)
       l_.LinePoints.assign(static_cast<std::size_t>(wv_.NumSets),
                            std::vector<pc::PointType>(static_cast<std::size_t>(wv_.NumValues)));
@@ -189,31 +193,34 @@ class VerticalLayouter : ChartSettings {
     }
 
     const int c = wv_.NumSets == 1 ? i : k;
-    ChartBar bar{i, k, v, b, s.Depth, wv_.ValueColor[c], wv_.ValuePattern[c], {}, {}};
+    ChartBar& bar = l_.Bars.emplace_back(
+        ChartBar{i, k, v, b, s.Depth, wv_.ValueColor[c], wv_.ValuePattern[c], {}, {}, {}});
     if (wv_.IsLine)
       l_.LinePoints[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(i - 1)] = {
           p.Is3D ? (b.Left + b.Right) / 2 : s.Width / 2 + slotLeft_, b.Top};
     else
       LayOutInside(bar);
     if (k == wv_.NumSets && ValuesExternal()) bar.Total = Total(i);
-    l_.Bars.push_back(std::move(bar));
   }
 
   void LayOutInside(ChartBar& bar) {
     const Box& b = bar.Face;
     const int cx = (b.Left + b.Right) / 2, cy = (b.Top + b.Bottom) / 2;
-    const std::string value(Value(doc_, bar.Set, bar.Value));
+    const std::string_view value = Value(doc_, bar.Set, bar.Value);
     if (ValuesInternal() && (page().Is3D || !LabelsInternal())) {
       const int tw = TextWidthOf(SmallFont, 4, value);
-      bar.Inside.push_back({{value, {cx, cy}, SmallFont, HorizDir, 4, bar.Colour},
-                            {cx - tw / 2 - 1, cy - 3, cx + tw / 2 + 1, cy + 5}});
+      bar.ValueInside = {{std::string(value), {cx, cy}, SmallFont, HorizDir, 4, bar.Colour},
+                         {cx - tw / 2 - 1, cy - 3, cx + tw / 2 + 1, cy + 5}};
     }
     if (LabelsInternal() && !page().Is3D) {
       std::string text(SetLabel(doc_, bar.Set));
-      if (ValuesInternal()) text += "/" + value;
+      if (ValuesInternal()) {
+        text += '/';
+        text += value;
+      }
       const int tw = TextWidthOf(SmallFont, 4, text);
-      bar.Inside.push_back({{text, {cx - 2, cy}, SmallFont, VertDir, 4, bar.Colour},
-                            {cx - 4, cy - tw / 2, cx + 4, cy + tw / 2 + 2}});
+      bar.LabelInside = {{text, {cx - 2, cy}, SmallFont, VertDir, 4, bar.Colour},
+                         {cx - 4, cy - tw / 2, cx + 4, cy + tw / 2 + 2}};
     }
   }
 
@@ -411,7 +418,8 @@ class VerticalPainter : ChartPainter {
       if (b.Right - b.Left > 3) g_.floodfill(b.Right - 1, top - 2, bar.Colour);
       if (std::abs(b.Bottom - b.Top) > 2) g_.floodfill(b.Right + 1, top + 1, bar.Colour);
     }
-    for (const BoxedText& inside : bar.Inside) PaintBoxedText(inside);
+    if (bar.ValueInside) PaintBoxedText(*bar.ValueInside);
+    if (bar.LabelInside) PaintBoxedText(*bar.LabelInside);
   }
 
   void PaintTotal(const ValueTotal& t) {

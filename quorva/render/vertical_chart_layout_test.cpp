@@ -236,8 +236,9 @@ TEST(VerticalLayout, ValueInsideTheBarOnABoxAroundItsCentre) {
   const VerticalChartLayout l = LayOut(c);
   ASSERT_EQ(l.Bars.size(), 1u);
   const ChartBar& bar = l.Bars[0];
-  ASSERT_EQ(bar.Inside.size(), 1u);
-  const BoxedText& inside = bar.Inside[0];
+  ASSERT_TRUE(bar.ValueInside.has_value());
+  EXPECT_FALSE(bar.LabelInside.has_value());  // set labels are not inside
+  const BoxedText& inside = *bar.ValueInside;
   EXPECT_EQ(inside.Label.Text, "40");
   const int cx = (bar.Face.Left + bar.Face.Right) / 2, cy = (bar.Face.Top + bar.Face.Bottom) / 2;
   EXPECT_EQ(XY(inside.Label.At), std::make_pair(cx, cy));
