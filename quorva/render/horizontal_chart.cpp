@@ -29,8 +29,7 @@ class HorizontalLayouter : ChartSettings {
     l_.Page = LayOutPage(doc_, wv_, screen_, l_.Warnings);
     ComputeScales();
     LayOutGridlines();
-    l_.BarDepth = TruncInt(slotScale_ * 0.25L);
-    depth3_ = l_.Page.Is3D ? l_.BarDepth : 0;
+    l_.BarDepth = TruncInt(l_.SlotHeight * 0.25L);
     MeasureNames();
     LayOutSlots();
     return std::move(l_);
@@ -44,7 +43,7 @@ class HorizontalLayouter : ChartSettings {
     const int plotHeight = p.ViewHeight - p.TopRoom - p.BottomRoom;
     LimitGridlines(wv_, p, plotWidth);
     p.ValueScale = static_cast<Real>(plotWidth) / wv_.AxisSpan;
-    slotScale_ = static_cast<Real>(plotHeight) / wv_.NumValues;
+    l_.SlotHeight = static_cast<Real>(plotHeight) / wv_.NumValues;
     l_.AxisY = p.ScreenMaxY - p.BottomRoom;
     ComputeGridIndices(wv_, p);
   }
@@ -70,6 +69,14 @@ class HorizontalLayouter : ChartSettings {
     l_.Page.AxisLabelWidth = widest;
   }
 
+  int Depth3D() const { return l_.Page.Is3D ? l_.BarDepth : 0; }
+
+  // The walk over a slot's bars: half the slot's height, where the next bar
+  // starts, and the band of the last one.
+  struct SlotWalk {
+    int half = 0, start = 0, top = 0, bottom = 0;
+  };
+
   void LayOutSlots() {
     ChartPage& p = l_.Page;
     const bool nameInValueColour = LineGroupColor(doc_, 2) == "16";
@@ -80,66 +87,67 @@ class HorizontalLayouter : ChartSettings {
     int firstCentre = 0;
     l_.Slots.reserve(static_cast<std::size_t>(wv_.NumValues));
     for (int i = 1; i <= wv_.NumValues; ++i) {
-      mid_ = slotBottom - PixelInt(slotScale_) / 2 - l_.BarDepth / 2;
-      if (i == 1) firstCentre = mid_;
-      BarSlot slot{mid_,
+      const int mid = slotBottom - PixelInt(l_.SlotHeight) / 2 - l_.BarDepth / 2;
+      if (i == 1) firstCentre = mid;
+      BarSlot slot{mid,
                    {std::string(ValueName(doc_, i)),
-                    {p.LeftRoom - 7, mid_},
+                    {p.LeftRoom - 7, mid},
                     wv_.NameFont[i],
                     HorizDir,
                     wv_.NameSize[i],
                     nameInValueColour ? wv_.ValueColor[i] : nameColour},
                    {}};
       p.StackTotal = 0;
-      start_ = p.ZeroY;
-      half_ = PixelInt(slotScale_ / 2);
-      top_ = mid_ + half_ - l_.BarDepth / 2 - 1;
+      SlotWalk walk;
+      walk.start = p.ZeroY;
+      walk.half = PixelInt(l_.SlotHeight / 2);
+      walk.top = mid + walk.half - l_.BarDepth / 2 - 1;
       slot.Bars.reserve(static_cast<std::size_t>(wv_.NumSets));
-      for (int k = 1; k <= wv_.NumSets; ++k) LayOutPiece(slot, i, k);
+      for (int k = 1; k <= wv_.NumSets; ++k) LayOutPiece(slot, walk, i, k);
       l_.Slots.push_back(std::move(slot));
 
-      slotBottom = PixelInt(slotBottom - slotScale_);
-      p.MidY = (mid_ + firstCentre) / 2;
+      slotBottom = PixelInt(slotBottom - l_.SlotHeight);
+      p.MidY = (mid + firstCentre) / 2;
     }
   }
 
-  void LayOutPiece(BarSlot& slot, int i, int k) {
+  void LayOutPiece(BarSlot& slot, SlotWalk& walk, int i, int k) {
     ChartPage& p = l_.Page;
     NextStackValue(wv_, p, k, i);
     const int sets = wv_.NumSets;
     if (wv_.IsStacked) {
       // Every piece covers the same band.
-      top_ = mid_ + l_.BarDepth / 2 - half_;
-      bottom_ = mid_ + half_ - l_.BarDepth / 2;
+      walk.top = slot.Middle + l_.BarDepth / 2 - walk.half;
+      walk.bottom = slot.Middle + walk.half - l_.BarDepth / 2;
     } else {
       // The sets stack upward inside the slot, set 1 lowest.
-      bottom_ = top_ - 1;
-      top_ = bottom_ - (half_ + l_.BarDepth) / sets + 1;
+      walk.bottom = walk.top - 1;
+      walk.top = walk.bottom - (walk.half + l_.BarDepth) / sets + 1;
     }
     const Real v = p.CurrentValue - p.BaseValue;
     if (v == 0) return;
-    const int end = MoveX(start_, v * p.ValueScale);
+    const int end = MoveX(walk.start, v * p.ValueScale);
 
     const int c = sets == 1 ? i : k;
     ChartBar& bar = slot.Bars.emplace_back(ChartBar{i,
                                                     k,
                                                     v,
-                                                    {start_, top_, end, bottom_},
-                                                    wv_.IsStacked ? depth3_ : depth3_ / sets,
+                                                    {walk.start, walk.top, end, walk.bottom},
+                                                    wv_.IsStacked ? Depth3D() : Depth3D() / sets,
                                                     wv_.ValueColor[c],
                                                     wv_.ValuePattern[c],
                                                     {},
                                                     {},
                                                     {}});
-    if (k == sets && ValuesExternal()) bar.Total = Total(bar);
+    if (k == sets && ValuesExternal()) bar.Total = Total(slot, bar);
     LayOutInside(bar);
-    if (wv_.IsStacked) start_ = end;
+    if (wv_.IsStacked) walk.start = end;
   }
 
   // The value's total over the sets on a black box: beside the bar's end
   // for one set or stacked bars, else right of the longest possible bar,
   // at the same x for every slot.
-  ValueTotal Total(const ChartBar& bar) const {
+  ValueTotal Total(const BarSlot& slot, const ChartBar& bar) const {
     const ChartPage& p = l_.Page;
     const int sets = wv_.NumSets, i = bar.Value;
     const bool besideBar = wv_.IsStacked || sets == 1;
@@ -148,7 +156,7 @@ class HorizontalLayouter : ChartSettings {
     t.Total = p.StackTotal;
     t.Colour = sets == 1 ? wv_.ValueColor[i] : wv_.NameColor[i];
     t.Justify = LeftText;
-    const int e = bar.Face.Right, c = mid_;
+    const int e = bar.Face.Right, c = slot.Middle;
     const int tw = TextWidthOf(DefaultFont, 1, t.Text);
     const int m = MoveX(p.ZeroY, wv_.MaxValue * p.ValueScale) + l_.BarDepth / sets;
     if (bar.Size < 0 && besideBar) {
@@ -164,7 +172,7 @@ class HorizontalLayouter : ChartSettings {
         t.Back = Box{e + l_.BarDepth + 5, c - 4, e + l_.BarDepth + tw + 5, c + 3};
         t.At = {e + l_.BarDepth + 6, c - 1};
       } else {
-        t.Back = Box{e - depth3_ + 5, c - 4, e + tw - depth3_ + 5, c + 3};
+        t.Back = Box{e - Depth3D() + 5, c - 4, e + tw - Depth3D() + 5, c + 3};
         t.At = {e + 6, c - 1};
       }
     } else {
@@ -199,10 +207,6 @@ class HorizontalLayouter : ChartSettings {
 
   const DrawingValues& screen_;
   HorizontalChartLayout l_;
-  Real slotScale_ = 1;
-  int depth3_ = 0;
-  int mid_ = 0, half_ = 0;
-  int start_ = 0, top_ = 0, bottom_ = 0;
 };
 
 class HorizontalPainter : ChartPainter {

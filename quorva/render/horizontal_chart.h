@@ -26,6 +26,7 @@ struct HorizontalChartLayout {
   ChartPage Page;
   ChartWarnings Warnings;
   int AxisY = 0;                        // the value axis
+  Real SlotHeight = 1;                  // pixels per value slot
   int BarDepth = 0;                     // the depth a slot keeps for its bars (3D draws it)
   std::vector<AxisGridline> Gridlines;  // left to right
   std::vector<BarSlot> Slots;           // bottom to top

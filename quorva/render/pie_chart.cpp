@@ -80,8 +80,7 @@ class PieLayouter : ChartSettings {
     Real size = rtl::ValReal(PieSize(doc_));
     if (size < 0) size = 100;
     ComputeTotals();
-    centreX_ = p.ViewWidth / 2;
-    centreY_ = p.ScreenMaxY / 2 + 2;
+    pc::PointType centre{p.ViewWidth / 2, p.ScreenMaxY / 2 + 2};
     const bool related = PieRelated(doc_) == "Y" || PieRelated(doc_) == "y";
     for (int k = 1; k <= wv_.NumSets; ++k) {
       Pie& pie = l_.Pies[static_cast<std::size_t>(k - 1)];
@@ -90,6 +89,8 @@ class PieLayouter : ChartSettings {
       if (related) radius *= wv_.NumSets;
       pie.Radius = PixelInt(radius);
       if (l_.Round) pie.Radius = PixelInt(pie.Radius * 0.775L);
+      centre = PlaceCentre(k, centre);
+      pie.Centre = centre;
       LayOutPie(pie, related);
     }
     return std::move(l_);
@@ -125,27 +126,26 @@ class PieLayouter : ChartSettings {
   }
 
   // Pie k stands at its Center(s) cells, or in one of the fixed places for
-  // the number of pies; two pies keep the height the last one had.
-  void PlaceCentre(int k) {
-    if (!PieCentreX(doc_, k).empty()) {
-      centreX_ = rtl::ValInt(PieCentreX(doc_, k));
-      centreY_ = rtl::ValInt(PieCentreY(doc_, k));
-      return;
-    }
+  // the number of pies; two pies keep the height the last one had, and
+  // one pie stays where it is.
+  pc::PointType PlaceCentre(int k, pc::PointType centre) const {
+    if (!PieCentreX(doc_, k).empty())
+      return {rtl::ValInt(PieCentreX(doc_, k)), rtl::ValInt(PieCentreY(doc_, k))};
     const int n = wv_.NumSets;
     const int upper = l_.Page.ScreenMaxY / 4;
     const int lower = l_.Page.ScreenMaxY - upper - 12;
     if (n >= 5) {
       static constexpr int kThree[] = {109, 320, 531};
-      centreY_ = k <= 3 ? upper : lower;
-      centreX_ = k <= 3 ? kThree[k - 1] : kThree[k - 4 + (n == 5 ? 1 : 0)];
+      centre.y = k <= 3 ? upper : lower;
+      centre.x = k <= 3 ? kThree[k - 1] : kThree[k - 4 + (n == 5 ? 1 : 0)];
     } else if (n >= 3) {
-      centreY_ = k <= 2 ? upper : lower;
+      centre.y = k <= 2 ? upper : lower;
       static constexpr int kFour[] = {170, 470, 170, 470};
-      centreX_ = k == 3 && n == 3 ? 320 : kFour[k - 1];
+      centre.x = k == 3 && n == 3 ? 320 : kFour[k - 1];
     } else if (n == 2) {
-      centreX_ = k == 1 ? 160 : 479;
+      centre.x = k == 1 ? 160 : 479;
     }
+    return centre;
   }
 
   TextLook ValueLook(int i) const {
@@ -161,8 +161,6 @@ class PieLayouter : ChartSettings {
   void LayOutPie(Pie& pie, bool related) {
     const int k = pie.Set;
     const int slices = SliceCount(k);
-    PlaceCentre(k);
-    pie.Centre = {centreX_, centreY_};
     int start = 0;
     int outsideHeight = 0;
     for (int i = 1; i <= slices; ++i) {
@@ -343,7 +341,6 @@ class PieLayouter : ChartSettings {
 
   const DrawingValues& screen_;
   PieChartLayout l_;
-  int centreX_ = 0, centreY_ = 0;
 };
 
 class PiePainter : ChartPainter {

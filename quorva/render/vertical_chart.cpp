@@ -42,12 +42,13 @@ class VerticalLayouter : ChartSettings {
   int SlotX(int j) const { return PixelInt(j * l_.Page.XScale); }
   int HalfSlot() const { return PixelInt(l_.Page.XScale / 2); }
   // Depth of lane k: the back lane is the whole platform.
-  int LaneDepthOf(int k) const { return l_.Page.Platform - (k - 1) * laneStep_; }
+  // 3D side-by-side sets stand in a lane each; stacked sets share one.
+  int LaneCount() const { return wv_.IsStacked ? 1 : wv_.NumSets; }
+  int LaneStep() const { return l_.Page.Platform / LaneCount(); }
+  int LaneDepthOf(int k) const { return l_.Page.Platform - (k - 1) * LaneStep(); }
 
   void ComputeLanes() {
-    laneCount_ = wv_.IsStacked ? 1 : wv_.NumSets;
-    laneStep_ = page().Platform / laneCount_;
-    l_.FrontDepth = page().Platform - laneCount_ * laneStep_;
+    l_.FrontDepth = page().Platform - LaneCount() * LaneStep();
     l_.OriginX = page().HalfPlatform - l_.FrontDepth + page().LeftRoom;
     l_.PlotWidth = PixelInt(wv_.NumValues * page().XScale);
     page().MidY = (page().TopY + page().BaseY) / 2;
@@ -78,7 +79,7 @@ class VerticalLayouter : ChartSettings {
   void LayOutLanes() {
     const ChartPage& p = page();
     const bool labelled = p.Is3D && wv_.NumSets > 1 && LabelsInternal() && !wv_.IsStacked;
-    for (int k = 1; k <= laneCount_ + 1; ++k) {
+    for (int k = 1; k <= LaneCount() + 1; ++k) {
       const int d = LaneDepthOf(k);
       PlatformLane lane{d, l_.OriginX + d - p.HalfPlatform, wv_.ValueColor[k], {}};
       if (labelled && k <= wv_.NumSets)
@@ -146,7 +147,16 @@ class VerticalLayouter : ChartSettings {
       s.Gap = s.LaneDepth / 2 - s.Depth / 2;
       if (s.Gap < 2) s.Gap = 1;
     }
-    slotLeft_ = l_.Slots[0].Centre - s.Width / 2 + p.HalfPlatform + s.Gap;
+  }
+
+  // The walk over the bars, value by value: where the slot's bars start,
+  // the top of the stack so far, and the face of the last bar.
+  struct BarWalk {
+    int slotLeft = 0, stackBase = 0;
+    Box bar;
+  };
+  int SlotLeft(std::size_t j) const {
+    return l_.Slots[j].Centre - l_.Shape.Width / 2 + l_.Page.HalfPlatform + l_.Shape.Gap;
   }
 
   void LayOutBars() {
@@ -156,17 +166,18 @@ class VerticalLayouter : ChartSettings {
     if (wv_.IsLine)
       l_.LinePoints.assign(static_cast<std::size_t>(wv_.NumSets),
                            std::vector<pc::PointType>(static_cast<std::size_t>(wv_.NumValues)));
+    BarWalk walk;
+    walk.slotLeft = SlotLeft(0);
     for (int i = 1; i <= wv_.NumValues; ++i) {
       page().StackTotal = 0;
-      stackBase_ = !page().Is3D && wv_.IsStacked ? page().ZeroY - 1 : page().ZeroY;
-      bar_.Right = slotLeft_ + s.Width / 2 - HalfSlot() + 5;
-      for (int k = 1; k <= wv_.NumSets; ++k) LayOutPiece(i, k);
-      slotLeft_ =
-          l_.Slots[static_cast<std::size_t>(i)].Centre - s.Width / 2 + page().HalfPlatform + s.Gap;
+      walk.stackBase = !page().Is3D && wv_.IsStacked ? page().ZeroY - 1 : page().ZeroY;
+      walk.bar.Right = walk.slotLeft + s.Width / 2 - HalfSlot() + 5;
+      for (int k = 1; k <= wv_.NumSets; ++k) LayOutPiece(walk, i, k);
+      walk.slotLeft = SlotLeft(static_cast<std::size_t>(i));
     }
   }
 
-  void LayOutPiece(int i, int k) {
+  void LayOutPiece(BarWalk& walk, int i, int k) {
     ChartPage& p = page();
     const BarShape& s = l_.Shape;
     NextStackValue(wv_, p, k, i);
@@ -175,17 +186,17 @@ class VerticalLayouter : ChartSettings {
     const int h = PixelInt(v * p.YScale);
     if (v == 0 && !wv_.IsLine) return;
 
-    Box& b = bar_;
+    Box& b = walk.bar;
     if (wv_.IsStacked) {
-      b.Left = slotLeft_ + p.HalfPlatform - s.LaneDepth;
+      b.Left = walk.slotLeft + p.HalfPlatform - s.LaneDepth;
       b.Right = b.Left + s.Width;
-      b.Bottom = stackBase_ - s.Gap;
+      b.Bottom = walk.stackBase - s.Gap;
       b.Top = b.Bottom - h + 1;
-      stackBase_ = b.Top + s.Gap - 1;
+      walk.stackBase = b.Top + s.Gap - 1;
     } else {
       b.Bottom = p.ZeroY - d - s.Gap;
       b.Top = p.Is3D ? b.Bottom + s.Gap - h - 3 : b.Bottom - h - 1;
-      b.Left = p.Is3D ? slotLeft_ + p.HalfPlatform - s.LaneDepth * k : b.Right + 1;
+      b.Left = p.Is3D ? walk.slotLeft + p.HalfPlatform - s.LaneDepth * k : b.Right + 1;
       if (b.Left < 0) b.Left = 1;
       b.Right = p.Is3D ? b.Left + s.Width : b.Left + s.Width + 2;
       // A small value still shows one pixel.
@@ -197,10 +208,10 @@ class VerticalLayouter : ChartSettings {
         ChartBar{i, k, v, b, s.Depth, wv_.ValueColor[c], wv_.ValuePattern[c], {}, {}, {}});
     if (wv_.IsLine)
       l_.LinePoints[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(i - 1)] = {
-          p.Is3D ? (b.Left + b.Right) / 2 : s.Width / 2 + slotLeft_, b.Top};
+          p.Is3D ? (b.Left + b.Right) / 2 : s.Width / 2 + walk.slotLeft, b.Top};
     else
       LayOutInside(bar);
-    if (k == wv_.NumSets && ValuesExternal()) bar.Total = Total(i);
+    if (k == wv_.NumSets && ValuesExternal()) bar.Total = Total(walk, i);
   }
 
   void LayOutInside(ChartBar& bar) {
@@ -227,17 +238,17 @@ class VerticalLayouter : ChartSettings {
   // The value's total over the sets: above the axis top for side-by-side
   // sets and lines, else above (or below, when negative) the bar on a box
   // with a black shadow.
-  ValueTotal Total(int i) {
-    const ChartPage& p = page();
+  ValueTotal Total(const BarWalk& walk, int i) const {
+    const ChartPage& p = l_.Page;
     const BarShape& s = l_.Shape;
-    const Box& b = bar_;
+    const Box& b = walk.bar;
     ValueTotal t;
     t.Text = p.StackText.str();
     t.Total = p.StackTotal;
     t.Justify = CenterText;
     t.Colour = wv_.XAxisColor;
     if ((wv_.NumSets > 1 && !wv_.IsStacked) || wv_.IsLine) {
-      t.At = {slotLeft_ + p.HalfPlatform + s.Width / 2 - s.Gap / 2, p.TopY - p.Platform};
+      t.At = {walk.slotLeft + p.HalfPlatform + s.Width / 2 - s.Gap / 2, p.TopY - p.Platform};
       return t;
     }
     const int cx = (b.Left + b.Right) / 2 + s.Depth;
@@ -260,9 +271,6 @@ class VerticalLayouter : ChartSettings {
   const DrawingValues& screen_;
   const Medium medium_;
   VerticalChartLayout l_;
-  int laneCount_ = 1, laneStep_ = 0;
-  int slotLeft_ = 0, stackBase_ = 0;
-  Box bar_;  // the face of the last bar laid out
 };
 
 class VerticalPainter : ChartPainter {
