@@ -3,16 +3,20 @@
 # on disk, in interleaved rounds: `quorva --render` of the full chart of
 # every type (six sets of sixty values, every title, note and legend), a bare
 # C program that fills the same bars and writes them with libpng's defaults
-# (bench/bare_png.c), and gnuplot's png and pngcairo terminals on the same
-# data when gnuplot is installed. Prints each median, the peak memory and
-# the medians of the per-round ratios; then the time of 1,000 charts in one
-# `quorva --render=DIR/` run. Measures, never judges.
+# (bench/bare_png.c), the limit (bench/limit_png.c: a static C program that
+# only writes quorva's picture of the type from memory), and gnuplot's png
+# and pngcairo terminals on the same data when gnuplot is installed
+# (`scripts/install-deps.sh bench`). Prints each median, the peak memory and
+# the medians of the per-round ratios; then 1,000 charts in one
+# `quorva --render=DIR/` run against the limit program writing the same
+# 1,000 files, interleaved too. Measures, never judges.
 #
 #   bench/render_process.sh [QUORVA] [ROUNDS]
 #
 # QUORVA defaults to build/default/quorva/quorva; ROUNDS to 30. The charts
-# are written by build/default/bench/make_full_charts. Needs a C compiler
-# and libpng's headers (for the two small C programs).
+# are written by build/default/bench/make_full_charts. Needs a C compiler,
+# the C library for static linking and libpng's headers (for the small C
+# programs).
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,6 +37,22 @@ $cc -O2 -o "$work/bare_png" "$here/bench/bare_png.c" $(pkg-config --cflags --lib
 cd "$work"
 
 types="A B C D E F G H I J K L M"
+
+# The limit program holds quorva's own picture of each type.
+{
+  for t in $types; do
+    "$quorva" --render="$work/first$t.png" "FULL$t"
+    echo "static const unsigned char kPicture$t[] = {"
+    od -An -v -tu1 "first$t.png" | sed 's/  */,/g; s/^,//; s/$/,/'
+    echo "};"
+  done
+  printf 'static const unsigned char* const kPictures[13] = {'
+  for t in $types; do printf 'kPicture%s, ' "$t"; done
+  printf '};\nstatic const size_t kPictureSizes[13] = {'
+  for t in $types; do printf 'sizeof kPicture%s, ' "$t"; done
+  printf '};\n'
+} > limit_pictures.h
+$cc -O2 -static -I"$work" -o "$work/limit_png" "$here/bench/limit_png.c"
 gnuplot=$(command -v gnuplot || true)
 
 # gnuplot's comparable chart of each type, on the same values: clustered or
@@ -81,6 +101,7 @@ while [ "$round" -lt "$rounds" ]; do
   for t in $types; do
     run quorva "$t" "$quorva" --render="$work/FULL$t.png" "FULL$t"
     run bare "$t" "$work/bare_png" "$work/bare.png"
+    run limit "$t" "$work/limit_png" "$t" "$work/limit.png"
     if [ -n "$gnuplot" ]; then
       run gnuplot_png "$t" "$gnuplot" "gnu${t}_png.gp"
       run gnuplot_cairo "$t" "$gnuplot" "gnu${t}_pngcairo.gp"
@@ -104,30 +125,40 @@ awk -v rounds="$rounds" '
     for (k = 1; k <= count["quorva " t]; k++) r = r " " field["quorva " t, k] / field[other " " t, k]
     return median(r)
   }
+  # The same of the other tool to quorva.
+  function inverse(other, t, field,   k, r) {
+    r = ""
+    for (k = 1; k <= count["quorva " t]; k++) r = r " " field[other " " t, k] / field["quorva " t, k]
+    return median(r)
+  }
   { key = $1 " " $2; k = ++count[key]; us[key, k] = $3; cpu[key, k] = $5
     times[key] = times[key] " " $3; cpus[key] = cpus[key] " " $5
     if ($4 > peak[key]) peak[key] = $4; if (!($2 in seen)) { seen[$2] = 1; order[++types] = $2 } }
   END {
-    printf "%d interleaved rounds; medians in ms, peak memory in MiB, ratios are quorva / other\n", rounds
-    printf "%-4s %7s %6s %7s %7s %7s %7s %8s %8s %8s\n", "type", "quorva", "MiB", "bare C", "q/bare",
-      "q cpu", "q/bare", "gp png", "q/gp png", "q/cairo"
-    printf "%-4s %7s %6s %7s %7s %7s %7s %8s %8s %8s\n", "", "wall", "", "wall", "wall", "", "cpu", "wall", "wall", "wall"
+    printf "%d interleaved rounds; medians in ms, peak memory in MiB; q/x is quorva / x, x/q the other way\n", rounds
+    printf "%-4s %7s %6s %7s %7s %7s %7s %7s %7s %8s %8s %8s\n", "type", "quorva", "MiB", "bare C", "q/bare",
+      "q cpu", "q/bare", "limit", "q/limit", "gp png", "gp png/q", "cairo/q"
+    printf "%-4s %7s %6s %7s %7s %7s %7s %7s %7s %8s %8s %8s\n", "", "wall", "", "wall", "wall", "", "cpu",
+      "wall", "wall", "wall", "wall", "wall"
     for (i = 1; i <= types; i++) {
       t = order[i]; q = "quorva " t
-      line = sprintf("%-4s %7.2f %6.2f %7.2f %7.2f %7.2f %7.2f", t, median(times[q]) / 1000, peak[q] / 1024,
-                     median(times["bare " t]) / 1000, ratio("bare", t, us), median(cpus[q]) / 1000, ratio("bare", t, cpu))
+      line = sprintf("%-4s %7.2f %6.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f", t, median(times[q]) / 1000, peak[q] / 1024,
+                     median(times["bare " t]) / 1000, ratio("bare", t, us), median(cpus[q]) / 1000, ratio("bare", t, cpu),
+                     median(times["limit " t]) / 1000, ratio("limit", t, us))
       if (("gnuplot_png " t) in times)
-        line = line sprintf(" %8.2f %8.3f %8.3f", median(times["gnuplot_png " t]) / 1000,
-                            ratio("gnuplot_png", t, us), ratio("gnuplot_cairo", t, us))
+        line = line sprintf(" %8.2f %8.1f %8.1f", median(times["gnuplot_png " t]) / 1000,
+                            inverse("gnuplot_png", t, us), inverse("gnuplot_cairo", t, us))
       print line
     }
     if ("bare A" in peak) printf "bare C: peak memory %.2f MiB, processor time %.2f ms\n", peak["bare A"] / 1024, median(cpus["bare A"]) / 1000
+    if ("limit A" in peak) printf "limit: peak memory %.2f MiB, processor time %.2f ms\n", peak["limit A"] / 1024, median(cpus["limit A"]) / 1000
     if ("gnuplot_png A" in peak) printf "gnuplot peak memory png %.2f MiB, pngcairo %.2f MiB\n", peak["gnuplot_png A"] / 1024, peak["gnuplot_cairo A"] / 1024
   }' runs.txt
 
 # Throughput: 1,000 chart files rendered by one process, when quorva takes
-# a directory.
-mkdir -p many out
+# a directory, against the limit program writing the same 1,000 files; a
+# few rounds, interleaved.
+mkdir -p many out limit
 i=0
 names=""
 while [ "$i" -lt 1000 ]; do
@@ -138,10 +169,26 @@ while [ "$i" -lt 1000 ]; do
   i=$((i + 1))
 done
 cd many
-# shellcheck disable=SC2086
-if out=$("$work/spawn_time" "$quorva" --render="$work/out/" $names 2>&1); then
-  set -- $out
-  echo "1,000 full charts (all types) in one process: $(awk -v us="$1" -v cpu="$3" 'BEGIN { printf "%.3f s, processor time %.3f s", us / 1e6, cpu / 1e6 }'), peak memory $(awk -v k="$2" 'BEGIN { printf "%.2f", k / 1024 }') MiB"
-else
-  echo "1,000 charts in one process: not available (quorva --render=DIR/ failed)"
-fi
+: > many.txt
+round=0
+while [ "$round" -lt 3 ]; do
+  # shellcheck disable=SC2086
+  if ! out=$("$work/spawn_time" "$quorva" --render="$work/out/" $names 2>&1); then
+    echo "1,000 charts in one process: not available (quorva --render=DIR/ failed)"
+    exit 0
+  fi
+  echo "quorva $out" >> many.txt
+  echo "limit $("$work/spawn_time" "$work/limit_png" "$work/limit/" 1000)" >> many.txt
+  round=$((round + 1))
+done
+awk '
+  function median3(a, b, c) { return a > b ? (b > c ? b : (a > c ? c : a)) : (a > c ? a : (b > c ? c : b)) }
+  { k = ++n[$1]; us[$1, k] = $2; kib[$1, k] = $3; cpu[$1, k] = $4 }
+  END {
+    for (k = 1; k <= 3; k++) r[k] = us["quorva", k] / us["limit", k]
+    printf "1,000 full charts (all types) in one process: %.3f s, processor time %.3f s, peak memory %.2f MiB\n",
+      median3(us["quorva", 1], us["quorva", 2], us["quorva", 3]) / 1e6,
+      median3(cpu["quorva", 1], cpu["quorva", 2], cpu["quorva", 3]) / 1e6, kib["quorva", 1] / 1024
+    printf "the limit writing the same 1,000 files: %.3f s; quorva / limit %.2f (median of 3 rounds)\n",
+      median3(us["limit", 1], us["limit", 2], us["limit", 3]) / 1e6, median3(r[1], r[2], r[3])
+  }' many.txt

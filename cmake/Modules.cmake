@@ -1,7 +1,7 @@
 # The web build (emscripten) runs only the test programs named here, under
 # node: those that need no processes, terminals or file permissions.
 set(QV_WEB_TESTS platform_rtl_tests platform_console_tests platform_graphics_tests
-    quorva_render_tests tapecalc_lib_tests)
+    quorva_render_tests quorva_render_own_tests tapecalc_lib_tests)
 
 # Registers a test program with ctest: its cases one by one, or in the web
 # build the whole program run by node (when it is one of QV_WEB_TESTS).
@@ -23,15 +23,23 @@ function(qv_wants_tests name out)
   endif()
 endfunction()
 
-# One static library per source folder: every .cpp but the tests and those
-# matching an EXCLUDE pattern, and one test program for the folder's
-# *_test.cpp files. Tests matching the OWN_TESTS pattern form a program of
-# their own, `name`_own_tests, linked to the folder's library alone.
+# One static library per source folder: every .cpp but the tests (or the
+# SOURCES named, for a folder of several libraries; or every .cpp but those
+# matching an EXCLUDE pattern), and one test program for the folder's
+# *_test.cpp files (or the TESTS named). PROGRAM_TESTS are test files of the
+# folder that drive the whole chart program: they are built into its test
+# program (quorva_app_tests), which alone links quorva_app. Tests matching
+# the OWN_TESTS pattern form a program of their own, `name`_own_tests, linked
+# to the folder's library alone.
 function(qv_module name dir)
-  cmake_parse_arguments(M "" "OWN_TESTS" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
-  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  cmake_parse_arguments(M "" "OWN_TESTS" "DEPS;TEST_DEPS;SUPPORT_DEPS;EXCLUDE;SOURCES;TESTS;PROGRAM_TESTS" ${ARGN})
+  if(M_SOURCES)
+    list(TRANSFORM M_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/${dir}/ OUTPUT_VARIABLE srcs)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
+    list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  endif()
   foreach(pattern ${M_EXCLUDE})
     list(FILTER srcs EXCLUDE REGEX "${pattern}")
   endforeach()
@@ -44,7 +52,11 @@ function(qv_module name dir)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${M_DEPS})
   endif()
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
+  if(M_TESTS)
+    list(TRANSFORM M_TESTS PREPEND ${CMAKE_SOURCE_DIR}/${dir}/ OUTPUT_VARIABLE tests)
+  elseif(NOT M_SOURCES)
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
+  endif()
   foreach(pattern ${M_EXCLUDE})
     list(FILTER tests EXCLUDE REGEX "${pattern}")
   endforeach()
@@ -58,6 +70,23 @@ function(qv_module name dir)
       target_link_libraries(${name}_own_tests PRIVATE ${name} GTest::gtest_main GTest::gmock)
       qv_add_test_program(${name}_own_tests)
     endif()
+  endif()
+  list(TRANSFORM M_PROGRAM_TESTS PREPEND ${CMAKE_SOURCE_DIR}/${dir}/)
+  list(REMOVE_ITEM tests ${M_PROGRAM_TESTS})
+  set_property(GLOBAL APPEND PROPERTY QV_PROGRAM_TESTS ${M_PROGRAM_TESTS})
+  if(name STREQUAL "quorva_app")
+    get_property(program_tests GLOBAL PROPERTY QV_PROGRAM_TESTS)
+    list(APPEND tests ${program_tests})
+  endif()
+  # The folder's test support (*test_support.h, with SUPPORT_DEPS): its
+  # fixtures, built on the folder's own context, for its tests and those of
+  # the folders above.
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*test_support.h)
+  if(support AND NOT M_SOURCES)
+    add_library(${name}_test_support INTERFACE)
+    target_link_libraries(${name}_test_support INTERFACE ${name} ${M_SUPPORT_DEPS} GTest::gtest
+                                                         GTest::gmock)
+    list(APPEND M_TEST_DEPS ${name}_test_support)
   endif()
   qv_wants_tests(${name}_tests wanted)
   if(tests AND wanted)

@@ -4,6 +4,8 @@
 #   scripts/install-deps.sh       the Linux build and its tests
 #   scripts/install-deps.sh web   also the web edition: emscripten, and
 #                                 chromium and npm for its browser test
+#   scripts/install-deps.sh bench also gnuplot, the peer bench/render_process.sh
+#                                 times quorva's renders against
 set -eu
 
 packages="g++ cmake ninja-build pkgconf ccache clang libclang-rt-14-dev \
@@ -18,6 +20,7 @@ if [ "${1:-}" = web ]; then
   # builds of node inside it.
   command -v npm >/dev/null 2>&1 || packages="$packages npm"
 fi
+[ "${1:-}" = bench ] && packages="$packages gnuplot-nox"
 
 missing=""
 for p in $packages; do

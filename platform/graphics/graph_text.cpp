@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
-#include <cmath>
-#include <type_traits>
+#include <numeric>
 
 #include "platform/graphics/fonts/font_tables.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/raster.h"
-#include "platform/graphics/raster_line_steps.h"
+#include "platform/graphics/stroked_glyphs.h"
 
 namespace pc {
 
@@ -21,45 +20,44 @@ namespace {
 // own size.
 constexpr int kSizeNum[] = {3, 2, 3, 1, 4, 5, 2, 5, 3, 4};
 constexpr int kSizeDen[] = {5, 3, 4, 1, 3, 3, 1, 2, 1, 1};
-// Absorbs the rounding of exact products before they are cut to pixels.
-constexpr double kEpsilon = 1e-9;
 
 // Height of a capital in pixels at the font's own size: the small font is
 // made for labels, the others for titles.
-double OwnCapitalHeight(int font) { return font == gfx::SmallFont ? 6 : 21; }
+int OwnCapitalHeight(int font) { return font == gfx::SmallFont ? 6 : 21; }
 
 struct Layout {
   bool stroked;
   const fonts::StrokeFont* strokes;
-  int cell;      // bitmap font: pixels per glyph pixel
-  double scale;  // stroked font: pixels per font unit
+  int cell;           // bitmap font: pixels per glyph pixel
+  int font, size;     // stroked font: its number and size 1..10
+  StrokeScale scale;  // stroked font: pixels per font unit
 };
 
 Layout LayoutOf(const TextSettingsType& t) {
-  if (t.font == gfx::DefaultFont) return {false, nullptr, t.charsize, 0};
+  if (t.font == gfx::DefaultFont) return {false, nullptr, t.charsize, 0, 0, {}};
   const fonts::StrokeFont& f = fonts::StrokedFont(t.font);
   const int size = t.charsize - 1;
-  const double scale = OwnCapitalHeight(t.font) / f.capHeight * kSizeNum[size] / kSizeDen[size];
-  return {true, &f, 0, scale};
+  const int64_t num = int64_t{OwnCapitalHeight(t.font)} * kSizeNum[size],
+                den = int64_t{f.capHeight} * kSizeDen[size];
+  const int64_t common = std::gcd(num, den);
+  return {true, &f, 0, t.font, t.charsize, {num / common, den / common}};
 }
 
 const fonts::StrokeGlyph& GlyphOf(const fonts::StrokeFont& f, char ch) {
   return f.glyphs[static_cast<uint8_t>(ch)];
 }
 
-int64_t Pixels(double units) { return static_cast<int64_t>(std::floor(units + kEpsilon)); }
-
 int TextWidth(const Layout& l, std::string_view text) {
   if (!l.stroked) return static_cast<int>(text.size()) * 8 * l.cell;
   int64_t units = 0;
   for (const char ch : text) units += GlyphOf(*l.strokes, ch).width;
   // From the left edge to the right edge of the last glyph, both included.
-  return units > 0 ? static_cast<int>(Pixels(static_cast<double>(units) * l.scale)) + 1 : 0;
+  return units > 0 ? static_cast<int>(l.scale.Pixel(units)) + 1 : 0;
 }
 
 int TextHeight(const Layout& l) {
   if (!l.stroked) return 8 * l.cell;
-  return static_cast<int>(Pixels((l.strokes->capHeight + l.strokes->descent) * l.scale)) + 1;
+  return static_cast<int>(l.scale.Pixel(l.strokes->capHeight + l.strokes->descent)) + 1;
 }
 
 // Maps the text frame to the surface.
@@ -75,16 +73,6 @@ struct Frame {
   raster::Point At(int64_t u, int64_t v) const {
     return vertical ? Turned<true>(u, v) : Turned<false>(u, v);
   }
-  // The clip rectangle in the text frame.
-  raster::Rect Bounds(const raster::Rect& clip) const {
-    const auto in = [](int64_t a) { return static_cast<int>(std::clamp<int64_t>(a, -kFar, kFar)); };
-    if (vertical) {
-      return {in(y0 + width - 1 - clip.y2), in(clip.x1 - x0), in(y0 + width - 1 - clip.y1),
-              in(clip.x2 - x0)};
-    }
-    return {in(clip.x1 - x0), in(clip.y1 - y0), in(clip.x2 - x0), in(clip.y2 - y0)};
-  }
-  static constexpr int64_t kFar = 1 << 30;  // beyond any text
 };
 
 // The first pixel of a box of `extent` pixels that starts at `at` (0), has
@@ -101,7 +89,7 @@ struct Ink {
   raster::Canvas& canvas;
   uint8_t colour;
   std::vector<uint32_t>* set;
-  void Put(int64_t x, int64_t y) {
+  [[gnu::always_inline]] void Put(int64_t x, int64_t y) {
     canvas.At(static_cast<int>(x), static_cast<int>(y)) = colour;
     if (set != nullptr) set->push_back(static_cast<uint32_t>(y * canvas.width + x));
   }
@@ -123,6 +111,28 @@ void PutRun(Ink& ink, const Frame& frame, int64_t u1, int64_t u2, int64_t v) {
   for (int64_t y = y1; y <= y2; ++y) ink.Put(from.x, y);
 }
 
+// A glyph of single pixels wholly within the clip rectangle, and not noted
+// for the log: its set bits straight onto the surface, which is most of the
+// labels of a chart. False when the glyph is not such a one.
+bool PutPlainGlyph(Ink& ink, const Frame& frame, const uint8_t* rows, int64_t left) {
+  const raster::Rect& clip = ink.canvas.clip;
+  const raster::Point first = frame.At(left, 0), last = frame.At(left + 7, 7);
+  if (ink.set != nullptr || !clip.Contains(first.x, first.y) || !clip.Contains(last.x, last.y))
+    return false;
+  // Surface steps along the text and down its rows.
+  const std::ptrdiff_t along = frame.vertical ? -ink.canvas.width : 1;
+  const std::ptrdiff_t down = frame.vertical ? 1 : ink.canvas.width;
+  uint8_t* row = &ink.canvas.At(static_cast<int>(first.x), static_cast<int>(first.y));
+  for (int r = 0; r < 8; ++r, row += down) {
+    for (unsigned bits = rows[r]; bits != 0;) {
+      const int col = std::countl_zero(static_cast<uint8_t>(bits));
+      row[col * along] = ink.colour;
+      bits &= ~(0x80u >> col);
+    }
+  }
+  return true;
+}
+
 // A glyph pixel is a square of cell x cell pixels, so each run of set bits
 // in a glyph row is one run of pixels in each of its cell rows.
 void DrawBitmap(Ink& ink, const Frame& frame, int cell, std::string_view text) {
@@ -130,6 +140,7 @@ void DrawBitmap(Ink& ink, const Frame& frame, int cell, std::string_view text) {
   for (std::size_t k = 0; k < text.size(); ++k) {
     const uint8_t* rows = font.glyphs + static_cast<std::size_t>(static_cast<uint8_t>(text[k])) * 8;
     const int64_t left = static_cast<int64_t>(k) * 8 * cell;
+    if (cell == 1 && PutPlainGlyph(ink, frame, rows, left)) continue;
     for (int r = 0; r < 8; ++r) {
       for (uint8_t bits = rows[r]; bits != 0;) {
         const int col = std::countl_zero(bits);
@@ -143,40 +154,49 @@ void DrawBitmap(Ink& ink, const Frame& frame, int cell, std::string_view text) {
   }
 }
 
-// Calls put(u, v) for every pixel of the strokes of `text` within `bounds`
-// of the text frame.
-template <typename PutFn>
-void StrokeText(const Layout& l, std::string_view text, const raster::Rect& bounds, PutFn&& put) {
-  const fonts::StrokeFont& f = *l.strokes;
+// Each glyph's pixels as stepped once for its font, size and phase, placed
+// at the pixel of its left edge; the clip rectangle is looked at only for
+// glyphs that reach outside it.
+template <bool kVertical>
+void PlaceGlyphs(Ink& ink, const Frame& frame, const Layout& l, std::string_view text,
+                 StrokedGlyphs& glyphs) {
+  const raster::Rect& clip = ink.canvas.clip;
   int64_t penUnits = 0;
   for (const char ch : text) {
-    const fonts::StrokeGlyph& g = GlyphOf(f, ch);
-    raster::Point last{};
-    for (int m = 0; m < g.count; ++m) {
-      const fonts::StrokeMove& move = f.moves[g.first + m];
-      const raster::Point p{Pixels(static_cast<double>(penUnits + move.x) * l.scale),
-                            Pixels(static_cast<double>(f.capHeight + move.y) * l.scale)};
-      if (move.draw && m > 0) raster::ForEachLinePixel(last, p, 0xFFFF, false, bounds, put);
-      last = p;
+    const int64_t left = l.scale.Pixel(penUnits);
+    const auto phase = static_cast<int64_t>(static_cast<__int128>(penUnits) * l.scale.num -
+                                            static_cast<__int128>(left) * l.scale.den);
+    const StrokedGlyphs::Glyph g =
+        glyphs.Of(*l.strokes, l.font, l.size, l.scale, static_cast<uint8_t>(ch), phase);
+    penUnits += GlyphOf(*l.strokes, ch).width;
+    if (g.pixels.empty()) continue;
+    const raster::Point a = frame.Turned<kVertical>(left + g.u1, g.v1),
+                        b = frame.Turned<kVertical>(left + g.u2, g.v2);
+    // The log of drawn texts counts pixels as stepped; the surface needs
+    // each once.
+    const std::span<const StrokedGlyphs::Pixel> pixels = ink.set ? g.stepped : g.pixels;
+    if (clip.Contains(a.x, a.y) && clip.Contains(b.x, b.y)) {
+      for (const StrokedGlyphs::Pixel& p : pixels) {
+        const raster::Point at = frame.Turned<kVertical>(left + p.u, p.v);
+        ink.Put(at.x, at.y);
+      }
+      continue;
     }
-    penUnits += g.width;
+    for (const StrokedGlyphs::Pixel& p : pixels) {
+      const raster::Point at = frame.Turned<kVertical>(left + p.u, p.v);
+      if (clip.Contains(at.x, at.y)) ink.Put(at.x, at.y);
+    }
   }
 }
 
-void DrawStrokes(Ink& ink, const Frame& frame, const Layout& l, std::string_view text) {
-  // Lines are stepped in the text frame, so vertical text is exactly
-  // horizontal text turned; the turn is chosen once, not per pixel.
-  const raster::Rect bounds = frame.Bounds(ink.canvas.clip);
-  const auto plotter = [&ink, &frame](auto vertical) {
-    return [&ink, &frame](int64_t u, int64_t v) {
-      const raster::Point p = frame.Turned<decltype(vertical)::value>(u, v);
-      if (ink.canvas.clip.Contains(p.x, p.y)) ink.Put(p.x, p.y);
-    };
-  };
+// Vertical text is exactly horizontal text turned; the turn is chosen once,
+// not per pixel.
+void DrawStrokes(Ink& ink, const Frame& frame, const Layout& l, std::string_view text,
+                 StrokedGlyphs& glyphs) {
   if (frame.vertical) {
-    StrokeText(l, text, bounds, plotter(std::true_type{}));
+    PlaceGlyphs<true>(ink, frame, l, text, glyphs);
   } else {
-    StrokeText(l, text, bounds, plotter(std::false_type{}));
+    PlaceGlyphs<false>(ink, frame, l, text, glyphs);
   }
 }
 
@@ -217,7 +237,7 @@ void Graphics::DrawText(int x, int y, std::string_view text) {
   std::vector<uint32_t> set;
   Ink ink{canvas, colour, keepTexts_ ? &set : nullptr};
   if (layout.stroked) {
-    DrawStrokes(ink, frame, layout, text);
+    DrawStrokes(ink, frame, layout, text, strokedGlyphs_);
   } else {
     DrawBitmap(ink, frame, layout.cell, text);
   }

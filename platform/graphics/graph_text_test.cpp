@@ -167,6 +167,38 @@ TEST_F(TextTest, GlyphsWithoutStrokesAndLongTextAreHarmless) {
   EXPECT_GT(Count(15), 0);
 }
 
+// Every font at every size, both directions, stroked glyphs from every
+// position within a pixel, partly clipped: the surface and the texts it shows come
+// out as they always have (a hash of both, so that a faster way to draw
+// text cannot move one pixel).
+TEST_F(TextTest, StrokedTextDrawsTheSamePixelsAsEver) {
+  std::string all;
+  for (int c = 32; c < 256; ++c) all += static_cast<char>(c);
+  uint64_t hash = 14695981039346656037u;
+  const auto mix = [&hash](uint64_t v) {
+    hash ^= v;
+    hash *= 1099511628211u;
+  };
+  for (int font = gfx::DefaultFont; font <= gfx::SimplexFont; ++font) {
+    for (int size = 0; size <= 10; ++size) {
+      for (const int direction : {gfx::HorizDir, gfx::VertDir}) {
+        g.setviewport(0, 0, 639, 349, false);
+        g.clearviewport();
+        g.setviewport(11, 5, 628, 341, true);
+        g.settextstyle(font, direction, size);
+        for (int k = 0; k < 12; ++k) {
+          g.setcolor(k + 1);
+          const std::string piece = all.substr(static_cast<std::size_t>(k) * 19, 23);
+          g.outtextxy(k * 53 - 40, k * 31 - 20, piece);
+        }
+        for (const uint8_t p : g.Pixels()) mix(p);
+        for (const DrawnText& t : g.TextsShown()) mix(static_cast<uint64_t>(t.x) << 32 | t.width);
+      }
+    }
+  }
+  EXPECT_EQ(hash, 9992663684012525906u);
+}
+
 TEST(GraphicsTextFonts, UnregisteredFontDrawsInTheBitmapFont) {
   Graphics g;
   g.registerbgidriver(LinkedDriver::EgaVga);

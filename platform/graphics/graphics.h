@@ -47,6 +47,7 @@
 
 #include "platform/console/console.h"
 #include "platform/graphics/drawn_texts.h"
+#include "platform/graphics/stroked_glyphs.h"
 
 namespace pc {
 
@@ -249,6 +250,7 @@ class Graphics : public ConsoleOverlay {
   uint64_t generation_ = 0;
   DrawnTexts texts_;
   bool keepTexts_ = true;
+  StrokedGlyphs strokedGlyphs_;  // stepped once, drawn at every later text
 };
 
 // RGB of the 64 EGA colour numbers.

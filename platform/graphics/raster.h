@@ -5,6 +5,7 @@
 // the clip rectangle, which always lies on the surface.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -56,6 +57,16 @@ inline void DivideWide(__int128 n, int64_t d, int64_t& quotient, int64_t& remain
 // The standard 8 x 8 patterns of fill styles 0..11.
 const Pattern& StandardPattern(int style);
 
+// `count` pixels of `colour` from `at`: short runs (most of a full chart's
+// bars, outlines and letters) stored one by one, not by a call.
+inline void PaintPixels(uint8_t* at, uint8_t colour, std::size_t count) {
+  if (count > 8) {
+    std::memset(at, colour, count);
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i) at[i] = colour;
+}
+
 inline void Plot(Canvas& c, int64_t x, int64_t y, uint8_t colour) {
   if (c.clip.Contains(x, y)) c.At(static_cast<int>(x), static_cast<int>(y)) = colour;
 }
@@ -70,7 +81,8 @@ class FillPainter {
   void Rect(Canvas& c, int64_t x1, int64_t y1, int64_t x2, int64_t y2) const;
 
  private:
-  void PaintRow(Canvas& c, int y, int from, int to) const;  // within the clip rectangle
+  // `count` pixels of row y from column `from` at `row`, within the clip rectangle.
+  void PaintRow(uint8_t* row, int y, int from, std::size_t count) const;
   std::array<std::array<uint8_t, 16>, 8> rows_;
   std::array<bool, 8> plain_;  // the row is one colour
 };

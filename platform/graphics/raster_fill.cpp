@@ -38,12 +38,10 @@ FillPainter::FillPainter(const Fill& fill) {
   }
 }
 
-void FillPainter::PaintRow(Canvas& c, int y, int from, int to) const {
-  uint8_t* row = &c.At(from, y);
+void FillPainter::PaintRow(uint8_t* row, int y, int from, std::size_t count) const {
   const std::size_t r = static_cast<std::size_t>(y & 7);
-  const std::size_t count = static_cast<std::size_t>(to - from) + 1;
   if (plain_[r]) {
-    std::memset(row, rows_[r][0], count);
+    PaintPixels(row, rows_[r][0], count);
     return;
   }
   const uint8_t* cells = rows_[r].data() + (from & 7);
@@ -56,7 +54,8 @@ void FillPainter::Span(Canvas& c, int64_t y, int64_t x1, int64_t x2) const {
   if (y < c.clip.y1 || y > c.clip.y2) return;
   const int64_t left = std::max<int64_t>(x1, c.clip.x1), right = std::min<int64_t>(x2, c.clip.x2);
   if (left > right) return;
-  PaintRow(c, static_cast<int>(y), static_cast<int>(left), static_cast<int>(right));
+  PaintRow(&c.At(static_cast<int>(left), static_cast<int>(y)), static_cast<int>(y),
+           static_cast<int>(left), static_cast<std::size_t>(right - left) + 1);
 }
 
 void FillPainter::Rect(Canvas& c, int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
@@ -65,9 +64,10 @@ void FillPainter::Rect(Canvas& c, int64_t x1, int64_t y1, int64_t x2, int64_t y2
   const int64_t left = std::max<int64_t>(x1, c.clip.x1), right = std::min<int64_t>(x2, c.clip.x2);
   const int64_t top = std::max<int64_t>(y1, c.clip.y1), bottom = std::min<int64_t>(y2, c.clip.y2);
   if (left > right || top > bottom) return;
-  for (int64_t y = top; y <= bottom; ++y) {
-    PaintRow(c, static_cast<int>(y), static_cast<int>(left), static_cast<int>(right));
-  }
+  const std::size_t count = static_cast<std::size_t>(right - left) + 1;
+  uint8_t* row = &c.At(static_cast<int>(left), static_cast<int>(top));
+  for (int64_t y = top; y <= bottom; ++y, row += c.width)
+    PaintRow(row, static_cast<int>(y), static_cast<int>(left), count);
 }
 
 void FillRect(Canvas& c, int64_t x1, int64_t y1, int64_t x2, int64_t y2, const Fill& fill) {

@@ -1,6 +1,5 @@
 // Lines and chains of lines on the surface.
 #include <algorithm>
-#include <cstring>
 
 #include "platform/graphics/raster.h"
 #include "platform/graphics/raster_line_steps.h"
@@ -22,13 +21,16 @@ void DrawStraightSolid(Canvas& c, Point a, Point b, const Pen& pen) {
   if (left > right || top > bottom) return;
   const std::size_t count = static_cast<std::size_t>(right - left) + 1;
   uint8_t* row = &c.At(static_cast<int>(left), static_cast<int>(top));
-  for (int64_t y = top; y <= bottom; ++y, row += c.width) {
-    if (alongRow) {
-      std::memset(row, pen.colour, count);
-    } else {
-      for (std::size_t i = 0; i < count; ++i) row[i] = pen.colour;  // one to three pixels
-    }
+  if (alongRow) {
+    for (int64_t y = top; y <= bottom; ++y, row += c.width) PaintPixels(row, pen.colour, count);
+    return;
   }
+  // Down a column, one to three pixels a row: stores, not calls.
+  if (count == 1) {
+    for (int64_t y = top; y <= bottom; ++y, row += c.width) *row = pen.colour;
+    return;
+  }
+  for (int64_t y = top; y <= bottom; ++y, row += c.width) PaintPixels(row, pen.colour, count);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "platform/graphics/zlib_stream.h"
 
@@ -12,11 +13,20 @@ void PutBigEndian(std::vector<uint8_t>& out, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
 }
 
+// The sums are reduced once in every 5552 bytes, the most before they can
+// overflow 32 bits.
 uint32_t Adler32(const std::vector<uint8_t>& data) {
+  constexpr uint32_t kBase = 65521;
+  constexpr std::size_t kChunk = 5552;
   uint32_t a = 1, b = 0;
-  for (uint8_t byte : data) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
+  for (std::size_t at = 0; at < data.size(); at += kChunk) {
+    const std::size_t end = std::min(data.size(), at + kChunk);
+    for (std::size_t i = at; i < end; ++i) {
+      a += data[i];
+      b += a;
+    }
+    a %= kBase;
+    b %= kBase;
   }
   return b << 16 | a;
 }
@@ -42,11 +52,17 @@ std::vector<uint8_t> ZlibStream(const std::vector<uint8_t>& data) {
 }
 
 uint32_t Crc32(const uint8_t* data, std::size_t size) {
+  static constexpr std::array<uint32_t, 256> kTable = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t n = 0; n < 256; ++n) {
+      uint32_t crc = n;
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+      table[n] = crc;
+    }
+    return table;
+  }();
   uint32_t crc = ~0u;
-  for (std::size_t i = 0; i < size; ++i) {
-    crc ^= data[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
+  for (std::size_t i = 0; i < size; ++i) crc = kTable[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
   return ~crc;
 }
 

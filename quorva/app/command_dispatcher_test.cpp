@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "quorva/menus/menu_test_support.h"
+#include "platform/dos/temp_dir_for_tests.h"
+#include "quorva/app/program_test_support.h"
 
 namespace quorva {
 namespace {
 
-class Dispatch : public testing::BuiltTree {
+class Dispatch : public testing::ProgramTree {
  protected:
   void SetUp() override {
     Build("A");
@@ -118,6 +119,48 @@ TEST_F(Dispatch, AFormLeftWithF2IsReopenedByItsLetter) {
   q.Engine.MenuPath = "ABCDEF";
   DispatchCommand(q, kEnhancementsMenu, kCentersMenu, 1);
   EXPECT_EQ(q.Engine.MenuPath, "ABCDEF");
+}
+
+// The "Files" commands in a directory of their own.
+class DispatchInADirectory : public Dispatch {
+ protected:
+  void SetUp() override {
+    Dispatch::SetUp();
+    ASSERT_EQ(machine.dos.ChangeDirectory(dir.path()), pc::io::kOk);
+  }
+  pc::testing::TempDir dir;
+};
+
+TEST_F(DispatchInADirectory, FilesCommands) {
+  q.Document.Cell40[1] = "Work";
+  q.Shared.CurrentFileName = "work.QVX";
+  Keys("n");
+  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kResetItem), NextStep::Stay);
+  EXPECT_EQ(q.Document.Cell40[1], "Work");
+  EXPECT_FALSE(q.Engine.PopRequested);
+  EXPECT_EQ(q.Windows.Depth(), 1);
+
+  Keys("Y");
+  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kResetItem), NextStep::DataScreen);
+  EXPECT_EQ(q.Document.Cell40[1], "");
+  EXPECT_EQ(q.Shared.CurrentFileName, "");
+  EXPECT_TRUE(q.Engine.PopRequested);
+  EXPECT_EQ(q.Windows.Depth(), 1);
+
+  q.Engine.PopRequested = false;
+  Keys("keep<Enter>");
+  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kSaveItem), NextStep::Stay);
+  EXPECT_TRUE(q.Engine.PopRequested && q.Engine.ReplayActive);
+
+  q.Engine.PopRequested = q.Engine.ReplayActive = false;
+  Keys("keep<Esc>");
+  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kSaveItem), NextStep::Stay);
+  EXPECT_FALSE(q.Engine.PopRequested);
+
+  Keys("keep<Enter>y");
+  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kGetItem), NextStep::DataScreen);
+  EXPECT_TRUE(q.Engine.PopRequested);
+  EXPECT_EQ(q.Shared.CurrentFileName, "keep.QVX");
 }
 
 }  // namespace

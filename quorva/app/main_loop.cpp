@@ -31,8 +31,7 @@ NextStep DataScreenKey(Quorva& q) {
   if (!q.Engine.ReplayActive) {
     const pc::ScopedMap<pc::PointerMap> clicks(
         q.machine.OnPointer, [&q](const pc::Pointer& p) { return DataScreenClickKeys(q, p); });
-    ReadKeyPair(q);
-    key = q.Keys;
+    key = NextKeyPair(q.machine);
   }
   // Ctrl+Ins (and Ctrl+C where it is no signal) copy the data; where there
   // is no clipboard they are ignored, as before.

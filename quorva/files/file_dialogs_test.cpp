@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "quorva/app/command_dispatcher.h"
 #include "quorva/files/files_test_support.h"
 
 namespace quorva {
@@ -154,38 +153,6 @@ TEST_F(Dialogs, ResetAsksFirst) {
   EXPECT_EQ(ask.Text(13, 11, 29), "                   Y or N => ");
   EXPECT_TRUE(ask.CursorVisible);
   q.Windows.PopWindow();
-}
-
-TEST_F(Dialogs, FilesCommandsThroughTheDispatcher) {
-  q.Document.Cell40[1] = "Work";
-  q.Shared.CurrentFileName = "work.QVX";
-  Keys("n");
-  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kResetItem), NextStep::Stay);
-  EXPECT_EQ(q.Document.Cell40[1], "Work");
-  EXPECT_FALSE(q.Engine.PopRequested);
-  EXPECT_EQ(q.Windows.Depth(), 1);
-
-  Keys("Y");
-  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kResetItem), NextStep::DataScreen);
-  EXPECT_EQ(q.Document.Cell40[1], "");
-  EXPECT_EQ(q.Shared.CurrentFileName, "");
-  EXPECT_TRUE(q.Engine.PopRequested);
-  EXPECT_EQ(q.Windows.Depth(), 1);
-
-  q.Engine.PopRequested = false;
-  Keys("keep<Enter>");
-  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kSaveItem), NextStep::Stay);
-  EXPECT_TRUE(q.Engine.PopRequested && q.Engine.ReplayActive);
-
-  q.Engine.PopRequested = q.Engine.ReplayActive = false;
-  Keys("keep<Esc>");
-  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kSaveItem), NextStep::Stay);
-  EXPECT_FALSE(q.Engine.PopRequested);
-
-  Keys("keep<Enter>y");
-  EXPECT_EQ(DispatchCommand(q, kFilesMenu, 0, kGetItem), NextStep::DataScreen);
-  EXPECT_TRUE(q.Engine.PopRequested);
-  EXPECT_EQ(q.Shared.CurrentFileName, "keep.QVX");
 }
 
 }  // namespace

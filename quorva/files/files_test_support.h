@@ -7,15 +7,50 @@
 #include <string_view>
 
 #include "platform/dos/temp_dir_for_tests.h"
+#include "quorva/document/chart_document.h"
+#include "quorva/files/file_context.h"
 #include "quorva/menus/menu_test_support.h"
 
 namespace quorva::testing {
 
-class FilesTest : public BuiltTree {
+// The parts the file dialogs work on, owned here as the program owns them.
+struct FileBench {
+  explicit FileBench(pc::Machine& m) : machine(m), Screen(m), Windows(Screen) {}
+  FileBench(const FileBench&) = delete;
+  FileBench& operator=(const FileBench&) = delete;
+
+  pc::Machine& machine;
+  ConsoleUtils Screen;
+  TextWindows Windows;
+  KeyPair Keys;
+  ChartDocument Document;
+  pc::TextFile ChartFile{machine.dos};
+  struct {
+    rtl::ShortString<12> CurrentFileName, FileNameEntry;
+  } Shared;
+
+  operator FileContext&() { return files_; }
+
+ private:
+  FileContext files_{{machine, Screen, Windows, Keys},
+                     Document,
+                     ChartFile,
+                     Shared.CurrentFileName,
+                     Shared.FileNameEntry};
+};
+
+// A fresh document as the program's reset leaves it: the cells at their
+// defaults and no current file.
+inline void ResetDocument(FileBench& b) {
+  ResetCells(b.Document);
+  b.Shared.CurrentFileName = "";
+}
+
+class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Build("A");
-    frontend.program = &q;
+    ResetDocument(q);
+    frontend.windows = &q.Windows;
     ASSERT_EQ(machine.dos.ChangeDirectory(dir.path()), pc::io::kOk);
   }
   void Keys(std::string_view script) {
@@ -39,6 +74,9 @@ class FilesTest : public BuiltTree {
   }
   bool Exists(std::string_view name) const { return std::filesystem::exists(dir / name); }
 
+  ShotFrontend frontend;
+  pc::Machine machine{frontend};
+  FileBench q{machine};
   pc::testing::TempDir dir;
 };
 

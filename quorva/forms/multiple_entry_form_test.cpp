@@ -5,7 +5,7 @@
 #include <string>
 
 #include "quorva/app/command_dispatcher.h"
-#include "quorva/forms/form_test_support.h"
+#include "quorva/app/program_test_support.h"
 #include "quorva/forms/menu_forms.h"
 
 namespace quorva {

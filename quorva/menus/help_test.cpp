@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "quorva/menus/menu_test_support.h"
+#include "quorva/app/program_test_support.h"
 
 namespace quorva {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/rtl/number_text.h"
-#include "quorva/menus/menu_test_support.h"
+#include "quorva/app/program_test_support.h"
 
 namespace quorva {
 namespace {

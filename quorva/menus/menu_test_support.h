@@ -1,7 +1,8 @@
 #pragma once
-// In-process runs of the chart program for the menu tests: keys from a key
-// script, snapshots of the screen taken in memory when the program next
-// asks for a key, tones recorded.
+// The menus on their own parts, for their tests and those of the folders
+// above: keys from a key script, snapshots of the screen taken in memory at
+// the next key wait, tones recorded, and the menu tree built for a chart
+// type.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,10 +16,12 @@
 #include "platform/frontends/key_script.h"
 #include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
-#include "quorva/app/main_loop.h"
-#include "quorva/app/quorva.h"
+#include "quorva/document/chart_document.h"
+#include "quorva/menus/menu_context.h"
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_tree.h"
+#include "quorva/screen/console_utils.h"
+#include "quorva/screen/text_windows.h"
 
 namespace quorva::testing {
 
@@ -57,8 +60,8 @@ class ShotFrontend : public pc::Frontend {
   // Run right after the snapshot of the same name: lets a test change the
   // program's state at that point of the run.
   std::map<std::string, std::function<void()>> actions;
-  std::vector<int> tones;  // each tone started, in Hz (0 is silence)
-  const Quorva* program = nullptr;
+  std::vector<int> tones;                // each tone started, in Hz (0 is silence)
+  const TextWindows* windows = nullptr;  // whose open windows a shot counts
 
   pc::Key WaitKey(pc::Machine& machine) override {
     while (!steps.empty() && steps.front().IsShot()) {
@@ -95,55 +98,49 @@ class ShotFrontend : public pc::Frontend {
     s.CursorRow = m.console.CursorRow();
     s.CursorVisible = m.Bios.CursorVisible();
     s.KeyboardFlags = m.Bios.KeyboardFlags;
-    s.OpenWindows = program ? program->Windows.OpenCount() : 0;
+    s.OpenWindows = windows ? windows->OpenCount() : 0;
     s.Tones = SoundedTones();
     return s;
   }
-};
-
-// One program run: queue keys with Keys(), then RunMainLoop.
-class QuorvaRun : public ::testing::Test {
- protected:
-  QuorvaRun() { frontend.program = &q; }
-
-  // Appends a key script; <shot:NAME> takes a snapshot at the next key wait.
-  void Keys(std::string_view script) {
-    std::string error;
-    auto steps = pc::ParseKeyScript(script, error);
-    ASSERT_TRUE(steps) << error;
-    frontend.steps.insert(frontend.steps.end(), steps->begin(), steps->end());
-  }
-  // Runs the program on no chart; the "Files" menu opens first, so scripts
-  // usually begin with "<Esc><Esc>". Returns 0 after Quit, 3 when the keys
-  // ran out.
-  int Run(std::string_view keys) {
-    Keys(keys);
-    try {
-      RunMainLoop(q, "");
-    } catch (const pc::RunEnded& end) {
-      return end.status;
-    }
-    return 0;
-  }
-  const Shot& At(const std::string& name) {
-    static const Shot kNone;
-    const auto it = frontend.shots.find(name);
-    EXPECT_NE(it, frontend.shots.end()) << "no snapshot " << name;
-    return it == frontend.shots.end() ? kNone : it->second;
-  }
-
-  ShotFrontend frontend;
-  pc::Machine machine{frontend};
-  Quorva q{machine};
 };
 
 }  // namespace quorva::testing
 
 namespace quorva::testing {
 
+// The parts the menus work on, owned here as the program owns them; its
+// commands carry nothing out unless a test sets them.
+struct MenuBench {
+  explicit MenuBench(pc::Machine& m) : machine(m), Screen(m), Windows(Screen) {}
+  MenuBench(const MenuBench&) = delete;
+  MenuBench& operator=(const MenuBench&) = delete;
+
+  pc::Machine& machine;
+  ConsoleUtils Screen;
+  TextWindows Windows;
+  KeyPair Keys;
+  ChartDocument Document;
+  MenuTables Menus;
+  MenuEngine Engine;
+  HelpState Help;
+  CommandHandler Commands = [](int, int, int) { return NextStep::Stay; };
+
+  operator ConsoleContext&() { return menus_; }
+  operator MenuContext&() { return menus_; }
+
+ private:
+  MenuContext menus_{{machine, Screen, Windows, Keys}, Document, Menus, Engine, Help, Commands};
+};
+
+// The document as the menus see it after a reset: its cells at their
+// defaults.
+inline void ResetDocument(MenuBench& b) { ResetCells(b.Document); }
+
 // The menu tree built and laid out for a fresh document of chart type
-// `type`, without running the program.
-class BuiltTree : public ::testing::Test {
+// `type`, without running the program: on the menus' own parts, or (with
+// the program object as Bench) on the whole program's.
+template <class Bench>
+class TreeOn : public ::testing::Test {
  protected:
   void Build(std::string_view type = "A") {
     ResetDocument(q);
@@ -157,7 +154,8 @@ class BuiltTree : public ::testing::Test {
 
   ShotFrontend frontend;
   pc::Machine machine{frontend};
-  Quorva q{machine};
+  Bench q{machine};
 };
+using BuiltTree = TreeOn<MenuBench>;
 
 }  // namespace quorva::testing

@@ -27,7 +27,7 @@ class PrintWindow : public ::testing::Test {
                 pc::DeviceTargets{printerReady ? dir / "LPT1.OUT" : std::string("/no/such/dir/lp"),
                                   "", "", ""}) {
     machine.dos.ChangeDirectory(dir.path());
-    frontend.program = &q;
+    frontend.windows = &q.Windows;
     ResetDocument(q);
     q.Windows.InitWindows(MakeAttr(14, 0));
   }
