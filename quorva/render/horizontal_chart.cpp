@@ -113,7 +113,8 @@ class HorizontalLayouter : ChartSettings {
 
   void LayOutPiece(BarSlot& slot, SlotWalk& walk, int i, int k) {
     ChartPage& p = l_.Page;
-    NextStackValue(wv_, p, k, i);
+    // The total is written out only where it is shown.
+    AddStackValue(wv_, p, k, i);
     const int sets = wv_.NumSets;
     if (wv_.IsStacked) {
       // Every piece covers the same band.
@@ -152,7 +153,7 @@ class HorizontalLayouter : ChartSettings {
     const int sets = wv_.NumSets, i = bar.Value;
     const bool besideBar = wv_.IsStacked || sets == 1;
     ValueTotal t;
-    t.Text = p.StackText.str();
+    t.Text = StackTotalText(p.StackTotal);
     t.Total = p.StackTotal;
     t.Colour = sets == 1 ? wv_.ValueColor[i] : wv_.NameColor[i];
     t.Justify = LeftText;

@@ -73,14 +73,16 @@ void ApplyPlatformRules(const ChartDocument& doc, const WorkingValues& wv, Chart
   page.HalfPlatform = page.Platform / 2;
 }
 
-void NextStackValue(const WorkingValues& wv, ChartPage& page, int s, int i) {
+void AddStackValue(const WorkingValues& wv, ChartPage& page, int s, int i) {
   const Real value = wv.SetValue[s][i];
   page.CurrentValue = wv.ScaleHasDecimals ? value * wv.ScaleFactor : value;
   page.SetOffset = SetOffset(s);
   // Summed in scaled units and divided back.
   page.StackTotal = (page.StackTotal * wv.ScaleFactor + page.CurrentValue) / wv.ScaleFactor;
+}
 
-  std::string text = rtl::StrFixed(page.StackTotal, 12, 6).substr(0, 12);
+std::string StackTotalText(Real total) {
+  std::string text = rtl::StrFixed(total, 12, 6).substr(0, 12);
   text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
   // Only a fraction loses its trailing zeros: a whole number cut to twelve
   // characters keeps its digits.
@@ -88,7 +90,7 @@ void NextStackValue(const WorkingValues& wv, ChartPage& page, int s, int i) {
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
   }
-  page.StackText = text;
+  return text;
 }
 
 }  // namespace quorva

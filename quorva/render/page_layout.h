@@ -3,6 +3,8 @@
 // vertical 3D charts and the running stack total, and the page's paint
 // (background and outline); the scales and labels of the value axis are in
 // values/value_axis.h.
+#include <string>
+
 #include "platform/graphics/graphics.h"
 #include "quorva/document/chart_document.h"
 #include "quorva/render/chart_layout.h"
@@ -24,8 +26,10 @@ void ApplyPlatformRules(const ChartDocument& doc, const WorkingValues& wv, Chart
 // The platform that leaves no plot height is replaced by this one.
 constexpr int kFallbackPlatform = 12;
 
-// Moves to value i of set s: CurrentValue, SetOffset, StackTotal, StackText.
-void NextStackValue(const WorkingValues& wv, ChartPage& page, int s, int i);
+// Moves to value i of set s: CurrentValue, SetOffset and StackTotal.
+void AddStackValue(const WorkingValues& wv, ChartPage& page, int s, int i);
+// The running total as a total over the sets shows it.
+std::string StackTotalText(Real total);
 
 // Clears the screen to the background colour and draws the outline.
 void PaintPage(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,

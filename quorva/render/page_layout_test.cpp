@@ -74,7 +74,7 @@ TEST(AxisLabels, TextOfOneGridline) {
   }
 }
 
-TEST(NextStackValue, RunningTotalText) {
+TEST(AddStackValue, RunningTotalText) {
   struct Case {
     std::vector<long double> values;
     std::string step, text;
@@ -96,9 +96,9 @@ TEST(NextStackValue, RunningTotalText) {
     page.StackTotal = 0;
     for (std::size_t s = 0; s < c.values.size(); ++s) {
       b.q->Working.SetValue[static_cast<int>(s) + 1][4] = c.values[s];
-      NextStackValue(b.q->Working, page, static_cast<int>(s) + 1, 4);
+      AddStackValue(b.q->Working, page, static_cast<int>(s) + 1, 4);
     }
-    EXPECT_EQ(page.StackText, c.text);
+    EXPECT_EQ(StackTotalText(page.StackTotal), c.text);
     EXPECT_EQ(page.SetOffset, 60 * (static_cast<int>(c.values.size()) - 1));
   }
 }

@@ -180,7 +180,8 @@ class VerticalLayouter : ChartSettings {
   void LayOutPiece(BarWalk& walk, int i, int k) {
     ChartPage& p = page();
     const BarShape& s = l_.Shape;
-    NextStackValue(wv_, p, k, i);
+    // The total is written out only where it is shown.
+    AddStackValue(wv_, p, k, i);
     const int d = p.Platform - s.LaneDepth * k;
     const Real v = p.CurrentValue - p.BaseValue;
     const int h = PixelInt(v * p.YScale);
@@ -243,7 +244,7 @@ class VerticalLayouter : ChartSettings {
     const BarShape& s = l_.Shape;
     const Box& b = walk.bar;
     ValueTotal t;
-    t.Text = p.StackText.str();
+    t.Text = StackTotalText(p.StackTotal);
     t.Total = p.StackTotal;
     t.Justify = CenterText;
     t.Colour = wv_.XAxisColor;

@@ -50,7 +50,6 @@ struct ChartPage {
   rtl::ShortString<12> AxisLabelText;
 
   // The value being laid out and the running total of its stack.
-  rtl::ShortString<12> StackText;
   Real StackTotal = 0;
   Real CurrentValue = 0;
   int SetOffset = 0;
