@@ -6,6 +6,7 @@
 #include "quorva/document/chart_document.h"
 #include "quorva/render/bar_layout.h"
 #include "quorva/render/chart_style.h"
+#include "quorva/values/drawing_values.h"
 #include "quorva/values/working_values.h"
 
 namespace quorva {
@@ -33,6 +34,32 @@ class ChartPainter : protected ChartSettings {
   void PaintBoxedText(const BoxedText& boxed);
 
   pc::Graphics& g_;
+};
+
+// A chart type's layout step: the screen it lays out on, and the layout it
+// builds.
+template <typename Layout>
+class ChartLayouter : protected ChartSettings {
+ public:  // inherited by the layout steps as their own
+  ChartLayouter(const ChartDocument& doc, const WorkingValues& wv, const DrawingValues& screen)
+      : ChartSettings(doc, wv), screen_(screen) {}
+
+ protected:
+  const DrawingValues& screen_;
+  Layout l_;
+};
+
+// A chart type's paint step: the layout it draws, and its page.
+template <typename Layout>
+class LayoutPainter : protected ChartPainter {
+ public:  // inherited by the paint steps as their own
+  LayoutPainter(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
+                const Layout& layout)
+      : ChartPainter(g, doc, wv), l_(layout), p_(layout.Page) {}
+
+ protected:
+  const Layout& l_;
+  const ChartPage& p_;
 };
 
 // Keeps the text style and justification of a surface for a scope: a label

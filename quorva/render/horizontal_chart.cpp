@@ -19,10 +19,9 @@ using namespace pc::gfx;
 // An x moved by a distance in pixels, held to a 16-bit position.
 int MoveX(int x, Real pixels) { return std::clamp(x + PixelInt(pixels), -32767, 32767); }
 
-class HorizontalLayouter : ChartSettings {
+class HorizontalLayouter : ChartLayouter<HorizontalChartLayout> {
  public:
-  HorizontalLayouter(const ChartDocument& doc, const WorkingValues& wv, const DrawingValues& screen)
-      : ChartSettings(doc, wv), screen_(screen) {}
+  using ChartLayouter::ChartLayouter;
 
   HorizontalChartLayout LayOut() {
     if (wv_.MinValue < 0 && wv_.IsStacked) l_.Warnings.push_back({ChartWarningKind::NegativeStack});
@@ -205,16 +204,11 @@ class HorizontalLayouter : ChartSettings {
         BoxedText{{text, {cx, cy - 1}, SmallFont, HorizDir, 4, colour},
                   {cx - tw / 2 - 1, cy - 4, cx + tw / 2 + 1, cy + 5}};
   }
-
-  const DrawingValues& screen_;
-  HorizontalChartLayout l_;
 };
 
-class HorizontalPainter : ChartPainter {
+class HorizontalPainter : LayoutPainter<HorizontalChartLayout> {
  public:
-  HorizontalPainter(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                    const HorizontalChartLayout& layout)
-      : ChartPainter(g, doc, wv), l_(layout), p_(layout.Page) {}
+  using LayoutPainter::LayoutPainter;
 
   void Paint() {
     PaintPage(g_, doc_, wv_, p_);
@@ -296,9 +290,6 @@ class HorizontalPainter : ChartPainter {
     g_.bar(t.Back->Left, t.Back->Top, t.Back->Right, t.Back->Bottom);
     g_.outtextxy(t.At.x, t.At.y, t.Text);
   }
-
-  const HorizontalChartLayout& l_;
-  const ChartPage& p_;
 };
 
 }  // namespace

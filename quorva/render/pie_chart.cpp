@@ -59,11 +59,11 @@ PieText TextAt(std::string_view text, int x, int y, const TextLook& look, int ho
   return {{std::string(text), {x, y}, look.font, HorizDir, look.size, look.colour}, horiz, vert};
 }
 
-class PieLayouter : ChartSettings {
+class PieLayouter : ChartLayouter<PieChartLayout> {
  public:
   PieLayouter(const ChartDocument& doc, const WorkingValues& wv, const DrawingValues& screen,
               const PrintSettings& print, Medium medium)
-      : ChartSettings(doc, wv), screen_(screen) {
+      : ChartLayouter(doc, wv, screen) {
     // Laser and CalComp pages are printed with their own aspect handling:
     // their pies are drawn round in pixels, and smaller.
     const char mode = print.PrintMode;
@@ -338,16 +338,11 @@ class PieLayouter : ChartSettings {
     }
     return std::nullopt;
   }
-
-  const DrawingValues& screen_;
-  PieChartLayout l_;
 };
 
-class PiePainter : ChartPainter {
+class PiePainter : LayoutPainter<PieChartLayout> {
  public:
-  PiePainter(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-             const PieChartLayout& layout)
-      : ChartPainter(g, doc, wv), l_(layout) {}
+  using LayoutPainter::LayoutPainter;
 
   void Paint() {
     PaintScreen();
@@ -446,8 +441,6 @@ class PiePainter : ChartPainter {
     g_.setcolor(kKeyColour);
     g_.pieslice(e.Key.x, e.Key.y, 130, 180, e.KeyRadius);
   }
-
-  const PieChartLayout& l_;
 };
 
 }  // namespace

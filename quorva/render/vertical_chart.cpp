@@ -19,11 +19,11 @@ using namespace pc::gfx;
 
 constexpr int kPanelColour = 8;  // the backdrop of 3D charts on screen
 
-class VerticalLayouter : ChartSettings {
+class VerticalLayouter : ChartLayouter<VerticalChartLayout> {
  public:
   VerticalLayouter(const ChartDocument& doc, const WorkingValues& wv, const DrawingValues& screen,
                    Medium medium)
-      : ChartSettings(doc, wv), screen_(screen), medium_(medium) {}
+      : ChartLayouter(doc, wv, screen), medium_(medium) {}
 
   VerticalChartLayout LayOut() {
     if (wv_.MinValue < 0 && wv_.IsStacked) l_.Warnings.push_back({ChartWarningKind::NegativeStack});
@@ -269,16 +269,12 @@ class VerticalLayouter : ChartSettings {
     return t;
   }
 
-  const DrawingValues& screen_;
   const Medium medium_;
-  VerticalChartLayout l_;
 };
 
-class VerticalPainter : ChartPainter {
+class VerticalPainter : LayoutPainter<VerticalChartLayout> {
  public:
-  VerticalPainter(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                  const VerticalChartLayout& layout)
-      : ChartPainter(g, doc, wv), l_(layout), p_(layout.Page) {}
+  using LayoutPainter::LayoutPainter;
 
   void Paint() {
     PaintPage(g_, doc_, wv_, p_);
@@ -520,9 +516,6 @@ class VerticalPainter : ChartPainter {
               y - p_.Platform);
     }
   }
-
-  const VerticalChartLayout& l_;
-  const ChartPage& p_;
 };
 
 }  // namespace
