@@ -79,6 +79,7 @@ class VerticalLayouter : ChartLayouter<VerticalChartLayout> {
   void LayOutLanes() {
     const ChartPage& p = page();
     const bool labelled = p.Is3D && wv_.NumSets > 1 && LabelsInternal() && !wv_.IsStacked;
+    l_.Lanes.reserve(static_cast<std::size_t>(LaneCount()) + 1);
     for (int k = 1; k <= LaneCount() + 1; ++k) {
       const int d = LaneDepthOf(k);
       PlatformLane lane{d, l_.OriginX + d - p.HalfPlatform, wv_.ValueColor[k], {}};
