@@ -27,6 +27,6 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const pc::ProgramInfo info{"tapecalc", QV_VERSION, "[D] [E]", kDetails, {}};
+  const pc::ProgramInfo info{"tapecalc", QV_VERSION, "[D] [E]", kDetails, {}, {}, QV_NOTICE};
   return pc::RunProgram(argc, argv, info, Run);
 }

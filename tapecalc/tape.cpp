@@ -10,6 +10,7 @@
 #include "platform/console/key.h"
 #include "tapecalc/calc_engine.h"
 #include "tapecalc/face.h"
+#include "tapecalc/face_boxes.h"
 #include "tapecalc/face_pointer.h"
 
 namespace tapecalc {
@@ -20,6 +21,22 @@ namespace g = pc::gfx;
 constexpr int kBlack = 0, kBlue = 1, kRed = 4, kGrey = 7, kDarkGrey = 8, kWhite = 15;
 constexpr int kBoxX = 200, kBoxW = 250, kTextX = 440;
 constexpr char kUp = '8', kDown = '2', kPgUp = '9', kPgDn = '3', kHome = '7', kEnd = '1';
+
+// A key of the scroller: the key-pad digit that a cursor key with Num Lock
+// off stands for (read with its scan code), 0 for any other extended key.
+char ScrollerKey(pc::Machine& machine) {
+  const pc::Key key = machine.ReadKey();
+  if (!key.Extended()) return static_cast<char>(key.ch);
+  switch (key.scan) {
+    case pc::scan::Up: return kUp;
+    case pc::scan::Down: return kDown;
+    case pc::scan::PgUp: return kPgUp;
+    case pc::scan::PgDn: return kPgDn;
+    case pc::scan::Home: return kHome;
+    case pc::scan::End: return kEnd;
+    default: return 0;
+  }
+}
 
 // Readiness of the printer: a backspace sent at once. A printer that could
 // not be opened, or failed, is opened afresh by the next probe.
@@ -33,14 +50,12 @@ int ProbePrinter(Tapecalc& t) {
 }
 
 void MessageBox(Tapecalc& t, int y, int h, int face) {
-  BevelBox(t, kBoxX, y, kBoxW, h, kDarkGrey, kGrey, face);
+  DrawBox(t, kBoxX, y, kBoxW, h, kDarkGrey, kGrey, face);
 }
 
-void RemoveBox(Tapecalc& t, int y, int h) { BevelBox(t, kBoxX, y, kBoxW, h, kBlue, kBlue, kBlue); }
+void RemoveBox(Tapecalc& t, int y, int h) { DrawBox(t, kBoxX, y, kBoxW, h, kBlue, kBlue, kBlue); }
 
-void BoxText(Tapecalc& t, int y, std::string_view text) {
-  t.machine.graphics.outtextxy(kTextX, y, text);
-}
+void BoxText(Tapecalc& t, int y, std::string_view text) { WriteInBox(t, kTextX, y, text); }
 
 // The panel's paper with the lines given for its rows, the newest at the bottom.
 template <typename LineAt>
@@ -66,7 +81,8 @@ void PrintTapeLine(Tapecalc& t) {
     PrinterErrorBox(t);
     return;
   }
-  if (const int code = t.PrinterFile.WriteLine(p.PrintLine); code != pc::io::kOk) IoFailure(code);
+  if (const int code = t.PrinterFile.WriteLine(p.PrintLine); code != pc::io::kOk)
+    IoFailure(t, code);
 }
 
 void ScrollStatus(Tapecalc& t, std::string_view text) {
@@ -106,7 +122,7 @@ void Scroller(Tapecalc& t) {
   bool bottomReached = true, topReached = false;
   for (;;) {
     gr.setcolor(kBlack);
-    const char key = t.machine.readkey();
+    const char key = ScrollerKey(t.machine);
     if (key == pc::ascii::Esc) break;
     switch (key) {
       case kUp: pos = std::max(top, pos - 1); break;
@@ -129,10 +145,12 @@ void Scroller(Tapecalc& t) {
     if (pos != drawn) {
       DrawPanel(t, [&](int i) -> const TapeLine& { return p.TapeStore[pos - i + 2]; });
       drawn = pos;
+      t.Shown.ScrollBottom = pos;
     }
   }
   RemoveBox(t, 5, helpHeight);
   RemoveBox(t, 140, 25);
+  t.Shown.ScrollBottom = 0;
   p.NoStore = 1;
   --p.PanelCount;
   AddTapeLine(t);
@@ -151,7 +169,7 @@ void OpenPrinter(Tapecalc& t) {
 
 void ClosePrinter(Tapecalc& t) {
   if (!t.PrinterFile.IsOpen()) return;
-  if (const int code = t.PrinterFile.Close(); code != pc::io::kOk) IoFailure(code);
+  if (const int code = t.PrinterFile.Close(); code != pc::io::kOk) IoFailure(t, code);
 }
 
 void RestartTape(Tapecalc& t) {

@@ -95,6 +95,7 @@ TEST_F(Completion, OptionsAndTheirValues) {
       {"quorva --imp\t", "quorva --import="},
       {"quorva --import=pl\t", "quorva --import=plain.txt "},
       {"quorva --by=r\t", "quorva --by=rows "},
+      {"quorva --png=s\t", "quorva --png=small "},
       {"quorva --asp\t", "quorva --aspect "},
       {"quorva --scale=sh\t", "quorva --scale=sharp "},
   });

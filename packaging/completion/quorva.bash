@@ -82,6 +82,7 @@ _qv_complete() {
     --scale) _qv_words 'sharp pixel smooth 1 2 3 4 5 6 7 8' "$value" ;;
     --print) _qv_words '1 2 3 4 5 6' "$value" ;;
     --by) _qv_words 'columns rows' "$value" ;;
+    --png) _qv_words 'fast small' "$value" ;;
     --type) _qv_words 'A B C D E F G H I J K L M' "$value" ;;
     --title) ;;
     --keys) ;;
@@ -100,7 +101,7 @@ _qv_complete() {
 }
 
 _quorva() {
-  _qv_complete '--render= --print= --to= --examples= --import= --export= --by= --type= --title= --aspect' charts "$2"
+  _qv_complete '--render= --png= --print= --to= --examples= --import= --export= --by= --type= --title= --aspect' charts "$2"
 }
 
 _tapecalc() {

@@ -71,6 +71,20 @@ else
   fail "lintian reports errors"
 fi
 
+# Hardened and stripped as Debian's own binaries: bound at start-up,
+# fortified calls, stack guards, no compiler notes.
+for program in quorva tapecalc; do
+  binary=$tmp/root/usr/bin/$program
+  readelf -d "$binary" | grep -q 'FLAGS.*BIND_NOW' || fail "$program is not bound at start-up"
+  readelf -W --dyn-syms "$binary" | grep -q ' __[a-z]*_chk@' || fail "$program calls no fortified function"
+  readelf -W --dyn-syms "$binary" | grep -q ' __stack_chk_fail@' || fail "$program has no stack guard"
+  if readelf -S "$binary" | grep -q '\.comment'; then fail "$program keeps a .comment section"; fi
+done
+lintian -I --pedantic "$deb" >"$tmp/lintian-all" 2>&1 || true
+if grep -E 'hardening-|binary-has-unneeded-section|unstripped-binary' "$tmp/lintian-all" >"$tmp/hardening"; then
+  fail "lintian: $(cat "$tmp/hardening")"
+fi
+
 # Installing and removing it, where that may be done; one test run at a
 # time on this machine, since each looks at what the others install.
 if [ "$(id -u)" -eq 0 ]; then
@@ -95,8 +109,8 @@ else
     sleep 2
   done
   installed=yes
-  [ "$(/usr/bin/quorva --version)" = "quorva $version" ] || fail "the installed quorva does not run"
-  [ "$(/usr/bin/tapecalc --version)" = "tapecalc $version" ] || fail "the installed tapecalc does not run"
+  [ "$(/usr/bin/quorva --version | head -n 1)" = "quorva $version" ] || fail "the installed quorva does not run"
+  [ "$(/usr/bin/tapecalc --version | head -n 1)" = "tapecalc $version" ] || fail "the installed tapecalc does not run"
   /usr/bin/quorva --help | grep -q '^Example charts: /usr/share/quorva/examples$' ||
     fail "the installed quorva does not find its examples"
   # Slim images tell dpkg to leave manual pages out.

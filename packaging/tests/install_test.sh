@@ -47,11 +47,13 @@ for size in 16 22 24 32 48 64 128 256; do
   done
 done
 
-# The programs run.
+# The programs run, and name their licence; the licence is installed.
 for program in quorva tapecalc; do
   out=$("$prefix/bin/$program" --version) || fail "$program --version failed"
-  [ "$out" = "$program $version" ] || fail "$program --version says: $out"
+  [ "$(echo "$out" | head -n 1)" = "$program $version" ] || fail "$program --version says: $out"
+  echo "$out" | sed -n 2p | grep -q 'MIT License' || fail "$program --version names no licence: $out"
 done
+grep -q '^License: Expat$' "$prefix/share/doc/quorva/copyright" || fail "the copyright file names no Expat licence"
 
 # The manual pages render without a warning, and document every option of
 # --help.
@@ -60,7 +62,7 @@ for program in quorva tapecalc; do
   MANWIDTH=1000 LC_ALL=C man --warnings --nh --nj -E ascii -l "$page" >"$tmp/$program.txt" 2>"$tmp/$program.warnings" ||
     fail "man -l $page failed"
   if [ -s "$tmp/$program.warnings" ]; then fail "man -l $page warns: $(cat "$tmp/$program.warnings")"; fi
-  for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "EXIT STATUS" EXAMPLES FONTS; do
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "EXIT STATUS" EXAMPLES FONTS LICENSE; do
     grep -q "^$section" "$tmp/$program.txt" || fail "$program(1) has no $section section"
   done
   "$prefix/bin/$program" --help | tr -s ' ,=|[]' '\n' | grep -E -- '^--?[a-zA-Z][a-z0-9-]*$' |

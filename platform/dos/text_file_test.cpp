@@ -222,7 +222,7 @@ TEST_F(TextFileTest, AReplacementTakesThePlaceOfTheOldFileOnlyWhenClosed) {
 
 TEST_F(TextFileTest, AReplacementThroughALinkReplacesTheFileLinkedTo) {
   dir.Write("real.qvx", "old\r\n");
-  symlink("real.qvx", (dir / "link.qvx").c_str());
+  ASSERT_EQ(symlink("real.qvx", (dir / "link.qvx").c_str()), 0);
   TextFile f(dos);
   f.Assign("link.qvx");
   ASSERT_EQ(f.RewriteReplacing(), io::kOk);

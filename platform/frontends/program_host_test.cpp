@@ -24,13 +24,14 @@ struct Outcome {
 };
 
 Outcome RunHost(std::vector<std::string> args, const ProgramBody& body,
-                const std::function<bool(const ProgramArgs&)>& batch = {}) {
+                const std::function<bool(const ProgramArgs&)>& batch = {},
+                const ProgramInfo& info = kInfo) {
   args.insert(args.begin(), "prog");
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
-  const int status = RunProgram(static_cast<int>(argv.size()), argv.data(), kInfo, body, batch);
+  const int status = RunProgram(static_cast<int>(argv.size()), argv.data(), info, body, batch);
   Outcome outcome{status, ::testing::internal::GetCapturedStdout(), {}};
   outcome.err = ::testing::internal::GetCapturedStderr();
   return outcome;
@@ -119,6 +120,10 @@ TEST(ProgramHost, HelpAndVersion) {
   const Outcome version = RunHost({"--version", "--ui=headless"}, reader.Body());
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "prog 1.2.3\n");
+  ProgramInfo licensed = kInfo;
+  licensed.notice = "Copyright (c) 2026 Someone. MIT License.";
+  EXPECT_EQ(RunHost({"--version"}, reader.Body(), {}, licensed).out,
+            "prog 1.2.3\nCopyright (c) 2026 Someone. MIT License.\n");
   EXPECT_FALSE(reader.ran);
 }
 

@@ -19,6 +19,9 @@ struct ProgramInfo {
   // Flags of the program's own (--aspect): given without the dashes; they
   // reach the body with an empty value.
   std::vector<std::string> ownFlags = {};
+  // The line under the version in --version: who holds the copyright and
+  // under which licence.
+  std::string notice = {};
 };
 
 struct ProgramArgs {

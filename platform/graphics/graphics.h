@@ -195,6 +195,10 @@ class Graphics : public ConsoleOverlay {
   // outtextxy, or by the BIOS console; what was drawn over or cleared is
   // gone with its pixels.
   std::vector<DrawnText> TextsShown() const { return texts_.Standing(pixels_, width_); }
+  // The pixels each of those texts set, in the same order.
+  std::vector<std::vector<uint32_t>> TextPixelsShown() const {
+    return texts_.StandingPixels(pixels_, width_);
+  }
   // Whether texts are kept for TextsShown (at start they are). The machine
   // keeps them only for a frontend that shows them (Frontend::ShowsDrawnTexts):
   // a run that shows no texts (headless, a batch command, the window) is

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/frontends/cp437.h"
 #include "quorva/app/batch_load.h"
@@ -22,9 +25,6 @@ namespace quorva {
 
 namespace {
 
-// Far more than any chart's data: 427 fields of 9 characters. Reading stops
-// here, whatever the size of the file.
-constexpr std::size_t kMostCsvBytes = std::size_t{16} << 20;
 // A file name of the chart program: 8 characters and ".QVX".
 constexpr std::size_t kMostChartFileName = 12;
 
@@ -36,47 +36,54 @@ std::string QuotedField(std::string_view cp437) {
   return cp437.size() <= kShown ? Quoted(cp437) : Quoted(cp437.substr(0, kShown)) + "...";
 }
 
-// The whole file, or standard input for "-", up to kMostCsvBytes.
-bool ReadInput(const std::string& file, const std::string& shown, std::string& bytes) {
+// The table in the file, or standard input for "-", read piece by piece:
+// only the part a chart holds is kept, whatever the size of the file. Its
+// fields as code page 437. Nothing after the message when it cannot be read.
+std::optional<CsvRead> ReadTable(const std::string& file, const std::string& shown,
+                                 CsvLayout layout) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(nullptr, &std::fclose);
   std::FILE* in = stdin;
   if (!IsStandardStream(file)) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
       std::cerr << "quorva: cannot read " << shown << ": it is a directory\n";
-      return false;
+      return std::nullopt;
     }
     opened.reset(std::fopen(file.c_str(), "rb"));
     if (!opened) {
       std::cerr << "quorva: cannot read " << shown << ": " << std::strerror(errno) << "\n";
-      return false;
+      return std::nullopt;
     }
     in = opened.get();
   }
-  char buffer[65536];
+  CsvReader reader(CsvRowsOf(layout), CsvColumnsOf(layout));
+  Utf8Check utf8;
+  std::vector<char> buffer(std::size_t{1} << 16);
+  bool first = true;
   std::size_t got;
-  while (bytes.size() <= kMostCsvBytes && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-    bytes.append(buffer, got);
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) {
+    std::string_view piece(buffer.data(), got);
+    if (std::exchange(first, false)) piece = WithoutByteOrderMark(piece);
+    utf8.Add(piece);
+    if (!reader.Feed(piece)) break;
+  }
   if (std::ferror(in) != 0) {
     std::cerr << "quorva: cannot read " << shown << ": " << std::strerror(errno) << "\n";
-    return false;
+    return std::nullopt;
   }
-  if (bytes.size() > kMostCsvBytes) {
-    std::cerr << "quorva: " << shown << ": larger than " << (kMostCsvBytes >> 20)
-              << " MB, far beyond the 6 sets of 60 values a chart holds; nothing was written\n";
-    return false;
+  CsvRead csv = reader.Finish();
+  if (utf8.Valid()) {
+    for (auto& row : csv.rows)
+      for (auto& field : row) field = Utf8AsCp437(field);
+    for (CsvLeftOut* left : {&csv.columnsLeftOut, &csv.rowsLeftOut})
+      left->name = Utf8AsCp437(left->name);
   }
-  return true;
+  return csv;
 }
 
-std::string FaultMessage(const std::string& shown, const CsvRead& csv, CsvLayout layout) {
+std::string FaultMessage(const std::string& shown, const CsvRead& csv) {
   const std::string at =
       shown + ": row " + std::to_string(csv.row) + ", column " + std::to_string(csv.column) + ": ";
-  const bool setsInColumns = layout == CsvLayout::SetsInColumns;
-  const std::string sets =
-      "more than " + std::to_string(kDataSets) + " sets, the most a chart holds";
-  const std::string values =
-      "more than " + std::to_string(kDataValues) + " values, the most a chart holds";
   switch (csv.fault) {
     case CsvFault::Empty: return shown + ": the file holds no data";
     case CsvFault::NotText: {
@@ -85,14 +92,54 @@ std::string FaultMessage(const std::string& shown, const CsvRead& csv, CsvLayout
       return at + "the byte " + hex + " is not text; this is not a CSV file";
     }
     case CsvFault::OpenQuote: return at + "the quote that opens this field is never closed";
-    case CsvFault::TooManyRows: return at + (setsInColumns ? values : sets);
-    case CsvFault::TooManyColumns: return at + (setsInColumns ? sets : values);
+    case CsvFault::Ragged:
+      return at + "this row of a blank-separated table has not as many fields as the first rows";
+    case CsvFault::TooLarge:
+      return at + "larger than " + std::to_string(kMostCsvFieldBytes >> 20) +
+             " MB, far beyond the 6 sets of 60 values a chart holds";
     case CsvFault::None: break;
   }
   return {};
 }
 
+// "5 columns, 8 ("gear") to 12"
+std::string LeftOutText(const CsvLeftOut& left, const char* what) {
+  const int count = left.Count();
+  std::string text = std::to_string(count) + " " + what + (count == 1 ? ", " : "s, ");
+  text += std::to_string(left.first);
+  if (!IsBlankField(left.name)) text += " (" + QuotedField(left.name) + ")";
+  if (count > 1) text += " to " + std::to_string(left.last);
+  return text;
+}
+
+// One warning for the columns and rows that hold more than the chart takes.
+void WarnOfWhatWasLeftOut(const std::string& shown, const CsvRead& csv) {
+  std::vector<std::string> parts;
+  if (csv.columnsLeftOut.Count() > 0) parts.push_back(LeftOutText(csv.columnsLeftOut, "column"));
+  if (csv.rowsLeftOut.Count() > 0) parts.push_back(LeftOutText(csv.rowsLeftOut, "row"));
+  if (parts.empty()) return;
+  std::cerr << "quorva: " << shown << ": warning: a chart holds " << kDataSets << " sets of "
+            << kDataValues << " values; left out " << parts[0];
+  if (parts.size() > 1) std::cerr << ", and " << parts[1];
+  std::cerr << "\n";
+}
+
+// "Sales 2024" (row 1, column 3)
+std::string FieldAt(const CsvField& field) {
+  return QuotedField(field.text) + " (row " + std::to_string(field.row) + ", column " +
+         std::to_string(field.column) + ")";
+}
+
 void Warn(const std::string& shown, const CsvNote& note) {
+  if (note.kind == CsvNote::Kind::SameLabels) {
+    std::cerr << "quorva: " << shown << ": warning: the set labels "
+              << FieldAt({note.row, note.column, note.field});
+    for (std::size_t k = 0; k < note.alike.size(); ++k)
+      std::cerr << (k + 1 < note.alike.size() ? ", " : " and ") << FieldAt(note.alike[k]);
+    std::cerr << (note.alike.size() > 1 ? " all" : " both") << " read " << Quoted(note.stored)
+              << " in the chart\n";
+    return;
+  }
   std::cerr << "quorva: " << shown << ": row " << note.row << ", column " << note.column
             << ": warning: " << QuotedField(note.field);
   if (note.kind == CsvNote::Kind::Cut)
@@ -145,17 +192,16 @@ std::unique_ptr<Quorva> ChartToImportInto(pc::Machine& machine, const CsvImport&
 
 int ImportChart(pc::Machine& machine, const CsvImport& import) {
   const std::string shown = BatchFileName(import.file, true);
-  std::string bytes;
-  if (!ReadInput(import.file, shown, bytes)) return 1;
-  const CsvRead csv =
-      ReadCsv(TextAsCp437(bytes), CsvRowsOf(import.layout), CsvColumnsOf(import.layout));
-  if (csv.fault != CsvFault::None) {
-    std::cerr << "quorva: " << FaultMessage(shown, csv, import.layout) << "; nothing was written\n";
+  const std::optional<CsvRead> csv = ReadTable(import.file, shown, import.layout);
+  if (!csv) return 1;
+  if (csv->fault != CsvFault::None) {
+    std::cerr << "quorva: " << FaultMessage(shown, *csv) << "; nothing was written\n";
     return 1;
   }
   const std::unique_ptr<Quorva> q = ChartToImportInto(machine, import);
   if (!q) return 1;
-  for (const CsvNote& note : ImportChartData(q->Document, csv, import.layout)) Warn(shown, note);
+  WarnOfWhatWasLeftOut(shown, *csv);
+  for (const CsvNote& note : ImportChartData(q->Document, *csv, import.layout)) Warn(shown, note);
   const std::string chartFile = q->Shared.StartupFileName.str();
   if (SaveChartFile(q->Document, q->ChartFile, chartFile) != pc::io::kOk) {
     std::cerr << "quorva: cannot write the chart " << machine.dos.FullPath(chartFile) << "\n";

@@ -56,7 +56,7 @@ void ScaleFactors(const PictureScale& scale, int width, int height, int& across,
 }
 
 int RenderChart(pc::Machine& machine, const std::string& name, const std::string& png,
-                const PictureScale& scale) {
+                const PictureScale& scale, pc::PngCompression compression) {
   const std::string shown = BatchFileName(png, false);
   if (!NamesAnOutput(png)) {
     std::cerr << "quorva: cannot write " << shown << "\n";
@@ -69,13 +69,15 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
   ScaleFactors(scale, machine.graphics.Width(), machine.graphics.Height(), across, down);
   bool written = false;
   if (IsStandardStream(png)) {
-    const std::vector<uint8_t> bytes = pc::EncodeGraphicsPng(machine.graphics, across, down);
+    const std::vector<uint8_t> bytes =
+        pc::EncodeGraphicsPng(machine.graphics, across, down, compression);
     written = !bytes.empty() &&
               WriteBatchOutput(machine.dos, png,
                                {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   } else {
     // Written straight, as pictures are made by the thousand.
-    written = pc::WriteGraphicsPng(machine.graphics, BatchOutputPath(png), across, down);
+    written =
+        pc::WriteGraphicsPng(machine.graphics, BatchOutputPath(png), across, down, compression);
   }
   machine.graphics.closegraph();
   if (!written) {
@@ -90,7 +92,8 @@ bool IsRenderDirectory(const std::string& target) {
 }
 
 int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
-                 const std::string& dir, const PictureScale& scale) {
+                 const std::string& dir, const PictureScale& scale,
+                 pc::PngCompression compression) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
     std::cerr << "quorva: cannot write into " << dir << ": there is no such directory\n";
@@ -113,7 +116,7 @@ int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
       continue;
     }
     machine.dos.ChangeDirectory(start);  // a name with a directory part moved it
-    if (RenderChart(machine, name, earlier->second, scale) != 0) status = 1;
+    if (RenderChart(machine, name, earlier->second, scale, compression) != 0) status = 1;
   }
   return status;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/png_writer.h"
 #include "platform/machine/machine.h"
 
 namespace quorva {
@@ -21,10 +22,12 @@ struct PictureScale {
 void ScaleFactors(const PictureScale& scale, int width, int height, int& across, int& down);
 
 // Loads NAME as the start-up load does, draws it and writes the PNG ("-" for
-// standard output). 0, or a message on stderr and 1 when the chart cannot
-// be read, graphics cannot start or the PNG cannot be written.
+// standard output), compressed as asked (--png=small or fast). 0, or a
+// message on stderr and 1 when the chart cannot be read, graphics cannot
+// start or the PNG cannot be written.
 int RenderChart(pc::Machine& machine, const std::string& name, const std::string& png,
-                const PictureScale& scale = {});
+                const PictureScale& scale = {},
+                pc::PngCompression compression = pc::PngCompression::Fast);
 
 // Whether a --render target names a directory (it ends in "/").
 bool IsRenderDirectory(const std::string& target);
@@ -34,8 +37,10 @@ bool IsRenderDirectory(const std::string& target);
 // from the directory the command was given in. 0 when all were written,
 // else 1 after the others were: also for a name that would write the PNG of
 // an earlier one (the same name in DOS's eyes), and at once when DIR is not
-// a directory or no name is given. Each picture at the scale asked for.
+// a directory or no name is given. Each picture at the scale and with the
+// compression asked for.
 int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
-                 const std::string& dir, const PictureScale& scale = {});
+                 const std::string& dir, const PictureScale& scale = {},
+                 pc::PngCompression compression = pc::PngCompression::Fast);
 
 }  // namespace quorva

@@ -26,7 +26,7 @@ ChartPage ShowAndPaint(Quorva& q, const Layout& layout, Paint paint) {
 void StartChartGraphics(Quorva& q) {
   if (auto failure = StartGraphics(q.machine.graphics, q.machine.console, q.Drawing)) {
     q.machine.console.WriteLn(*failure);
-    throw GraphicsStartFailed(std::move(*failure));
+    q.machine.EndRun(GraphicsStartFailed(std::move(*failure)));
   }
 }
 

@@ -16,7 +16,7 @@ struct GraphicsStartFailed : pc::RunEnded {
 };
 
 // Starts graphics for a chart; when they cannot start, writes the line that
-// says why and throws GraphicsStartFailed.
+// says why and ends the run with GraphicsStartFailed.
 void StartChartGraphics(Quorva& q);
 
 // The Graph pass of the main loop: prepare the working values, start

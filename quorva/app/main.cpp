@@ -29,6 +29,9 @@ constexpr char kDetails[] =
     "                     the same with each pixel an N x N block (N 1 to 8); with\n"
     "                     --aspect whole factors across and down, the larger N,\n"
     "                     that give the screen's 4:3 shape (640x350 at 4: 3 x 4)\n"
+    "  --render=... --png=small\n"
+    "                     the PNG squeezed harder: a smaller file in several times\n"
+    "                     the time (--png=fast, the default, is made for charts)\n"
     "  --print=MODE --to=FILE name\n"
     "                     draws the chart as Print does and writes the printer\n"
     "                     stream of MODE to FILE: 1 Epson upright, 2 Epson sideways,\n"
@@ -62,7 +65,8 @@ bool IsCsvCommand(const pc::ProgramArgs& args) {
 
 bool IsBatch(const pc::ProgramArgs& args) {
   return args.own.count("render") > 0 || args.own.count("print") > 0 || args.own.count("to") > 0 ||
-         args.own.count("examples") > 0 || args.own.count("aspect") > 0 || IsCsvCommand(args);
+         args.own.count("examples") > 0 || args.own.count("aspect") > 0 ||
+         args.own.count("png") > 0 || IsCsvCommand(args);
 }
 
 int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
@@ -80,12 +84,23 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
     std::cerr << "quorva: --aspect goes with --scale=N\n";
     return 2;
   }
+  pc::PngCompression compression = pc::PngCompression::Fast;
+  if (const auto png = args.own.find("png"); png != args.own.end()) {
+    if (render == args.own.end()) {
+      std::cerr << "quorva: --png goes with --render\n";
+      return 2;
+    }
+    if (!pc::PngCompressionNamed(png->second, compression)) {
+      std::cerr << "quorva: --png is small or fast, not \"" << png->second << "\"\n";
+      return 2;
+    }
+  }
   if (IsCsvCommand(args)) return quorva::RunCsvCommand(machine, args);
   if (render != args.own.end()) {
     const quorva::PictureScale scale{std::max(args.pictureScale, 1), aspect};
     if (quorva::IsRenderDirectory(render->second))
-      return quorva::RenderCharts(machine, args.positional, render->second, scale);
-    return quorva::RenderChart(machine, ChartName(args), render->second, scale);
+      return quorva::RenderCharts(machine, args.positional, render->second, scale, compression);
+    return quorva::RenderChart(machine, ChartName(args), render->second, scale, compression);
   }
   if (args.own.count("print") > 0 || args.own.count("to") > 0) {
     const auto print = args.own.find("print");
@@ -111,7 +126,8 @@ int main(int argc, char** argv) {
       QV_VERSION,
       "[name]",
       kDetails + ("\n" + quorva::ExamplesHelp(quorva::InstalledExamples())),
-      {"render", "print", "to", "examples", "import", "export", "by", "type", "title"},
-      {"aspect"}};
+      {"render", "png", "print", "to", "examples", "import", "export", "by", "type", "title"},
+      {"aspect"},
+      QV_NOTICE};
   return pc::RunProgram(argc, argv, info, Run, IsBatch);
 }

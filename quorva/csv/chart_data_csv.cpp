@@ -68,6 +68,7 @@ std::vector<CsvNote> ImportChartData(ChartDocument& doc, const CsvRead& csv, Csv
       if (column > 1 || row > 0) DataGridCell(doc, column, row) = "";
 
   std::vector<CsvNote> notes;
+  std::vector<CsvNote> labels;  // of the sets, as SameLabels notes of one
   for (int r = 1; r <= static_cast<int>(csv.rows.size()); ++r) {
     const auto& row = csv.rows[static_cast<std::size_t>(r - 1)];
     for (int c = 1; c <= static_cast<int>(row.size()); ++c) {
@@ -85,9 +86,25 @@ std::vector<CsvNote> ImportChartData(ChartDocument& doc, const CsvRead& csv, Csv
       cell = text;
       // A value cut inside its text keeps no blank at its end.
       if (IsValueField(at.column, at.row)) cell = WithoutBlanks(cell);
-      if (!number) notes.push_back({CsvNote::Kind::NotANumber, r, c, field, cell.str()});
-      if (text.size() > cell.size()) notes.push_back({CsvNote::Kind::Cut, r, c, field, cell.str()});
+      if (!number) notes.push_back({CsvNote::Kind::NotANumber, r, c, field, cell.str(), {}});
+      if (text.size() > cell.size())
+        notes.push_back({CsvNote::Kind::Cut, r, c, field, cell.str(), {}});
+      if (at.row == 0) labels.push_back({CsvNote::Kind::SameLabels, r, c, text, cell.str(), {}});
     }
+  }
+  // Labels that the legend would show alike, though the table tells them apart.
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    CsvNote& label = labels[i];
+    if (label.row == 0) continue;  // in an earlier one's note
+    bool differ = false;
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      CsvNote& other = labels[j];
+      if (other.row == 0 || other.stored != label.stored) continue;
+      differ = differ || other.field != label.field;
+      label.alike.push_back({other.row, other.column, other.field});
+      other.row = 0;
+    }
+    if (differ) notes.push_back(std::move(label));
   }
   return notes;
 }

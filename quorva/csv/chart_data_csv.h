@@ -16,12 +16,20 @@ enum class CsvLayout { SetsInColumns, SetsInRows };
 int CsvRowsOf(CsvLayout layout);
 int CsvColumnsOf(CsvLayout layout);
 
-// A field that did not go into its cell as it stood, at its row and column.
-struct CsvNote {
-  enum class Kind { Cut, NotANumber } kind;
+// A field of the table at its row and column.
+struct CsvField {
   int row = 0, column = 0;
-  std::string field;   // as the table held it
-  std::string stored;  // what the cell holds now
+  std::string text;
+};
+
+// A field that did not go into its cell as it stood, at its row and column;
+// or set labels that differ in the table and read the same in their cells.
+struct CsvNote {
+  enum class Kind { Cut, NotANumber, SameLabels } kind;
+  int row = 0, column = 0;
+  std::string field;            // as the table held it
+  std::string stored;           // what the cell holds now
+  std::vector<CsvField> alike;  // SameLabels: the later labels stored so too
 };
 
 // The table (read within the layout's rows and columns, without a fault)
@@ -31,7 +39,8 @@ struct CsvNote {
 // form stores what is typed, without blanks around them; a decimal comma
 // is a point when the fields are not separated by commas; text that is not
 // a number is stored as it stands. A line end or tab inside a field becomes
-// a blank. Every field changed on its way, or cut to its cell, is noted.
+// a blank. Every field changed on its way, or cut to its cell, is noted,
+// and so are set labels that the cut makes the same.
 std::vector<CsvNote> ImportChartData(ChartDocument& doc, const CsvRead& csv, CsvLayout layout);
 
 // The sets and values the chart shows, with their labels and names, in the

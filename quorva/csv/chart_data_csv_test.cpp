@@ -148,6 +148,35 @@ TEST(ChartDataCsv, FieldsOnTheirWayIntoCells) {
   }
 }
 
+TEST(ChartDataCsv, SetLabelsCutToTheSameTextAreNotedOnce) {
+  ChartDocument doc;
+  const std::vector<CsvNote> notes =
+      ImportChartData(doc,
+                      Read(",smoking_yes,North,smoking_years,North,smoking_y\nx,1,2,3,4,5\n",
+                           CsvLayout::SetsInColumns),
+                      CsvLayout::SetsInColumns);
+  std::vector<CsvNote> alike;
+  for (const CsvNote& note : notes)
+    if (note.kind == CsvNote::Kind::SameLabels) alike.push_back(note);
+  // "North" twice is the table's own; "smoking_y" is one of those cut.
+  ASSERT_EQ(alike.size(), 1u);
+  EXPECT_EQ(alike[0].column, 2);
+  EXPECT_EQ(alike[0].field, "smoking_yes");
+  EXPECT_EQ(alike[0].stored, "smoking_y");
+  ASSERT_EQ(alike[0].alike.size(), 2u);
+  EXPECT_EQ(alike[0].alike[0].column, 4);
+  EXPECT_EQ(alike[0].alike[0].text, "smoking_years");
+  EXPECT_EQ(alike[0].alike[1].column, 6);
+
+  ChartDocument turned;
+  const std::vector<CsvNote> rows =
+      ImportChartData(turned, Read(",x\nsmoking_yes,1\nsmoking_years,2\n", CsvLayout::SetsInRows),
+                      CsvLayout::SetsInRows);
+  EXPECT_EQ(rows.back().kind, CsvNote::Kind::SameLabels);
+  EXPECT_EQ(rows.back().row, 2);
+  EXPECT_EQ(rows.back().alike.at(0).row, 3);
+}
+
 TEST(ChartDataCsv, ImportThenExportGivesTheSameCsv) {
   const char* files[] = {
       kRegions,

@@ -185,11 +185,120 @@ TEST(CsvImport, AMegabyteFieldAndTenThousandEmptyColumns) {
   ASSERT_EQ(Quorva(s, {"--export=-", "WIDE"}).out, ",North\nxxxxxxxxx,1\n");
 }
 
+// A table of `columns` by `rows` fields: "r2" down the first column, "c2"
+// along the first row, the value of row r and column c r * 100 + c.
+std::string Table(int columns, int rows, char separator = ',') {
+  std::string csv;
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= columns; ++c) {
+      if (c > 1) csv += separator;
+      if (r > 1 || c > 1)
+        csv += r == 1   ? "c" + std::to_string(c)
+               : c == 1 ? "r" + std::to_string(r)
+                        : std::to_string(r * 100 + c);
+    }
+    csv += '\n';
+  }
+  return csv;
+}
+
+TEST(CsvImport, ATableLargerThanAChartGivesTheFirstSixSetsOfSixtyValues) {
+  struct Case {
+    const char* by;
+    std::string csv;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {"--by=columns", Table(8, 70),
+       "quorva: big.csv: warning: a chart holds 6 sets of 60 values; left out 1 column, 8 "
+       "(\"c8\"), and 9 rows, 62 (\"r62\") to 70\n"},
+      {"--by=rows", Table(70, 8),
+       "quorva: big.csv: warning: a chart holds 6 sets of 60 values; left out 9 columns, 62 "
+       "(\"c62\") to 70, and 1 row, 8 (\"r8\")\n"},
+  };
+  for (const Case& c : cases) {
+    e2e::Session s;
+    s.WriteFile("big.csv", c.csv);
+    const e2e::RunResult r = Quorva(s, {"--import=big.csv", c.by, "BIG"});
+    EXPECT_EQ(r.status, 0) << c.by;
+    EXPECT_EQ(r.err, c.warning) << c.by;
+    EXPECT_EQ(s.ReadFile("big.csv"), c.csv) << c.by;
+    // The first 7 columns of the first 61 rows, turned for sets in rows.
+    const e2e::RunResult exported = Quorva(s, {"--export=-", c.by, "BIG"});
+    std::string first = std::string(c.by) == "--by=rows" ? Table(61, 7) : Table(7, 61);
+    EXPECT_EQ(exported.out, first) << c.by;
+  }
+}
+
+TEST(CsvImport, HugeTablesAreReadThroughForTheirFirstSixBySixty) {
+  e2e::Session s;
+  // 10,000 columns of 70 rows, and 1,000,000 rows of 8 columns.
+  s.WriteFile("wide.csv", Table(10000, 70));
+  const e2e::RunResult wide = Quorva(s, {"--import=wide.csv", "WIDE"});
+  EXPECT_EQ(wide.status, 0);
+  EXPECT_EQ(wide.err,
+            "quorva: wide.csv: warning: a chart holds 6 sets of 60 values; left out 9993 "
+            "columns, 8 (\"c8\") to 10000, and 9 rows, 62 (\"r62\") to 70\n");
+  const e2e::RunResult tall =
+      Shell(s,
+            "awk 'BEGIN { print \",a,b,c,d,e,f,g\"; for (r = 2; r <= 1000000; r++) "
+            "print \"r\" r \",1,2,3,4,5,6,7\" }' | \"$Q\" --import=- TALL");
+  EXPECT_EQ(tall.status, 0);
+  EXPECT_EQ(tall.err,
+            "quorva: standard input: warning: a chart holds 6 sets of 60 values; left out 1 "
+            "column, 8 (\"g\"), and 999939 rows, 62 (\"r62\") to 1000000\n");
+  EXPECT_EQ(Quorva(s, {"--export=-", "TALL"}).out.substr(0, 22), ",a,b,c,d,e,f\nr2,1,2,3,");
+}
+
+TEST(CsvImport, BlankSeparatedTables) {
+  e2e::Session s;
+  // As R's write.table writes a data frame: quoted names, no corner field.
+  s.WriteFile("cars.txt",
+              "\"mpg\" \"cyl\" \"disp\"\n"
+              "\"Mazda RX4\" 21 6 160\n"
+              "\"Fiat 128\" 32.4 4 78.7\n");
+  const e2e::RunResult cars = Quorva(s, {"--import=cars.txt", "CARS"});
+  EXPECT_EQ(cars.status, 0);
+  EXPECT_EQ(cars.err, "");
+  EXPECT_EQ(Quorva(s, {"--export=-", "CARS"}).out,
+            ",mpg,cyl,disp\nMazda RX4,21,6,160\nFiat 128,32.4,4,78.7\n");
+
+  // Aligned columns of numbers.
+  s.WriteFile("nile.txt", "  year  flow\n  1871  1120\n  1872  1160\n");
+  ASSERT_EQ(Quorva(s, {"--import=nile.txt", "NILE"}).status, 0);
+  EXPECT_EQ(Quorva(s, {"--export=-", "NILE"}).out, ",flow\n1871,1120\n1872,1160\n");
+
+  // A comma in the first record: a CSV file, blanks and all.
+  s.WriteFile("mixed.csv", ",North wind\nQ1 a,1\n");
+  ASSERT_EQ(Quorva(s, {"--import=mixed.csv", "MIXED"}).status, 0);
+  EXPECT_EQ(Quorva(s, {"--export=-", "MIXED"}).out, ",North win\nQ1 a,1\n");
+
+  // Ragged rows break the table.
+  s.WriteFile("ragged.txt", "x a b\nq 1 2\nr 3\n");
+  const e2e::RunResult ragged = Quorva(s, {"--import=ragged.txt", "RAGGED"});
+  EXPECT_EQ(ragged.status, 1);
+  EXPECT_EQ(ragged.err,
+            "quorva: ragged.txt: row 3, column 3: this row of a blank-separated table has not as "
+            "many fields as the first rows; nothing was written\n");
+  EXPECT_FALSE(s.Exists("RAGGED.QVX"));
+}
+
+TEST(CsvImport, SetLabelsThatReadAlikeInTheirCellsAreWarnedAbout) {
+  e2e::Session s;
+  s.WriteFile("smoke.csv", ",smoking_yes,smoking_years,smoking_yes,other\nA,1,2,3,4\n");
+  const e2e::RunResult r = Quorva(s, {"--import=smoke.csv", "SMOKE"});
+  EXPECT_EQ(r.status, 0);
+  const std::string alike =
+      "quorva: smoke.csv: warning: the set labels \"smoking_yes\" (row 1, column 2), "
+      "\"smoking_years\" (row 1, column 3) and \"smoking_yes\" (row 1, column 4) all read "
+      "\"smoking_y\" in the chart\n";
+  EXPECT_NE(r.err.find(alike), std::string::npos) << r.err;
+  // Labels the same in the table are the user's own.
+  s.WriteFile("same.csv", ",North,North\nA,1,2\n");
+  EXPECT_EQ(Quorva(s, {"--import=same.csv", "SAME"}).err, "");
+}
+
 TEST(CsvImport, BadFilesAndPathsWriteNothing) {
-  const std::string sevenSets = ",1,2,3,4,5,6,7\nQ1,1,2,3,4,5,6,7\n";
-  std::string sixtyOne = ",A\n";
-  for (int i = 1; i <= 61; ++i)
-    sixtyOne += "v" + std::to_string(i) + "," + std::to_string(i) + "\n";
   struct Case {
     const char* what;
     std::string csv;
@@ -214,21 +323,6 @@ TEST(CsvImport, BadFilesAndPathsWriteNothing) {
        ",A\n\"Q1,1\nQ2,2\n",
        {"--import=in.csv", "CHART"},
        "quorva: in.csv: row 2, column 1: the quote that opens this field is never closed; nothing "
-       "was written\n"},
-      {"seven sets",
-       sevenSets,
-       {"--import=in.csv", "CHART"},
-       "quorva: in.csv: row 1, column 8: more than 6 sets, the most a chart holds; nothing was "
-       "written\n"},
-      {"seven sets in rows",
-       "x\n1\n2\n3\n4\n5\n6\n7\n",
-       {"--import=in.csv", "--by=rows", "CHART"},
-       "quorva: in.csv: row 8, column 1: more than 6 sets, the most a chart holds; nothing was "
-       "written\n"},
-      {"sixty-one values",
-       sixtyOne,
-       {"--import=in.csv", "CHART"},
-       "quorva: in.csv: row 62, column 1: more than 60 values, the most a chart holds; nothing "
        "was written\n"},
       {"no such file",
        kRegions,
@@ -274,12 +368,18 @@ TEST(CsvImport, AFailedWriteLeavesEveryFileAsItWas) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "quorva: cannot write missing/dir/out.csv\n");
 
-  // Several gigabytes of zeros on standard input: reading stops at the limit.
-  const e2e::RunResult big = Shell(s, "\"$Q\" --import=- SALES < /dev/zero");
+  // Endless zeros, and an endless field, on standard input: reading stops
+  // at the first byte that is no text, and at the limit of a field.
+  const e2e::RunResult zeros = Shell(s, "\"$Q\" --import=- SALES < /dev/zero");
+  EXPECT_EQ(zeros.status, 1);
+  EXPECT_EQ(zeros.err,
+            "quorva: standard input: row 1, column 1: the byte 0x00 is not text; this is not a "
+            "CSV file; nothing was written\n");
+  const e2e::RunResult big = Shell(s, "yes | tr -d '\\n' | \"$Q\" --import=- SALES");
   EXPECT_EQ(big.status, 1);
   EXPECT_EQ(big.err,
-            "quorva: standard input: larger than 16 MB, far beyond the 6 sets of 60 values a chart "
-            "holds; nothing was written\n");
+            "quorva: standard input: row 1, column 1: larger than 16 MB, far beyond the 6 sets of "
+            "60 values a chart holds; nothing was written\n");
   EXPECT_EQ(s.ReadFile("SALES.QVX"), chart);
 
   // A chart file that cannot be replaced (its directory is read-only) stays.

@@ -52,4 +52,53 @@ TEST(TapecalcRunTest, PrintsTheTapeToTheLpt1Target) {
           std::string(22, ' ') + "\r\n");
 }
 
+// The trace without the keys that were read: what was drawn and sounded.
+std::string WithoutKeys(const std::string& trace) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < trace.size()) {
+    const std::size_t end = std::min(trace.find('\n', at), trace.size());
+    if (trace.compare(at, 4, "key ") != 0) out.append(trace, at, end + 1 - at);
+    at = end + 1;
+  }
+  return out;
+}
+
+TEST(TapecalcRunTest, TheScrollersCursorKeysAreItsKeyPadDigits) {
+  std::string entries;
+  for (int i = 1; i <= 30; ++i) entries += std::to_string(i) + "+";
+  // Each key after some moves that leave it room to move, and at the end it
+  // goes to, where it sounds the tone.
+  const std::pair<const char*, const char*> pairs[] = {
+      {"<Up>", "8"},   {"<Down>", "2"}, {"<PgUp>", "9"},
+      {"<PgDn>", "3"}, {"<Home>", "7"}, {"<End>", "1"},
+  };
+  for (const auto& [named, digit] : pairs) {
+    std::string screens[2], traces[2];
+    for (int k = 0; k < 2; ++k) {
+      e2e::Session s;
+      const std::string key = k == 0 ? named : digit;
+      const e2e::RunResult run =
+          RunCalc(s, {"--trace=" + s.Path("trace.txt")},
+                  entries + "T" + key + "<shot:once>99" + key + key + "<shot:twice>");
+      ASSERT_EQ(run.status, 3) << key;
+      screens[k] = s.ReadFile("once.png") + s.ReadFile("twice.png");
+      traces[k] = WithoutKeys(s.ReadFile("trace.txt"));
+    }
+    EXPECT_TRUE(screens[0] == screens[1]) << named;
+    EXPECT_EQ(traces[0], traces[1]) << named;
+  }
+  // Other keys sound the tone and leave the tape where it is.
+  e2e::Session s;
+  ASSERT_EQ(RunCalc(s, {"--trace=" + s.Path("trace.txt")}, entries + "T<F1><Left>x").status, 3);
+  const std::string trace = s.ReadFile("trace.txt");
+  const std::string afterF1 = trace.substr(trace.find("key <F1>"));
+  int tones = 0;
+  for (std::size_t at = afterF1.find("\ntone "); at != std::string::npos;
+       at = afterF1.find("\ntone ", at + 1))
+    ++tones;
+  EXPECT_EQ(tones, 3 * 2) << afterF1;  // WarningTone is two notes
+  EXPECT_EQ(afterF1.find("\ntext "), std::string::npos) << afterF1;
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 // Random CSV files: reading and importing never fail or overrun a cell, no
-// cell gets a byte that would break the chart file's lines, and the data of
-// a chart with values exports and imports again to the same table.
+// cell gets a byte that would break the chart file's lines, the text read
+// in pieces reads as the text whole, and the data of a chart with values
+// exports and imports again to the same table.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "quorva/app/outside_text.h"
 #include "quorva/csv/chart_data_csv.h"
@@ -23,7 +25,17 @@ quorva::CsvRead Read(const std::string& text, CsvLayout layout) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   for (const CsvLayout layout : {CsvLayout::SetsInColumns, CsvLayout::SetsInRows}) {
-    const quorva::CsvRead csv = Read(quorva::TextAsCp437(bytes), layout);
+    const std::string text = quorva::TextAsCp437(bytes);
+    const quorva::CsvRead csv = Read(text, layout);
+    quorva::CsvReader reader(quorva::CsvRowsOf(layout), quorva::CsvColumnsOf(layout));
+    const std::size_t piece = size > 0 ? data[0] % 7 + 1 : 1;
+    for (std::size_t at = 0; at < text.size(); at += piece)
+      if (!reader.Feed(std::string_view(text).substr(at, piece))) break;
+    const quorva::CsvRead pieces = reader.Finish();
+    if (pieces.fault != csv.fault || pieces.rows != csv.rows || pieces.row != csv.row ||
+        pieces.column != csv.column || pieces.rowsLeftOut.last != csv.rowsLeftOut.last ||
+        pieces.columnsLeftOut.last != csv.columnsLeftOut.last)
+      std::abort();
     if (csv.fault != quorva::CsvFault::None) continue;
     quorva::ChartDocument doc;
     quorva::ImportChartData(doc, csv, layout);

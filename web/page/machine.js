@@ -611,6 +611,12 @@
     }
     const uploader = document.getElementById('upload');
     if (uploader) {
+      // A file dropped on the screen is stored as "Open .QVX" stores it.
+      stage.addEventListener('dragover', e => e.preventDefault());
+      stage.addEventListener('drop', e => {
+        e.preventDefault();
+        if (e.dataTransfer && e.dataTransfer.files.length > 0) upload(Array.from(e.dataTransfer.files));
+      });
       uploader.addEventListener('change', () => {
         upload(Array.from(uploader.files)).then(() => { uploader.value = ''; });
       });
@@ -620,7 +626,17 @@
     document.getElementById('save-picture').addEventListener('click', savePicture);
   }
 
+  // The programs catch no exceptions in the page: one thrown (memory
+  // exhausted, a fault) stops the program, and the page says so.
+  function stopped(what) {
+    if (!body.dataset.started || body.dataset.exitStatus !== undefined) return;
+    body.dataset.exitStatus = 'abort';
+    say(program + ' stopped: ' + what + '. Reload the page to start it again.');
+  }
+
   wireControls();
+  window.addEventListener('error', e => stopped(e.message));
+  window.addEventListener('unhandledrejection', e => stopped(String(e.reason)));
   const words = commandLine();
   window.Module = {
     qvPage: { waitEvent, nextEvent, pasteText, copy, present, space, place, tone, keepWritten, keepErasure, ended },
