@@ -28,15 +28,18 @@ struct Rect {
 
 class Painter {
  public:
-  Painter(const std::array<uint8_t, 16>& colour, int cols, int rows)
-      : colour_(colour), out_{TermFrame(cols, rows), {}} {}
+  Painter(const std::array<uint8_t, 16>& colour, int cols, int rows, bool brightBackgrounds)
+      : colour_(colour), out_{TermFrame(cols, rows), {}}, brightBackgrounds_(brightBackgrounds) {}
 
   uint8_t Colour(uint8_t entry) const { return colour_[entry & 0x0F]; }
 
+  // Without bright backgrounds a paper takes its dark colour.
   void Fill(const Rect& r, uint8_t paper) {
+    uint8_t bg = Colour(paper);
+    if (!brightBackgrounds_) bg &= 7;
     for (int row = r.row; row <= r.Bottom(); ++row)
       for (int col = r.col; col <= r.Right(); ++col)
-        if (Cell* c = At(col, row)) *c = {U' ', Colour(kBlack), Colour(paper), false};
+        if (Cell* c = At(col, row)) *c = {U' ', Colour(kBlack), bg, false};
   }
 
   // Text from (col, row), cut at `right`; blanks keep what is under them
@@ -50,6 +53,9 @@ class Painter {
       if (c == nullptr || (!blanksShow && text[i] == ' ')) continue;
       c->glyph = Cp437ToUnicode(static_cast<uint8_t>(text[i]));
       c->fg = Colour(ink);
+      // Ink that a dark paper would hide (black on dark grey made black).
+      if (!brightBackgrounds_ && (c->fg & 7) == c->bg)
+        c->fg = c->bg == 0 ? Colour(kGrey) : Colour(kBlack);
     }
   }
 
@@ -71,6 +77,7 @@ class Painter {
   }
   const std::array<uint8_t, 16>& colour_;
   FaceOnTerminal out_;
+  bool brightBackgrounds_;
 };
 
 int Width(std::string_view text) {
@@ -227,8 +234,8 @@ const FaceElement* Find(const TextFace& face, FaceRole role) {
 }  // namespace
 
 FaceOnTerminal TextFaceFrame(const TextFace& face, const std::array<uint8_t, 16>& colour, int cols,
-                             int rows) {
-  Painter p(colour, std::max(cols, 0), std::max(rows, 0));
+                             int rows, bool brightBackgrounds) {
+  Painter p(colour, std::max(cols, 0), std::max(rows, 0), brightBackgrounds);
   if (cols <= 0 || rows <= 0) return p.Take();
   const FaceElement* keys = Find(face, FaceRole::Keys);
   p.Fill({1, 1, cols, rows}, keys != nullptr ? keys->paper : kBlue);

@@ -27,8 +27,9 @@ struct FaceOnTerminal {
   std::vector<CellTarget> targets;  // the latest drawn last
 };
 
-// `colour` maps the face's palette entries to text colours.
+// `colour` maps the face's palette entries to text colours. Without bright
+// backgrounds (a terminal of eight colours) the dark caps are black.
 FaceOnTerminal TextFaceFrame(const TextFace& face, const std::array<uint8_t, 16>& colour, int cols,
-                             int rows);
+                             int rows, bool brightBackgrounds = true);
 
 }  // namespace pc

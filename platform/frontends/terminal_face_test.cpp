@@ -121,6 +121,18 @@ TEST(TextFaceFrame, ADialogWithItsWholeTextAndCaps) {
   EXPECT_NE(RowOf(tall.frame, "Registers:"), 0);
 }
 
+// Eight colours: no bright paper, and no text in its paper's colour.
+TEST(TextFaceFrame, WithoutBrightBackgroundsEveryTextStillShows) {
+  const FaceOnTerminal shown = TextFaceFrame(Sample(), Identity(), 80, 24, false);
+  for (const TermCell& c : shown.frame.cells) {
+    EXPECT_LT(c.bg, 8);
+    if (c.glyph != U' ') {
+      EXPECT_NE(c.fg & 7, c.bg) << uint32_t{c.glyph};
+    }
+  }
+  EXPECT_NE(RowOf(shown.frame, "7     8"), 0);
+}
+
 TEST(TextFaceFrame, AnySizeDownToNothing) {
   for (const auto& [cols, rows] : {std::pair{1, 1}, std::pair{0, 0}, std::pair{10, 3}}) {
     const FaceOnTerminal shown = TextFaceFrame(Sample(), Identity(), cols, rows);

@@ -53,11 +53,12 @@ int MsUntil(Clock::time_point end) {
 
 struct TerminalFrontend::State {
   State(std::unique_ptr<Tty> t, TermEnvironment e, TermOutputCaps caps)
-      : tty(std::move(t)), env(std::move(e)), writer(caps) {}
+      : tty(std::move(t)), env(std::move(e)), writer(caps), brightColours(caps.brightColours) {}
 
   std::unique_ptr<Tty> tty;
   TermEnvironment env;
   TerminalWriter writer;
+  bool brightColours;
   KeyDecoder decoder;
   GraphicsMode graphics = GraphicsMode::HalfBlock;
   std::optional<LoadedApi<SixelApi>> sixel;  // loaded when the terminal shows sixel
@@ -235,8 +236,8 @@ struct TerminalFrontend::State {
     TextFace face;
     if (graphics == GraphicsMode::HalfBlock && machine.OnFace) face = machine.OnFace();
     if (!face.Empty()) {
-      FaceOnTerminal shown =
-          TextFaceFrame(face, NearestTextColours(surface.Palette()), geometry.cols, geometry.rows);
+      FaceOnTerminal shown = TextFaceFrame(face, NearestTextColours(surface.Palette()),
+                                           geometry.cols, geometry.rows, brightColours);
       writer.Render(shown.frame, TermCursor{}, out);
       shownScreen = PictureOnTerminal(graphics, geometry, surface.Width(), surface.Height());
       shownScreen.byTargets = true;

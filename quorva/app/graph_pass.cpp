@@ -33,6 +33,8 @@ void StartChartGraphics(Quorva& q) {
 ChartPage DrawChart(Quorva& q, Medium medium) {
   q.Working.IsStacked = false;
   PrepareWorkingValues(q.Document, q.Working);
+  // A PDF page is drawn from what the drawing did.
+  if (medium == Medium::Printer && PrintsPdf(q)) q.machine.graphics.KeepRecord(true);
   StartChartGraphics(q);
   const char type = ChartTypeOf(q.Document);
   q.Working.IsStacked = IsStackedType(type);

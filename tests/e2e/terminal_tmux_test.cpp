@@ -253,6 +253,39 @@ TEST_P(TapecalcInTmux, AClickOnTheSevenTypesSeven) {
   EXPECT_NE(after.find("+                  7"), std::string::npos) << after;
 }
 
+// A terminal made as small as a cell and large again while a dialog
+// shows: the notice, then the dialog as it was; nothing is typed.
+TEST_P(TapecalcInTmux, ResizedToOneCellAndBackWhileADialogShows) {
+  const auto [cols, rows] = GetParam();
+  Start(TAPECALC_EXE, {}, cols, rows);
+  AwaitPane({"Memory registers"});
+  Type("M");
+  const std::string dialog = "Which memory do you want to work with?";
+  ASSERT_NE(AwaitPane({dialog}).find(dialog), std::string::npos) << Pane();
+  for (const auto& [c, r] : {std::pair{1, 1}, std::pair{40, 10}, std::pair{cols, rows}}) {
+    Tmux("resize-window -t run -x " + std::to_string(c) + " -y " + std::to_string(r));
+    std::this_thread::sleep_for(milliseconds(150));
+  }
+  const std::string pane = AwaitPane({dialog, "0   1   2   3   4   5   6   7   8   9"});
+  EXPECT_NE(pane.find(dialog), std::string::npos) << pane;
+  EXPECT_EQ(pane.find("Do you want to process memory"), std::string::npos) << pane;
+  Type("0");
+  const std::string back = AwaitPane({"Tape Scroller"});
+  EXPECT_EQ(back.find(dialog), std::string::npos) << back;
+}
+
+// A terminal of eight colours shows no bright background: the face's
+// papers take their dark colours, and every text stays readable.
+TEST_P(TapecalcInTmux, OnEightColoursNoPaperIsBright) {
+  const auto [cols, rows] = GetParam();
+  StartInShell(TAPECALC_EXE, {}, cols, rows, "screen");
+  const std::string pane = AwaitPane({"Memory registers", "Toggle Printer On/Off", "PgUp"});
+  EXPECT_NE(pane.find("Currently: Float Mode"), std::string::npos) << pane;
+  const std::string coloured = Tmux("capture-pane -e -p -t run");
+  for (const char* bright : {"[100m", "[101m", "[107m", ";107m", ";100m", "\u2588"})
+    EXPECT_EQ(coloured.find(bright), std::string::npos) << bright;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TapecalcInTmux,
                          ::testing::Values(std::pair{80, 24}, std::pair{80, 25},
                                            std::pair{120, 40}),
