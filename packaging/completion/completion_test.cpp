@@ -98,6 +98,9 @@ TEST_F(Completion, OptionsAndTheirValues) {
       {"quorva --png=s\t", "quorva --png=small "},
       {"quorva --asp\t", "quorva --aspect "},
       {"quorva --scale=sh\t", "quorva --scale=sharp "},
+      {"quorva --form\t", "quorva --format="},
+      {"quorva --format=s\t", "quorva --format=svg "},
+      {"quorva --paper=l\t", "quorva --paper=letter "},
   });
 }
 

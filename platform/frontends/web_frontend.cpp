@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/frontends/cp437.h"
+#include "platform/frontends/pdf_writer.h"
 #include "platform/frontends/screen_scaling.h"
+#include "platform/frontends/svg_writer.h"
 #include "platform/frontends/web_keys.h"
 #include "platform/frontends/window_key_events.h"
 #include "platform/frontends/window_screen.h"
@@ -53,6 +55,11 @@ EM_JS(void, qv_present, (const uint8_t* rgba, int width, int height), {
   Module['qvPage']['present'](HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
 EM_JS(void, qv_tone, (int hz), { Module['qvPage']['tone'](hz); });
+// The screen's chart as a picture file of the format ("svg", "pdf"); no
+// bytes when the screen shows no graphics.
+EM_JS(void, qv_save_picture, (const char* bytes, int size, const char* format), {
+  Module['qvPage']['savePicture'](HEAPU8.slice(bytes, bytes + size), UTF8ToString(format));
+});
 // The space the page gives the screen, in device pixels.
 EM_JS(void, qv_space, (int* width, int* height), {
   const space = Module['qvPage']['space']();
@@ -69,7 +76,8 @@ EM_JS(void, qv_place, (int x, int y, int width, int height, int smooth), {
 // the page takes its events and draws.
 constexpr double kPollYieldMs = 16;
 
-constexpr int kKeyRepeat = 2, kKeyUp = 3, kResized = 4, kClick = 5, kWheel = 6, kPaste = 7;
+constexpr int kKeyRepeat = 2, kKeyUp = 3, kResized = 4, kClick = 5, kWheel = 6, kPaste = 7,
+              kSavePicture = 8;
 // A paste keeps at most this many bytes of its text.
 constexpr int kPasteHeld = 64 * 1024;
 
@@ -92,6 +100,7 @@ struct WebFrontend::State {
 
   // Takes every queued page event into the keyboard.
   void TakeEvents(Machine& machine) {
+    machine.graphics.KeepRecord(true);  // for "Save picture" as SVG or PDF
     char code[32], key[32];
     int mods = 0, x = 0, y = 0;
     for (int type;
@@ -108,6 +117,14 @@ struct WebFrontend::State {
       }
       if (type == kWheel) {
         keys.Push(Pointer{mods > 0 ? Pointer::Kind::WheelUp : Pointer::Kind::WheelDown});
+        continue;
+      }
+      if (type == kSavePicture) {
+        const Graphics& g = machine.graphics;
+        const std::string bytes = !g.Shown()                  ? std::string()
+                                  : std::string(key) == "svg" ? SvgPicture(g)
+                                                              : PdfPicture(g, PicturePage(g));
+        qv_save_picture(bytes.data(), static_cast<int>(bytes.size()), key);
         continue;
       }
       if (type == kPaste) {

@@ -41,11 +41,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/console/console.h"
+#include "platform/graphics/drawing_record.h"
 #include "platform/graphics/drawn_texts.h"
 #include "platform/graphics/stroked_glyphs.h"
 
@@ -208,6 +210,16 @@ class Graphics : public ConsoleOverlay {
     if (!keep) texts_.Clear();
   }
 
+  // The drawing operations on the screen now, for writers that draw it
+  // again as shapes; null unless kept. Keeping starts with the next
+  // operation (at start nothing is kept: a run that writes no shapes is
+  // spared recording them).
+  const DrawingRecord* Record() const { return record_ ? &*record_ : nullptr; }
+  void KeepRecord(bool keep) {
+    if (keep && !record_) record_.emplace();
+    if (!keep) record_.reset();
+  }
+
   // Each text drawn, with the position it was drawn at (for traces).
   std::function<void(int x, int y, std::string_view text)> OnText;
 
@@ -254,6 +266,7 @@ class Graphics : public ConsoleOverlay {
   uint64_t generation_ = 0;
   DrawnTexts texts_;
   bool keepTexts_ = true;
+  std::optional<DrawingRecord> record_;
   StrokedGlyphs strokedGlyphs_;  // stepped once, drawn at every later text
 };
 

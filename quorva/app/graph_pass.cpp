@@ -30,13 +30,25 @@ void StartChartGraphics(Quorva& q) {
   }
 }
 
-ChartPage DrawChart(Quorva& q, Medium medium) {
+void PrepareChartValues(Quorva& q) {
   q.Working.IsStacked = false;
   PrepareWorkingValues(q.Document, q.Working);
-  StartChartGraphics(q);
   const char type = ChartTypeOf(q.Document);
   q.Working.IsStacked = IsStackedType(type);
   q.Working.IsLine = IsLineType(type);
+}
+
+ChartDescription DescribeCurrentChart(Quorva& q) {
+  PrepareChartValues(q);
+  return DescribeChart(q.Document, q.Working, q.Drawing, q.Print);
+}
+
+ChartPage DrawChart(Quorva& q, Medium medium) {
+  PrepareChartValues(q);
+  // A PDF page is drawn from what the drawing did.
+  if (medium == Medium::Printer && PrintsPdf(q)) q.machine.graphics.KeepRecord(true);
+  StartChartGraphics(q);
+  const char type = ChartTypeOf(q.Document);
   ChartPage page;
   // A letter no chart type has draws nothing and waits for nothing.
   if (IsVerticalType(type))

@@ -10,40 +10,40 @@
 #include "quorva/render/horizontal_chart.h"
 #include "quorva/render/pie_chart.h"
 #include "quorva/render/vertical_chart.h"
+#include "quorva/values/value_axis.h"
 
 namespace quorva {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kTypeNames = {
-    "Vertical bar chart",
-    "Vertical stacked bar chart",
-    "Vertical 3D bar chart",
-    "Vertical stacked 3D bar chart",
-    "Horizontal bar chart",
-    "Horizontal stacked bar chart",
-    "Horizontal 3D bar chart",
-    "Horizontal stacked 3D bar chart",
-    "Pie chart",
-    "Line chart",
-    "3D line chart",
-    "Stacked line chart",
-    "Stacked 3D line chart"};
+constexpr std::array<std::string_view, 13> kTypeNames = {"Vertical bar chart",
+                                                         "Vertical stacked bar chart",
+                                                         "Vertical 3D bar chart",
+                                                         "Vertical stacked 3D bar chart",
+                                                         "Horizontal bar chart",
+                                                         "Horizontal stacked bar chart",
+                                                         "Horizontal 3D bar chart",
+                                                         "Horizontal stacked 3D bar chart",
+                                                         "Pie chart",
+                                                         "Line chart",
+                                                         "3D line chart",
+                                                         "Stacked line chart",
+                                                         "Stacked 3D line chart"};
 
 constexpr std::array<std::string_view, 16> kColourNames = {
-    "black",     "blue",       "green",       "cyan",       "red",         "magenta",
-    "brown",     "light grey", "dark grey",   "light blue", "light green", "light cyan",
-    "light red", "light magenta", "yellow",   "white"};
+    "black",     "blue",          "green",     "cyan",       "red",         "magenta",
+    "brown",     "light grey",    "dark grey", "light blue", "light green", "light cyan",
+    "light red", "light magenta", "yellow",    "white"};
 
 constexpr std::array<std::string_view, 13> kFillNames = {
-    "no fill",          "solid fill",      "horizontal lines", "light slashes",
-    "heavy slashes",    "heavy backslashes", "light backslashes", "hatch",
-    "cross-hatch",      "interleaved lines", "wide dots",      "close dots",
+    "no fill",       "solid fill",        "horizontal lines",  "light slashes",
+    "heavy slashes", "heavy backslashes", "light backslashes", "hatch",
+    "cross-hatch",   "interleaved lines", "wide dots",         "close dots",
     "user pattern"};
 
 // The line styles of line charts as the series line style sets them.
 constexpr std::array<std::string_view, 7> kLineNames = {
-    "solid line",      "dotted line", "centre line", "dashed line",
+    "solid line",       "dotted line",   "centre line", "dashed line",
     "fine dotted line", "dash-dot line", "broken line"};
 
 std::string Trimmed(std::string_view text) {
@@ -124,7 +124,8 @@ void AddTexts(const ChartDocument& doc, bool horizontal, bool pie, ChartDescript
   if (!under.empty())
     d.Texts.push_back({pie ? "Title under the pies" : "Axis title under the chart", under});
   if (!left.empty())
-    d.Texts.push_back({pie ? "Upright title at the left" : "Axis title at the left, upright", left});
+    d.Texts.push_back(
+        {pie ? "Upright title at the left" : "Axis title at the left, upright", left});
   for (int n = 1; n <= 9; ++n) {
     if (const std::string text = Trimmed(Note(doc, n)); !text.empty())
       d.Texts.push_back({"Note", text});
@@ -181,7 +182,8 @@ void AddBarSets(const ChartDocument& doc, const WorkingValues& wv, ChartDescript
     set.Set = s;
     set.Label = Trimmed(SetLabel(doc, s));
     if (!byValue)
-      set.Key = DescribedStyle{ColourName(wv.ValueColor[s]), PatternName(wv.ValuePattern[s], wv.IsLine)};
+      set.Key =
+          DescribedStyle{ColourName(wv.ValueColor[s]), PatternName(wv.ValuePattern[s], wv.IsLine)};
     for (int i = 1; i <= wv.NumValues; ++i) set.Values.push_back(wv.SetValue[s][i]);
     set.Lowest = *std::min_element(set.Values.begin(), set.Values.end());
     set.Highest = *std::max_element(set.Values.begin(), set.Values.end());
@@ -208,9 +210,9 @@ void DescribeBars(const ChartDocument& doc, const WorkingValues& wv, ChartDescri
   }
   d.Summary = Plural(d.Sets.size(), "set", "sets") + " of " +
               Plural(static_cast<std::size_t>(wv.NumValues), "value", "values") +
-              (lowest == highest ? ", every value " + DescribedNumber(lowest)
-                                 : ", values " + DescribedNumber(lowest) + " to " +
-                                       DescribedNumber(highest));
+              (lowest == highest
+                   ? ", every value " + DescribedNumber(lowest)
+                   : ", values " + DescribedNumber(lowest) + " to " + DescribedNumber(highest));
   d.Lines.push_back("Value axis: " + d.Axis->Low + " to " + d.Axis->High + ", step " +
                     d.Axis->Step + ".");
   d.Lines.push_back(Plural(static_cast<std::size_t>(wv.NumValues), "value", "values") + ": " +
@@ -264,16 +266,16 @@ void DescribePies(const ChartDocument& doc, const WorkingValues& wv, const PieCh
     if (!shares.empty()) line += ": " + Joined(shares, "; ");
     d.Lines.push_back(line + ".");
     if (!exploded.empty())
-      d.Lines.push_back("Exploded from pie " + std::to_string(pie.Set) + " (negative values): " +
-                        Joined(exploded, ", ") + ".");
+      d.Lines.push_back("Exploded from pie " + std::to_string(pie.Set) +
+                        " (negative values): " + Joined(exploded, ", ") + ".");
     d.Pies.push_back(std::move(described));
   }
   d.Summary = Plural(d.Pies.size(), "pie", "pies") + " of " + Plural(slices, "slice", "slices");
   if (!d.Pies.empty() && !d.Pies.front().Slices.empty()) {
     const auto& first = d.Pies.front().Slices;
-    const auto largest = std::max_element(first.begin(), first.end(), [](const auto& a, const auto& b) {
-      return a.Percent < b.Percent;
-    });
+    const auto largest =
+        std::max_element(first.begin(), first.end(),
+                         [](const auto& a, const auto& b) { return a.Percent < b.Percent; });
     d.Summary += ", largest " + largest->Name + " " + largest->Share;
   }
   // The sets' figures, as for the other charts.
@@ -337,8 +339,7 @@ ChartDescription DescribeChart(const ChartDocument& doc, const WorkingValues& wv
   } else if (d.Type == 'I') {
     DescribePies(doc, wv, LayOutPieChart(doc, wv, screen, print, Medium::Screen), d);
   }
-  if (!d.Shown.empty())
-    d.Lines.push_back("Written on the chart: " + Joined(d.Shown, ", ") + ".");
+  if (!d.Shown.empty()) d.Lines.push_back("Written on the chart: " + Joined(d.Shown, ", ") + ".");
   const int sets = known ? wv.NumSets : 0;
   AddTable(doc, sets, known ? wv.NumValues : 0, d);
   d.Summary = SummaryLine(d, known ? d.Summary : "nothing is drawn");

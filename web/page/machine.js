@@ -396,9 +396,17 @@
   }
 
   function savePicture() {
+    const format = document.getElementById('picture-format').value;
+    if (format !== 'png') return queue({ type: 8, code: '', key: format, mods: 0 });
     canvas.toBlob(blob => {
       if (blob) blob.arrayBuffer().then(b => download(new Uint8Array(b), program + '-screen.png', 'image/png'));
     }, 'image/png');
+  }
+
+  // The screen's chart as the program wrote it in a vector format.
+  function savedPicture(bytes, format) {
+    if (bytes.length === 0) return say('SVG and PDF pictures are of a chart: draw one first (View > Graph).');
+    download(bytes, program + '-screen.' + format, format === 'svg' ? 'image/svg+xml' : 'application/pdf');
   }
 
   // Reads the browser's storage into `where`; false when the browser refuses.
@@ -639,7 +647,8 @@
   window.addEventListener('unhandledrejection', e => stopped(String(e.reason)));
   const words = commandLine();
   window.Module = {
-    qvPage: { waitEvent, nextEvent, pasteText, copy, present, space, place, tone, keepWritten, keepErasure, ended },
+    qvPage: { waitEvent, nextEvent, pasteText, copy, present, space, place, tone, keepWritten, keepErasure, ended,
+              savePicture: savedPicture },
     stdout: writeOutput,
     printErr: say,
     onExit: ended,
