@@ -19,14 +19,7 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-// Line ends stay line ends; the code page would show them as pictures.
-std::string Utf8(std::string_view cp437) {
-  std::string out;
-  for (std::size_t end; (end = cp437.find('\n')) != std::string_view::npos;
-       cp437.remove_prefix(end + 1))
-    out += pc::Cp437ToUtf8(cp437.substr(0, end)) + "\n";
-  return out + pc::Cp437ToUtf8(cp437);
-}
+std::string Utf8(std::string_view cp437) { return DescriptionUtf8(cp437); }
 
 // A JSON string of code page 437 text.
 std::string JsonString(std::string_view cp437) { return pc::JsonString(Utf8(cp437)); }
@@ -96,6 +89,15 @@ std::string JsonLines(const List& list, Write write) {
 std::size_t Width(const std::string& cp437) { return cp437.size(); }
 
 }  // namespace
+
+// Line ends stay line ends; the code page would show them as pictures.
+std::string DescriptionUtf8(std::string_view cp437) {
+  std::string out;
+  for (std::size_t end; (end = cp437.find('\n')) != std::string_view::npos;
+       cp437.remove_prefix(end + 1))
+    out += pc::Cp437ToUtf8(cp437.substr(0, end)) + "\n";
+  return out + pc::Cp437ToUtf8(cp437);
+}
 
 std::optional<DescriptionFormat> DescriptionFormatNamed(std::string_view name) {
   if (name == "text") return DescriptionFormat::Text;

@@ -27,6 +27,9 @@ std::string WriteDescription(const ChartDescription& d, DescriptionFormat format
 // Code page 437, as the chart holds it.
 std::string TableAsText(const ChartDescription& d);
 
+// Code page 437 text as UTF-8, its line ends kept.
+std::string DescriptionUtf8(std::string_view cp437);
+
 // Text for an XML or HTML document: & < > " ' as entities.
 std::string XmlEscaped(std::string_view utf8);
 

@@ -236,3 +236,92 @@ TEST(ChartDescription, FileFormsAndTheirErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every picture --render writes carries the description, read back with
+// the tools of each format.
+TEST(ChartDescription, EveryPictureCarriesItsSummaryAndDescription) {
+  e2e::Session s;
+  ChartDocument doc = Fixture('C');
+  quorva::Title(doc, 1) = "<R&D> \"x\" 'y'";
+  Save(s, "PIC", doc);
+  const e2e::Json d = Described(s, "PIC");
+  const std::string summary = d["summary"].text, description = d["description"].text;
+  ASSERT_NE(summary.find("<R&D>"), std::string::npos);
+  const auto run = [&](const std::string& program, const std::vector<std::string>& args) {
+    const e2e::RunResult r = s.RunProgram(program, args);
+    EXPECT_EQ(r.status, 0) << program << ": " << r.err;
+    return r.out;
+  };
+
+  for (const char* png : {"fast", "small"}) {
+    SCOPED_TRACE(png);
+    ASSERT_EQ(s.Run({"--render=" + s.Path("p.png"), std::string("--png=") + png, "PIC"}).status, 0);
+    // The iTXt chunks by keyword, their texts as JSON strings.
+    const std::string chunks = run("/usr/bin/env", {"python3", "-c", R"(
+import json, struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+at, texts = 8, {}
+while at < len(data):
+    n, kind = struct.unpack('>I4s', data[at:at + 8])
+    body = data[at + 8:at + 8 + n]
+    assert zlib.crc32(data[at + 4:at + 8 + n]) == struct.unpack('>I', data[at + 8 + n:at + 12 + n])[0]
+    if kind == b'iTXt':
+        key, rest = body.split(b'\0', 1)
+        flag, method = rest[0], rest[1]
+        lang, rest = rest[2:].split(b'\0', 1)
+        translated, text = rest.split(b'\0', 1)
+        assert flag == 0 and method == 0
+        texts[key.decode('latin-1')] = text.decode('utf-8')
+    at += 12 + n
+print(json.dumps(texts))
+)",
+                                                    s.Path("p.png")});
+    e2e::Json texts;
+    ASSERT_TRUE(e2e::ReadJson(chunks, texts)) << chunks;
+    EXPECT_EQ(texts["Title"].text, summary);
+    EXPECT_EQ(texts["Description"].text, description);
+    // The pixels are those of the picture as before.
+    EXPECT_EQ(e2e::ReadPng(s.Path("p.png"), 0).width, 640);
+  }
+
+  ASSERT_EQ(s.Run({"--render=" + s.Path("p.svg"), "PIC"}).status, 0);
+  const auto xpath = [&](const std::string& path) {
+    std::string out = run("/usr/bin/env", {"xmllint", "--xpath", path, s.Path("p.svg")});
+    if (!out.empty() && out.back() == '\n') out.pop_back();  // xmllint ends the answer so
+    return out;
+  };
+  EXPECT_EQ(xpath("string(/*[local-name()='svg']/*[local-name()='title'])"), summary);
+  EXPECT_EQ(xpath("string(/*[local-name()='svg']/*[local-name()='desc'])"), description);
+  EXPECT_EQ(xpath("string(/*/@role)"), "img");
+  EXPECT_EQ(xpath("string(/*/@aria-labelledby)"), "picture-title picture-desc");
+  EXPECT_EQ(xpath("string(//*[@id='picture-title'])"), summary);
+
+  ASSERT_EQ(s.Run({"--render=" + s.Path("p.pdf"), "PIC"}).status, 0);
+  const std::string info = run("/usr/bin/env", {"pdfinfo", "-enc", "UTF-8", s.Path("p.pdf")});
+  EXPECT_NE(info.find("Title:           " + summary + "\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Tagged:          yes"), std::string::npos) << info;
+  const std::string tree = run("/usr/bin/env", {"pdfinfo", "-struct", s.Path("p.pdf")});
+  EXPECT_EQ(tree, "Document\n  Figure\n");
+  // The figure's alternative text and the document's subject, from qpdf's
+  // reading of the objects.
+  const std::string objects =
+      run("/usr/bin/env", {"sh", "-c", "qpdf --json '" + s.Path("p.pdf") + R"(' | python3 -c '
+import json, sys
+objects = json.load(sys.stdin)["qpdf"][1]
+found = {}
+for value in objects.values():
+    value = value.get("value") if isinstance(value, dict) else None
+    if isinstance(value, dict):
+        for key in ("/Alt", "/Subject"):
+            if key in value: found[key[1:]] = value[key][2:]
+print(json.dumps(found))
+')"});
+  e2e::Json pdf;
+  ASSERT_TRUE(e2e::ReadJson(objects, pdf)) << objects;
+  EXPECT_EQ(pdf["Alt"].text, summary);
+  EXPECT_EQ(pdf["Subject"].text, description);
+}
+
+}  // namespace
