@@ -158,10 +158,6 @@ std::vector<uint8_t> WithPngTexts(const std::vector<uint8_t>& png,
   return out;
 }
 
-bool WritePngBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  return WriteBytes(path, bytes);
-}
-
 bool PngCompressionNamed(std::string_view name, PngCompression& compression) {
   if (name == "fast") {
     compression = PngCompression::Fast;
@@ -255,10 +251,14 @@ void DrawTextScreen(const TextScreen& screen, bool blinkHidden, std::vector<uint
   }
 }
 
-bool WriteTextScreenPng(const TextScreen& screen, const std::string& path) {
+std::vector<uint8_t> EncodeTextScreenPng(const TextScreen& screen) {
   std::vector<uint8_t> pixels;
   DrawTextScreen(screen, false, pixels);
-  return WriteIndexedPng(path, kTextImageWidth, kTextImageHeight, pixels, TextColours());
+  return EncodeIndexedPng(kTextImageWidth, kTextImageHeight, pixels, TextColours());
+}
+
+bool WriteTextScreenPng(const TextScreen& screen, const std::string& path) {
+  return WriteBytes(path, EncodeTextScreenPng(screen));
 }
 
 }  // namespace pc
