@@ -4,7 +4,7 @@
 # completion.
 
 # The options both programs take; those ending in "=" take a value.
-_qv_options='--ui= --scale= --keys= --keys-file= --shot= --trace= --lpt1= --lpt2= --com1= --com2= --help --version'
+_qv_options='--ui= --scale= --pictures= --keys= --keys-file= --shot= --trace= --lpt1= --lpt2= --com1= --com2= --help --version'
 
 # The word being completed as the file it names: backslashes taken away
 # unless the word is in single quotes (readline has already taken away an
@@ -80,6 +80,7 @@ _qv_complete() {
   case $option in
     --ui) _qv_words 'auto window terminal headless' "$value" ;;
     --scale) _qv_words 'sharp pixel smooth 1 2 3 4 5 6 7 8' "$value" ;;
+    --pictures) _qv_words 'picture describe' "$value" ;;
     --print) _qv_words '1 2 3 4 5 6' "$value" ;;
     --format) _qv_words 'png svg pdf text json html' "$value" ;;
     --paper) _qv_words 'a4 letter' "$value" ;;

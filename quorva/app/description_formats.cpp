@@ -138,8 +138,21 @@ std::string TableAsText(const ChartDescription& d) {
   return out;
 }
 
-std::string DescriptionText(const ChartDescription& d) {
-  return Utf8(d.Summary + "\n\n" + d.LongText() + "\n\nData table:\n" + TableAsText(d));
+// The text form, in code page 437.
+std::string PlainDescription(const ChartDescription& d) {
+  return d.Summary + "\n\n" + d.LongText() + "\n\nData table:\n" + TableAsText(d);
+}
+
+std::string DescriptionText(const ChartDescription& d) { return Utf8(PlainDescription(d)); }
+
+std::vector<std::string> DescriptionLines(const ChartDescription& d) {
+  std::vector<std::string> lines;
+  const std::string whole = PlainDescription(d);
+  std::string_view text = whole;
+  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;
+       text.remove_prefix(end + 1))
+    lines.emplace_back(text.substr(0, end));
+  return lines;
 }
 
 std::string DescriptionJson(const ChartDescription& d) {

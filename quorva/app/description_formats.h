@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quorva/render/chart_description.h"
 
@@ -22,6 +23,10 @@ std::string DescriptionText(const ChartDescription& d);
 std::string DescriptionJson(const ChartDescription& d);
 std::string DescriptionHtml(const ChartDescription& d);
 std::string WriteDescription(const ChartDescription& d, DescriptionFormat format);
+
+// The summary, the long description and the table as the lines of one
+// text (code page 437), as a terminal shows them in the chart's place.
+std::vector<std::string> DescriptionLines(const ChartDescription& d);
 
 // The data table laid out as text: columns lined up, two blanks apart.
 // Code page 437, as the chart holds it.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "quorva/app/chart_warnings.h"
+#include "quorva/app/description_formats.h"
 #include "quorva/print/printer_output.h"
 #include "quorva/render/graphics_setup.h"
 #include "quorva/render/horizontal_chart.h"
@@ -81,6 +82,10 @@ void FinishChart(Quorva& q, Medium medium) {
     const pc::ScopedMap<pc::PointerMap> clicks(q.machine.OnPointer, [](const pc::Pointer& p) {
       return p.kind == pc::Pointer::Kind::Click ? std::vector<pc::Key>{pc::Key{' ', 57}}
                                                 : std::vector<pc::Key>{};
+    });
+    // The chart in words for a terminal that shows pictures so.
+    const pc::ScopedMap<pc::DescriptionMap> words(q.machine.OnDescription, [&q] {
+      return DescriptionLines(DescribeChart(q.Document, q.Working, q.Drawing, q.Print));
     });
     q.Screen.WaitKey();
   }
