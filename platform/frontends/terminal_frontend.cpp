@@ -49,6 +49,15 @@ int MsUntil(Clock::time_point end) {
   return static_cast<int>(std::max<decltype(left)>(0, left));
 }
 
+// What gives the terminal back on the way out. The cursor's shape is reset
+// only once the screen has set it: until then it is still the user's own.
+std::string LeaveSequence(bool console, bool kittyImages, bool resetShape) {
+  return (kittyImages ? KittyDeleteImages() : std::string()) +
+         std::string(console ? "" : kMouseAndPasteOff) + "\x1b[0m" +
+         (resetShape ? "\x1b[0 q" : "") + "\x1b[?7h\x1b[?25h" +
+         (console ? "\x1b[H\x1b[2J" : "\x1b[?1049l");
+}
+
 }  // namespace
 
 struct TerminalFrontend::State {
@@ -83,6 +92,7 @@ struct TerminalFrontend::State {
   uint64_t pictureGeneration = 0;
   Clock::time_point pictureSent;
   std::string out;
+  bool shapeInLeave = false;  // the way out resets the cursor's shape
 
   bool TooSmall() const { return geometry.cols < kNeedCols || geometry.rows < kNeedRows; }
 
@@ -224,7 +234,15 @@ struct TerminalFrontend::State {
     cursor.row -= top - 1;
     cursor.visible = cursor.visible && cursor.row >= 1 && cursor.row <= shown;
     writer.Render(TextScreenFrame(machine.Screen, top, shown), cursor, out);
+    if (writer.ShapeSent() && !shapeInLeave) {
+      shapeInLeave = true;
+      tty->SetLeave(Leave());
+    }
     Send();
+  }
+
+  std::string Leave() const {
+    return LeaveSequence(IsLinuxConsole(env), graphics == GraphicsMode::Kitty, shapeInLeave);
   }
 
   void PresentGraphics(const Machine& machine, bool mayDefer) {
@@ -330,13 +348,10 @@ std::unique_ptr<TerminalFrontend> TerminalFrontend::Open(std::string& error, boo
   // would type its bytes: it gets neither mouse nor paste modes.
   const std::string enter = std::string(console ? "" : "\x1b[?1049h") + "\x1b[?25l\x1b[?7l" +
                             std::string(console ? "" : kMouseAndPasteOn);
-  const std::string leave = std::string(console ? "" : kMouseAndPasteOff) + "\x1b[0m" +
-                            (caps.cursorShape ? "\x1b[0 q" : "") + "\x1b[?7h\x1b[?25h" +
-                            (console ? "\x1b[H\x1b[2J" : "\x1b[?1049l");
-  state->tty->Take(enter, leave);
+  state->tty->Take(enter, state->Leave());
   state->geometry = state->tty->Geometry();
   state->Probe();
-  if (state->graphics == GraphicsMode::Kitty) state->tty->SetLeave(KittyDeleteImages() + leave);
+  if (state->graphics == GraphicsMode::Kitty) state->tty->SetLeave(state->Leave());
   return std::unique_ptr<TerminalFrontend>(new TerminalFrontend(std::move(state)));
 }
 

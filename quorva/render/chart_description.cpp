@@ -255,8 +255,9 @@ void DescribePies(const ChartDocument& doc, const WorkingValues& wv, const PieCh
       shares.push_back(slice.Name + " " + slice.Share + " (" + DescribedNumber(s.Amount) + ", " +
                        StyleText(slice.Style) + ")");
       if (s.Exploded) exploded.push_back(slice.Name);
-      for (const PieText& t : s.Inside) d.Shown.push_back(Trimmed(t.Label.Text));
-      for (const PieText& t : s.Outside) d.Shown.push_back(Trimmed(t.Label.Text));
+      for (const auto* t :
+           {&s.InsidePercent, &s.InsideValue, &s.InsideName, &s.OutsideValue, &s.OutsidePercent})
+        if (*t) d.Shown.push_back(Trimmed((*t)->Label.Text));
       described.Slices.push_back(std::move(slice));
     }
     slices = std::max(slices, described.Slices.size());

@@ -112,16 +112,16 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
 
   void ComputeTotals() {
     l_.GrandTotal = 0;
+    l_.Pies.reserve(static_cast<std::size_t>(wv_.NumSets));
     for (int k = 1; k <= wv_.NumSets; ++k) {
       Real sum = 0;
       for (int i = 1, n = SliceCount(k); i <= n; ++i)
         sum += std::fabs(rtl::ValReal(Value(doc_, k, i)));
-      Pie pie;
+      Pie& pie = l_.Pies.emplace_back();
       pie.Set = k;
       pie.Total = sum == 0 ? 1 : sum;
       pie.TotalText = TrimNumber(rtl::StrFixed(pie.Total, 12, 6).substr(0, 9));
       l_.GrandTotal += pie.Total;
-      l_.Pies.push_back(std::move(pie));
     }
   }
 
@@ -163,8 +163,9 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
     const int slices = SliceCount(k);
     int start = 0;
     int outsideHeight = 0;
+    pie.Slices.reserve(static_cast<std::size_t>(slices));
     for (int i = 1; i <= slices; ++i) {
-      PieSlice s;
+      PieSlice& s = pie.Slices.emplace_back();
       s.Value = i;
       s.Amount = rtl::IsReal(Value(doc_, k, i)) ? rtl::ValReal(Value(doc_, k, i)) : 0;
       s.Percent = std::fabs(s.Amount) / pie.Total * 100;
@@ -193,7 +194,6 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
         s.Legend = LegendEntry(i, slices);
       }
       start = s.End;
-      pie.Slices.push_back(std::move(s));
     }
   }
 
@@ -221,12 +221,14 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
       bool on;
       TextLook look;
       std::string_view text;
+      std::optional<PieText>& laid;
     };
     const Part parts[] = {
-        {AnnotationInternal(doc_, kPercentAnnotation), PercentLook(i), s.PercentText},
-        {AnnotationInternal(doc_, kValuesAnnotation), ValueLook(i), s.ValueText},
+        {AnnotationInternal(doc_, kPercentAnnotation), PercentLook(i), s.PercentText,
+         s.InsidePercent},
+        {AnnotationInternal(doc_, kValuesAnnotation), ValueLook(i), s.ValueText, s.InsideValue},
         {AnnotationInternal(doc_, kNamesAnnotation) && !ValueName(doc_, i).empty(), NameLook(i),
-         ValueName(doc_, i)}};
+         ValueName(doc_, i), s.InsideName}};
     int boxHalfWidth = 0, boxHalfHeight = 0;
     bool any = false;
     for (const Part& part : parts) {
@@ -245,8 +247,8 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
     int raised = 0;
     for (const Part& part : parts) {
       if (!part.on) continue;
-      s.Inside.push_back(TextAt(part.text, x, y + boxHalfHeight + NudgeOf(part.look.font) - raised,
-                                part.look, CenterText, BottomText));
+      part.laid = TextAt(part.text, x, y + boxHalfHeight + NudgeOf(part.look.font) - raised,
+                         part.look, CenterText, BottomText);
       raised += 2 * (TextHeightOf(part.look.font, part.look.size) / 2);
     }
   }
@@ -268,8 +270,8 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
     if (showValue) {
       const TextLook look = ValueLook(i);
       const int nudge = NudgeOf(look.font);
-      s.Outside.push_back(
-          TextAt(s.ValueText, x, y + (look.font == DefaultFont ? 0 : nudge), look, horiz, vert));
+      s.OutsideValue =
+          TextAt(s.ValueText, x, y + (look.font == DefaultFont ? 0 : nudge), look, horiz, vert);
       height = TextHeightOf(look.font, look.size);
     }
     if (showPercent) {
@@ -280,8 +282,8 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
         py = above ? y - line : y + line;
       }
       const bool plain = !showValue && look.font == DefaultFont;
-      s.Outside.push_back(
-          TextAt(s.PercentText, x, py + (plain ? 0 : NudgeOf(look.font)), look, horiz, vert));
+      s.OutsidePercent =
+          TextAt(s.PercentText, x, py + (plain ? 0 : NudgeOf(look.font)), look, horiz, vert);
       height = std::abs(py - y) + TextHeightOf(look.font, look.size);
     }
     return height;
@@ -350,8 +352,7 @@ class PiePainter : LayoutPainter<PieChartLayout> {
       for (const PieSlice& s : pie.Slices) {
         PaintSlice(pie, s);
         PaintInside(s);
-        if (!s.Outside.empty()) g_.settextjustify(s.Outside[0].Horiz, s.Outside[0].Vert);
-        for (const PieText& t : s.Outside) Write(t);
+        PaintOutside(s);
         if (&s == &pie.Slices.back()) PaintTitle(pie);
         if (s.HasLegendStyle) PaintLegendEntry(s);
       }
@@ -399,13 +400,22 @@ class PiePainter : LayoutPainter<PieChartLayout> {
   }
 
   void PaintInside(const PieSlice& s) {
-    if (s.Inside.empty()) return;
+    if (!s.InsidePercent && !s.InsideValue && !s.InsideName) return;
     g_.settextjustify(CenterText, BottomText);
     if (s.InsideBack) {
       g_.setfillstyle(wv_.VGridStyle, wv_.VGridColor);
       g_.bar(s.InsideBack->Left, s.InsideBack->Top, s.InsideBack->Right, s.InsideBack->Bottom);
     }
-    for (const PieText& t : s.Inside) Write(t);
+    for (const auto* t : {&s.InsidePercent, &s.InsideValue, &s.InsideName})
+      if (*t) Write(**t);
+  }
+
+  void PaintOutside(const PieSlice& s) {
+    const std::optional<PieText>& first = s.OutsideValue ? s.OutsideValue : s.OutsidePercent;
+    if (!first) return;
+    g_.settextjustify(first->Horiz, first->Vert);
+    for (const auto* t : {&s.OutsideValue, &s.OutsidePercent})
+      if (*t) Write(**t);
   }
 
   void PaintTitle(const Pie& pie) {

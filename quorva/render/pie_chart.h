@@ -44,10 +44,12 @@ struct PieSlice {
   // (none when the slice is too thin to be filled safely).
   pc::PointType EdgeStart, EdgeEnd;
   std::optional<pc::PointType> Seed;
-  std::vector<PieText> Inside;  // percentage lowest, name on top
+  // In one box inside the slice: the percentage lowest, the name on top.
+  std::optional<PieText> InsidePercent, InsideValue, InsideName;
   std::optional<Box> InsideBack;
-  std::vector<PieText> Outside;  // value, then percentage
-  bool HasLegendStyle = false;   // the first pie sets the legend's style per slice
+  // Beside the slice, away from the pie: the value, then the percentage.
+  std::optional<PieText> OutsideValue, OutsidePercent;
+  bool HasLegendStyle = false;  // the first pie sets the legend's style per slice
   std::optional<PieLegendEntry> Legend;
 };
 

@@ -74,13 +74,13 @@ TEST(PieLayout, NegativeValueExplodesItsSliceAndItsLabelOutward) {
             std::make_pair(kCentreX + NearestInt(30 * std::cos(a)),
                            kCentreY - 1 - NearestInt(30 * std::sin(a)) * 7750 / 10000));
   // Its value beside it, without the sign, pushed out as well.
-  ASSERT_FALSE(s.Outside.empty());
-  EXPECT_EQ(s.Outside[0].Label.Text, "20");
-  EXPECT_EQ(XY(s.Outside[0].Label.At),
+  ASSERT_TRUE(s.OutsideValue.has_value());
+  EXPECT_EQ(s.OutsideValue->Label.Text, "20");
+  EXPECT_EQ(XY(s.OutsideValue->Label.At),
             std::make_pair(kCentreX + NearestInt((kRadius + 32) * std::cos(a)),
                            kCentreY - NearestInt((kRadius + 32) * std::sin(a)) * 7750 / 10000));
-  EXPECT_EQ(s.Outside[0].Horiz, pc::gfx::LeftText);
-  EXPECT_EQ(s.Outside[0].Vert, pc::gfx::BottomText);
+  EXPECT_EQ(s.OutsideValue->Horiz, pc::gfx::LeftText);
+  EXPECT_EQ(s.OutsideValue->Vert, pc::gfx::BottomText);
 }
 
 TEST(PieLayout, PiesWithoutCentresStandInFixedPlaces) {
@@ -140,12 +140,13 @@ TEST(PieLayout, InsideLabelsStackInOneBoxPercentageLowest) {
   const PieSlice& s = l.Pies[0].Slices[0];
   // One slice of 360 degrees: the anchor 116 pixels left of the centre.
   std::vector<std::pair<std::string, std::pair<int, int>>> texts;
-  for (const PieText& t : s.Inside) texts.push_back({t.Label.Text, XY(t.Label.At)});
+  for (const auto* t : {&s.InsidePercent, &s.InsideValue, &s.InsideName})
+    if (*t) texts.push_back({(*t)->Label.Text, XY((*t)->Label.At)});
   EXPECT_EQ(texts, (std::vector<std::pair<std::string, std::pair<int, int>>>{
                        {"100.00%", {203, 189}}, {"50", {203, 181}}, {"Alpha", {203, 173}}}));
   ASSERT_TRUE(s.InsideBack.has_value());
   EXPECT_EQ(*s.InsideBack, (Box{175, 164, 231, 188}));
-  EXPECT_TRUE(s.Outside.empty());
+  EXPECT_FALSE(s.OutsideValue || s.OutsidePercent);
 }
 
 TEST(PieLayout, PrintedOnLaserOrPlotterTheSlicesAreRoundAndSmaller) {
