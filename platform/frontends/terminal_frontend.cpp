@@ -75,6 +75,7 @@ struct TerminalFrontend::State {
   bool palette256;
   KeyDecoder decoder;
   GraphicsMode graphics = GraphicsMode::HalfBlock;
+  bool describe = false;                     // pictures in the program's words, where it has them
   std::optional<LoadedApi<SixelApi>> sixel;  // loaded when the terminal shows sixel
   TermGeometry geometry;
   InputQueue input;
@@ -248,6 +249,22 @@ struct TerminalFrontend::State {
     const Graphics& surface = machine.graphics;
     if (showingGraphics && pictureValid && surface.Generation() == pictureGeneration) return;
     if (mayDefer && showingGraphics && Clock::now() - pictureSent < kImageInterval) return;
+    if (describe && machine.OnDescription) {
+      const std::vector<std::string> words = machine.OnDescription();
+      if (!words.empty()) {
+        LeaveGraphics();
+        writer.Render(DescriptionFrame(words, geometry.cols, geometry.rows), TermCursor{}, out);
+        // Clicks land as on the picture in half blocks.
+        shownScreen =
+            PictureOnTerminal(GraphicsMode::HalfBlock, geometry, surface.Width(), surface.Height());
+        showingGraphics = true;
+        pictureValid = true;
+        pictureGeneration = surface.Generation();
+        pictureSent = Clock::now();
+        Send();
+        return;
+      }
+    }
     std::string image;
     if (graphics == GraphicsMode::Kitty) {
       image = KittyImage(EncodeGraphicsPng(surface), KittyPlacement(geometry));
@@ -308,7 +325,7 @@ struct TerminalFrontend::State {
   }
 };
 
-std::unique_ptr<TerminalFrontend> TerminalFrontend::Open(std::string& error) {
+std::unique_ptr<TerminalFrontend> TerminalFrontend::Open(std::string& error, bool describe) {
   std::unique_ptr<Tty> tty = Tty::Open(error);
   if (!tty) return nullptr;
   TermEnvironment env = TermEnvironment::FromProcess();
@@ -321,6 +338,7 @@ std::unique_ptr<TerminalFrontend> TerminalFrontend::Open(std::string& error) {
   }
   const TermOutputCaps caps = OutputCaps(env, colours, description.backColourErase);
   auto state = std::make_unique<State>(std::move(tty), env, caps);
+  state->describe = describe;
   for (const auto& [sequence, key] : description.keys) state->decoder.AddKeySequence(sequence, key);
 
   const bool console = IsLinuxConsole(env);
