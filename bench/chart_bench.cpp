@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/graphics/png_writer.h"
+#include "quorva/app/chart_test_support.h"
 #include "quorva/app/graph_pass.h"
-#include "quorva/render/render_test_support.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "quorva/app/chart_test_support.h"
 #include "quorva/files/chart_file.h"
-#include "quorva/render/render_test_support.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/frontends/headless_frontend.h"
+#include "quorva/app/chart_test_support.h"
 #include "quorva/app/quorva.h"
 #include "quorva/document/chart_cells.h"
 #include "quorva/files/chart_file.h"
-#include "quorva/render/render_test_support.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "platform/dos/dos.h"
+#include "quorva/app/chart_test_support.h"
 #include "quorva/app/graph_pass.h"
 #include "quorva/print/print_setup.h"
 #include "quorva/print/printer_output.h"
-#include "quorva/render/render_test_support.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 # The web build (emscripten) runs only the test programs named here, under
 # node: those that need no processes, terminals or file permissions.
 set(QV_WEB_TESTS platform_rtl_tests platform_console_tests platform_graphics_tests
-    quorva_render_tests quorva_render_own_tests tapecalc_lib_tests)
+    quorva_render_own_tests tapecalc_lib_tests)
 
 # Registers a test program with ctest: its cases one by one, or in the web
 # build the whole program run by node (when it is one of QV_WEB_TESTS).

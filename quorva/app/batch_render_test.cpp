@@ -7,7 +7,7 @@
 
 #include "platform/dos/limited_disk_for_tests.h"
 #include "platform/dos/temp_dir_for_tests.h"
-#include "quorva/render/render_test_support.h"
+#include "quorva/app/chart_test_support.h"
 
 namespace quorva {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "quorva/render/render_test_support.h"
+#include "quorva/app/chart_test_support.h"
 
 namespace quorva {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <type_traits>
 
+#include "quorva/app/chart_test_support.h"
 #include "quorva/app/chart_warnings.h"
 #include "quorva/app/graph_pass.h"
-#include "quorva/render/render_test_support.h"
 
 namespace quorva {
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "quorva/app/chart_test_support.h"
 #include "quorva/app/graph_pass.h"
-#include "quorva/render/render_test_support.h"
 
 namespace quorva {
 namespace {

@@ -16,10 +16,10 @@
 
 #include "platform/frontends/cp437.h"
 #include "platform/frontends/headless_frontend.h"
+#include "quorva/app/chart_test_support.h"
 #include "quorva/app/quorva.h"
 #include "quorva/document/chart_cells.h"
 #include "quorva/files/chart_file.h"
-#include "quorva/render/render_test_support.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {

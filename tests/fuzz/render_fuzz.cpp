@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "quorva/app/chart_test_support.h"
 #include "quorva/app/graph_pass.h"
 #include "quorva/document/chart_document.h"
-#include "quorva/render/render_test_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -71,10 +71,8 @@ TEST(FolderStack, AFolderLinksWhatItIncludesAndNothingElse) {
 }
 
 TEST(FolderStack, AFolderTestsLinkOnlyItAndTheFoldersBelowIt) {
-  // render's chart tests still draw through the program's Graph pass; the
-  // rest of the program's tests are its own (PROGRAM_TESTS).
-  EXPECT_EQ(Tree().HigherTestLinks(),
-            std::vector<std::string>{"quorva_render tests link quorva_app"});
+  // The tests that drive the whole program are its own (PROGRAM_TESTS).
+  EXPECT_EQ(Tree().HigherTestLinks(), std::vector<std::string>{});
   // The test's include of the program is then no fault of its own.
   const Graph fixture = Fixture("test_links_higher");
   EXPECT_EQ(fixture.HigherTestLinks(),
