@@ -11,6 +11,9 @@ scripts/install-deps.sh web
 # Debian's emscripten finds its own node modules (acorn) only there when the
 # node on the path is not Debian's.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+# Closure Compiler, which Debian does not package, from npm as locked.
+(cd web/tools && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
+export EM_CLOSURE_COMPILER="$root/web/tools/node_modules/.bin/google-closure-compiler"
 
 # The font tables are made by the converter of the Linux build, and the
 # icons are drawn by its programs.

@@ -13,7 +13,8 @@ packages="g++ cmake ninja-build pkgconf ccache clang libclang-rt-14-dev \
   libpng-dev libdeflate-dev libfreetype-dev libsdl2-dev libsixel-dev libncurses-dev \
   fonts-pc hershey-fonts-data \
   xvfb xdotool x11-apps tmux xclip \
-  dpkg-dev file lintian desktop-file-utils man-db groff-base shared-mime-info"
+  dpkg-dev file lintian desktop-file-utils man-db groff-base shared-mime-info \
+  librsvg2-bin poppler-utils qpdf libxml2-utils"
 if [ "${1:-}" = web ]; then
   packages="$packages emscripten chromium"
   # npm comes with Debian's nodejs as its own package, and with other

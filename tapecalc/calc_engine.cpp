@@ -7,6 +7,7 @@
 #include "platform/console/key.h"
 #include "tapecalc/face.h"
 #include "tapecalc/face_caps.h"
+#include "tapecalc/face_elements.h"
 #include "tapecalc/face_pointer.h"
 #include "tapecalc/memory_registers.h"
 #include "tapecalc/tape.h"
@@ -26,6 +27,8 @@ enum class Next { Key, Over, Quit };
 
 void ClearDisplay(Tapecalc& t) {
   const FaceGeometry& f = t.Face;
+  t.Shown.DisplayValue.clear();
+  t.Shown.DisplayOp = 0;
   t.machine.graphics.bar(f.FaceLeft + 8, f.FaceTop + ScaleY(t, 17), f.FaceLeft + 169,
                          f.FaceTop + ScaleY(t, 28));
 }
@@ -36,6 +39,21 @@ void MoveToDisplayRight(Tapecalc& t) {
 
 void MoveToDisplayLeft(Tapecalc& t) {
   t.machine.graphics.moveto(t.Face.FaceLeft + 17, t.Face.FaceTop + ScaleY(t, 29));
+}
+
+// A value at the right end of the display window in the current colour,
+// and the operator symbol at its left end unless `op` is 0.
+void ShowInDisplay(Tapecalc& t, std::string_view value, char op) {
+  pc::Graphics& gr = t.machine.graphics;
+  MoveToDisplayRight(t);
+  gr.outtext(value);
+  if (op != 0) {
+    MoveToDisplayLeft(t);
+    gr.outtext(std::string(1, op));
+  }
+  t.Shown.DisplayValue = value;
+  t.Shown.DisplayOp = op;
+  t.Shown.DisplayColour = gr.getcolor();
 }
 
 void ShowMode(Tapecalc& t, std::string_view text) {
@@ -63,12 +81,9 @@ void ShowTotal(Tapecalc& t) {
   pc::Graphics& gr = t.machine.graphics;
   c.EntryEcho = EchoStripped;
   ClearDisplay(t);
-  MoveToDisplayRight(t);
   c.DisplayText = FormatValue(t, c.Total, 17);
   if (HasMinus(c.DisplayText)) gr.setcolor(kRed);
-  gr.outtext(c.DisplayText);
-  MoveToDisplayLeft(t);
-  gr.outtext("=");
+  ShowInDisplay(t, c.DisplayText, '=');
   gr.setcolor(kBlack);
 }
 
@@ -76,6 +91,7 @@ void Restart(Tapecalc& t) {
   CalcState& c = t.Calc;
   pc::Graphics& gr = t.machine.graphics;
   const bool dollar = t.ParamIs('D');
+  t.Shown = FaceShown{};
   c.Mode = dollar ? Dollar : Float;
   c.Decimals = dollar ? 2 : 10;
   c.ModeShown = dollar ? 1 : 0;
@@ -97,13 +113,12 @@ void ShowPendingError(Tapecalc& t) {
   CalcState& c = t.Calc;
   if (c.Error == NoError && c.DigitCount <= 13) return;
   ClearDisplay(t);
-  MoveToDisplayRight(t);
   std::string message = " OOPS!   OVERFLOW ";
   if (c.Error == DivideByZeroError)
     message = "OOPS!DIVISION BY 0";
   else if (c.Error == MemoryZeroError)
     message = "MEMORY " + IntToText(t.Mem.SelectedMemory) + " VALUE=0";
-  t.machine.graphics.outtext(message);
+  ShowInDisplay(t, message, 0);
   WarningTone(t);
   t.machine.delay(300);
   ShowTotal(t);
@@ -219,11 +234,8 @@ void EntryKey(Tapecalc& t) {
   c.EntryEcho = EchoAsKeyed;
   FormatNumber(t);
   ClearDisplay(t);
-  MoveToDisplayRight(t);
   if (HasMinus(c.FormatBuffer) || c.PendingOp == '-') gr.setcolor(kRed);
-  gr.outtext(c.FormatBuffer);
-  MoveToDisplayLeft(t);
-  gr.outtext(std::string(1, c.PendingOp));
+  ShowInDisplay(t, c.FormatBuffer, c.PendingOp);
   gr.setcolor(kBlack);
 }
 
@@ -246,8 +258,7 @@ void TotalOverflow(Tapecalc& t) {
   c.LastKey = '=';
   c.RecallMark = 'A';
   ClearDisplay(t);
-  MoveToDisplayRight(t);
-  t.machine.graphics.outtext("  TOTAL OVERFLOW  ");
+  ShowInDisplay(t, "  TOTAL OVERFLOW  ", 0);
   t.machine.delay(1000);
   ClearDisplay(t);
   AddTapeLine(t, "   TOTAL OVERFLOW  ");
@@ -421,8 +432,9 @@ void WaitKey(Tapecalc& t) { t.machine.BiosWaitKey(); }
 
 bool Beyond(Real x, Real limit) { return !(std::fabs(x) <= limit); }
 
-void IoFailure(int code) {
-  throw pc::RunEnded(1, "Runtime error " + IntToText(code) + ": the printer lpt1 failed");
+void IoFailure(Tapecalc& t, int code) {
+  t.machine.EndRun(
+      pc::RunEnded(1, "Runtime error " + IntToText(code) + ": the printer lpt1 failed"));
 }
 
 void FormatNumber(Tapecalc& t) {
@@ -470,6 +482,8 @@ void RunCalculator(Tapecalc& t) {
       t.machine.OnPointer, [&t](const pc::Pointer& p) { return FaceClickKeys(t, p); });
   const pc::ScopedMap<pc::PasteMap> pastes(
       t.machine.OnPaste, [&c](std::string_view text) { return PastedNumberKeys(c, text); });
+  // The face as elements, for a frontend that shows it as text.
+  const pc::ScopedMap<pc::FaceMap> face(t.machine.OnFace, [&t] { return FaceElements(t); });
   for (;;) {
     Restart(t);
     Next next = Next::Key;

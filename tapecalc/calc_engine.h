@@ -28,6 +28,6 @@ bool HasMinus(std::string_view text);
 bool Beyond(Real x, Real limit);
 
 // Ends the run the way the run-time library reports a failed I/O operation.
-[[noreturn]] void IoFailure(int code);
+[[noreturn]] void IoFailure(Tapecalc& t, int code);
 
 }  // namespace tapecalc

@@ -22,7 +22,7 @@ int RoundScaled(Real k, const FaceGeometry& f) {
 
 [[noreturn]] void EndStart(Tapecalc& t, const std::string& line) {
   t.machine.console.WriteLn(line);
-  throw pc::RunEnded(1, line);
+  t.machine.EndRun(pc::RunEnded(1, line));
 }
 
 [[noreturn]] void RegistrationFailure(Tapecalc& t, std::string_view name) {
@@ -34,7 +34,7 @@ int RoundScaled(Real k, const FaceGeometry& f) {
   const std::string line = "Graphics error: " + pc::Graphics::grapherrormsg(code);
   t.machine.console.WriteLn(line);
   t.machine.BiosWaitKey();
-  throw pc::RunEnded(1, line);
+  t.machine.EndRun(pc::RunEnded(1, line));
 }
 
 // Caption plate with the logo, bottom left.

@@ -47,12 +47,7 @@ struct Cap {
 
 std::span<const Cap> FaceCapTable();
 
-// A cap's box on the screen: h in design lines, as BevelBox takes it.
-struct KeyCap {
-  int x, y, w, h;
-  int light, dark;
-  pc::Key key;
-};
+// A cap's box on the screen.
 KeyCap CapBox(const Tapecalc& t, const Cap& cap);
 
 // Where a text of a cap's group stands on the screen.

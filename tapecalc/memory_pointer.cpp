@@ -12,16 +12,15 @@ constexpr int kCharWidth = 8;
 
 pc::Key Char(char c) { return pc::Key{static_cast<uint8_t>(c), 0}; }
 
-// The dialog's row of caps at y 140: `count` caps `step` apart.
-std::vector<KeyCap> CapRow(std::string_view keys, int step) {
+}  // namespace
+
+std::vector<KeyCap> DialogCaps(std::string_view keys, int step) {
   std::vector<KeyCap> caps;
   for (std::size_t i = 0; i < keys.size(); ++i)
     caps.push_back(
         {12 + step * static_cast<int>(i), 140, 25, 25, kWhite, kDarkGrey, Char(keys[i])});
   return caps;
 }
-
-}  // namespace
 
 std::vector<pc::Key> RegisterClickKeys(Tapecalc& t, const pc::Pointer& p) {
   if (p.kind != pc::Pointer::Kind::Click) return {};
@@ -32,7 +31,7 @@ std::vector<pc::Key> RegisterClickKeys(Tapecalc& t, const pc::Pointer& p) {
     if (p.x >= 22 && p.x <= 188 && p.y >= top && p.y < top + lineHeight)
       return {Char(static_cast<char>('0' + i))};
   }
-  return CapKeys(t, CapRow("0123456789", 36), p);
+  return CapKeys(t, DialogCaps("0123456789", 36), p);
 }
 
 std::vector<pc::Key> OptionClickKeys(Tapecalc& t, const pc::Pointer& p) {
@@ -44,7 +43,7 @@ std::vector<pc::Key> OptionClickKeys(Tapecalc& t, const pc::Pointer& p) {
     if (p.x >= 20 && p.x < 20 + kLineChars * kCharWidth && p.y > bottom - 10 && p.y <= bottom)
       return {Char(kMemoryOptionLetters[k])};
   }
-  return CapKeys(t, CapRow(kMemoryOptionLetters, 46), p);
+  return CapKeys(t, DialogCaps(kMemoryOptionLetters, 46), p);
 }
 
 }  // namespace tapecalc

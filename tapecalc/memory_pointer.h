@@ -11,6 +11,9 @@ namespace tapecalc {
 // The option letters of the storage dialog, in screen order.
 inline constexpr std::string_view kMemoryOptionLetters = "RASMDZXL";
 
+// The dialogs' row of caps at y 140, one for each of `keys`, `step` apart.
+std::vector<KeyCap> DialogCaps(std::string_view keys, int step);
+
 std::vector<pc::Key> RegisterClickKeys(Tapecalc& t, const pc::Pointer& pointer);
 std::vector<pc::Key> OptionClickKeys(Tapecalc& t, const pc::Pointer& pointer);
 

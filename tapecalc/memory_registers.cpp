@@ -9,6 +9,7 @@
 
 #include "tapecalc/calc_engine.h"
 #include "tapecalc/face.h"
+#include "tapecalc/face_boxes.h"
 #include "tapecalc/memory_pointer.h"
 
 namespace tapecalc {
@@ -38,9 +39,10 @@ constexpr std::array<MemoryOptionRow, 8> kOptions{{
 }};
 
 // Text in black, or red when it holds a minus.
-void ValueAt(pc::Graphics& gr, int x, int y, std::string_view text) {
+void ValueAt(Tapecalc& t, int x, int y, std::string_view text) {
+  pc::Graphics& gr = t.machine.graphics;
   if (HasMinus(text)) gr.setcolor(kRed);
-  gr.outtextxy(x, y, text);
+  WriteInBox(t, x, y, text);
   gr.setcolor(kBlack);
 }
 
@@ -49,12 +51,7 @@ int Unscaled(const Tapecalc& t, int pixels) {
   return static_cast<int>(std::lround(pixels * 479.0L / t.Face.ScreenMaxYReal));
 }
 
-void DigitCaps(Tapecalc& t) {
-  for (int i = 0; i <= 9; ++i) {
-    BevelBox(t, 12 + 36 * i, 140, 25, 25, kWhite, kDarkGrey, kGrey);
-    t.machine.graphics.outtextxy(19 + 36 * i, 154, IntToText(i));
-  }
-}
+void DigitCaps(Tapecalc& t) { DrawBoxCaps(t, DialogCaps("0123456789", 36)); }
 
 int ReadDigit(Tapecalc& t, bool toneOnOthers) {
   const pc::ScopedMap<pc::PointerMap> clicks(
@@ -67,20 +64,19 @@ int ReadDigit(Tapecalc& t, bool toneOnOthers) {
 }
 
 void Recall(Tapecalc& t) {
-  pc::Graphics& gr = t.machine.graphics;
   const char op = t.Calc.PendingOp;
   const std::string_view word = op == '+'   ? "PLUS"
                                 : op == '-' ? "MINUS"
                                 : op == '*' ? "MULTIPLIED BY"
                                             : "DIVIDED BY";
-  gr.outtextxy(16, 20, "Which memory value to recall for transfer?");
-  gr.outtextxy(16, 35, "Select 1-9 to transfer that value as input");
-  gr.outtextxy(16, 55, std::string("[Based on the current hilited operator(") + op + "),");
-  gr.outtextxy(16, 65, " the inherent total (                    )");
-  ValueAt(gr, 193, 65, t.Calc.DisplayText);
-  gr.outtextxy(16, 75, " will be " + std::string(word) + " the selected value.]");
-  gr.outtextxy(16, 95, "If the selected memory = 0.00 or you chose");
-  gr.outtextxy(16, 105, "selection 0, no value will be transferred.");
+  WriteInBox(t, 16, 20, "Which memory value to recall for transfer?");
+  WriteInBox(t, 16, 35, "Select 1-9 to transfer that value as input");
+  WriteInBox(t, 16, 55, std::string("[Based on the current hilited operator(") + op + "),");
+  WriteInBox(t, 16, 65, " the inherent total (                    )");
+  ValueAt(t, 193, 65, t.Calc.DisplayText);
+  WriteInBox(t, 16, 75, " will be " + std::string(word) + " the selected value.]");
+  WriteInBox(t, 16, 95, "If the selected memory = 0.00 or you chose");
+  WriteInBox(t, 16, 105, "selection 0, no value will be transferred.");
   DigitCaps(t);
   t.Mem.SelectedMemory = ReadDigit(t, false);
 }
@@ -120,16 +116,16 @@ char ReadOption(Tapecalc& t) {
 void Refused(Tapecalc& t, std::string_view why, const std::string& n) {
   pc::Graphics& gr = t.machine.graphics;
   ShowMemories(t);
-  gr.bar(15, 10, 355, 130);
+  ClearBoxArea(t, 15, 10, 355, 130);
   gr.settextjustify(g::LeftText, g::BottomText);
   gr.setcolor(kRed);
-  gr.outtextxy(20, 60, why);
+  WriteInBox(t, 20, 60, why);
   gr.setcolor(kBlack);
-  gr.outtextxy(20, 90, " MEMORY " + n + " HAS NOT BEEN CHANGED");
+  WriteInBox(t, 20, 90, " MEMORY " + n + " HAS NOT BEEN CHANGED");
   t.machine.sound(400);
   t.machine.delay(150);
   t.machine.nosound();
-  gr.outtextxy(20, 120, "Press any key to return to calculator...");
+  WriteInBox(t, 20, 120, "Press any key to return to calculator...");
   WaitKey(t);
 }
 
@@ -137,29 +133,21 @@ void StorageOptions(Tapecalc& t) {
   pc::Graphics& gr = t.machine.graphics;
   MemoryRegisters& m = t.Mem;
   const std::string n = IntToText(m.SelectedMemory);
-  BevelBox(t, 15, 10, 340, Unscaled(t, 120), kWhite, kWhite, kWhite);
-  gr.outtextxy(20, 20, "TOTAL FROM CALCULATOR :");
-  ValueAt(gr, 203, 20, t.Calc.DisplayText);
-  gr.outtextxy(20, 30, "CURRENT VALUE MEMORY " + n + ":");
-  ValueAt(gr, 203, 30, m.MemoryText[m.SelectedMemory]);
-  gr.outtextxy(20, 43, "Do you want to process memory " + n + " by:");
-  for (int k = 0; k < 8; ++k) gr.outtextxy(20, 55 + 10 * k, kOptions[k].line);
+  DrawBox(t, 15, 10, 340, Unscaled(t, 120), kWhite, kWhite, kWhite);
+  WriteInBox(t, 20, 20, "TOTAL FROM CALCULATOR :");
+  ValueAt(t, 203, 20, t.Calc.DisplayText);
+  WriteInBox(t, 20, 30, "CURRENT VALUE MEMORY " + n + ":");
+  ValueAt(t, 203, 30, m.MemoryText[m.SelectedMemory]);
+  WriteInBox(t, 20, 43, "Do you want to process memory " + n + " by:");
+  for (int k = 0; k < 8; ++k) WriteInBox(t, 20, 55 + 10 * k, kOptions[k].line);
   gr.setcolor(kGreen);
-  for (int k = 0; k < 8; ++k) gr.outtextxy(28, 55 + 10 * k, std::string(1, kOptions[k].key));
+  for (int k = 0; k < 8; ++k) WriteInBox(t, 28, 55 + 10 * k, std::string(1, kOptions[k].key));
   gr.setcolor(kBlack);
 
-  BevelBox(t, 5, 135, 370, 37, kBlue, kBlue, kBlue);
-  for (int k = 0; k < 8; ++k) {
-    BevelBox(t, 12 + 46 * k, 140, 25, 25, kWhite, kDarkGrey, kGrey);
-    gr.outtextxy(19 + 46 * k, 154, std::string(1, kOptions[k].key));
-  }
+  DrawBox(t, 5, 135, 370, 37, kBlue, kBlue, kBlue);
+  DrawBoxCaps(t, DialogCaps(kMemoryOptionLetters, 46));
   m.MemoryOption = ReadOption(t);
-  for (int k = 0; k < 8; ++k)
-    if (kOptions[k].key == m.MemoryOption) {
-      gr.setcolor(kWhite);
-      gr.outtextxy(19 + 46 * k, 154, std::string(1, m.MemoryOption));
-      gr.setcolor(kBlack);
-    }
+  LightBoxCap(t, m.MemoryOption);
 
   if (DivisionRefused(m, m.MemoryOption)) {
     Refused(t, " NO DIVISION BY 0!!", n);
@@ -178,32 +166,29 @@ void StorageOptions(Tapecalc& t) {
   m.MemoryMessage = Report(m.MemoryOption, n);
   ShowMemories(t);
 
-  gr.bar(15, 10, 355, 130);
+  ClearBoxArea(t, 15, 10, 355, 130);
   gr.settextjustify(g::LeftText, g::BottomText);
-  gr.outtextxy(20, 45, m.MemoryMessage);
-  gr.outtextxy(20, 60, "TOTAL FROM CALCULATOR :");
-  ValueAt(gr, 203, 60, t.Calc.DisplayText);
-  gr.outtextxy(20, 70, "OLD VALUE OF MEMORY " + n + " :");
-  ValueAt(gr, 203, 70, m.OldMemoryText);
-  gr.outtextxy(20, 80, "NEW VALUE OF MEMORY " + n + " :");
-  ValueAt(gr, 203, 80, m.MemoryText[m.SelectedMemory]);
-  gr.outtextxy(20, 100, "Press any key to return to calculator...");
+  WriteInBox(t, 20, 45, m.MemoryMessage);
+  WriteInBox(t, 20, 60, "TOTAL FROM CALCULATOR :");
+  ValueAt(t, 203, 60, t.Calc.DisplayText);
+  WriteInBox(t, 20, 70, "OLD VALUE OF MEMORY " + n + " :");
+  ValueAt(t, 203, 70, m.OldMemoryText);
+  WriteInBox(t, 20, 80, "NEW VALUE OF MEMORY " + n + " :");
+  ValueAt(t, 203, 80, m.MemoryText[m.SelectedMemory]);
+  WriteInBox(t, 20, 100, "Press any key to return to calculator...");
   WaitKey(t);
 }
 
 void Storage(Tapecalc& t) {
-  pc::Graphics& gr = t.machine.graphics;
-  gr.outtextxy(20, 20, "TOTAL FROM CALCULATOR :");
-  ValueAt(gr, 203, 20, t.Calc.DisplayText);
-  gr.outtextxy(20, 45, "Which memory do you want to work with?");
-  gr.outtextxy(20, 70, "Select 1 - 9  to select Memory Registar ");
-  gr.outtextxy(20, 90, "               OR");
-  gr.outtextxy(20, 110, "Select 0 to return directly to Calculator");
+  WriteInBox(t, 20, 20, "TOTAL FROM CALCULATOR :");
+  ValueAt(t, 203, 20, t.Calc.DisplayText);
+  WriteInBox(t, 20, 45, "Which memory do you want to work with?");
+  WriteInBox(t, 20, 70, "Select 1 - 9  to select Memory Registar ");
+  WriteInBox(t, 20, 90, "               OR");
+  WriteInBox(t, 20, 110, "Select 0 to return directly to Calculator");
   DigitCaps(t);
   t.Mem.SelectedMemory = ReadDigit(t, true);
-  gr.setcolor(kWhite);
-  gr.outtextxy(19 + 36 * t.Mem.SelectedMemory, 154, IntToText(t.Mem.SelectedMemory));
-  gr.setcolor(kBlack);
+  LightBoxCap(t, static_cast<char>('0' + t.Mem.SelectedMemory));
   if (t.Mem.SelectedMemory != 0) StorageOptions(t);
 }
 
@@ -254,13 +239,13 @@ void ShowMemories(Tapecalc& t) {
 void MemoryDialog(Tapecalc& t) {
   pc::Graphics& gr = t.machine.graphics;
   ShowMemories(t);
-  BevelBox(t, 10, 5, 350, Unscaled(t, 130), kDarkGrey, kGrey, kWhite);
+  DrawBox(t, 10, 5, 350, Unscaled(t, 130), kDarkGrey, kGrey, kWhite);
   gr.settextjustify(g::LeftText, g::BottomText);
   if (t.Calc.LastKey == 'R')
     Recall(t);
   else
     Storage(t);
-  BevelBox(t, 0, 0, 370, 222, kBlue, kBlue, kBlue);
+  DrawBox(t, 0, 0, 370, 222, kBlue, kBlue, kBlue);
   gr.settextjustify(g::RightText, g::BottomText);
 }
 

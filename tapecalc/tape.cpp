@@ -10,6 +10,7 @@
 #include "platform/console/key.h"
 #include "tapecalc/calc_engine.h"
 #include "tapecalc/face.h"
+#include "tapecalc/face_boxes.h"
 #include "tapecalc/face_pointer.h"
 
 namespace tapecalc {
@@ -49,14 +50,12 @@ int ProbePrinter(Tapecalc& t) {
 }
 
 void MessageBox(Tapecalc& t, int y, int h, int face) {
-  BevelBox(t, kBoxX, y, kBoxW, h, kDarkGrey, kGrey, face);
+  DrawBox(t, kBoxX, y, kBoxW, h, kDarkGrey, kGrey, face);
 }
 
-void RemoveBox(Tapecalc& t, int y, int h) { BevelBox(t, kBoxX, y, kBoxW, h, kBlue, kBlue, kBlue); }
+void RemoveBox(Tapecalc& t, int y, int h) { DrawBox(t, kBoxX, y, kBoxW, h, kBlue, kBlue, kBlue); }
 
-void BoxText(Tapecalc& t, int y, std::string_view text) {
-  t.machine.graphics.outtextxy(kTextX, y, text);
-}
+void BoxText(Tapecalc& t, int y, std::string_view text) { WriteInBox(t, kTextX, y, text); }
 
 // The panel's paper with the lines given for its rows, the newest at the bottom.
 template <typename LineAt>
@@ -82,7 +81,8 @@ void PrintTapeLine(Tapecalc& t) {
     PrinterErrorBox(t);
     return;
   }
-  if (const int code = t.PrinterFile.WriteLine(p.PrintLine); code != pc::io::kOk) IoFailure(code);
+  if (const int code = t.PrinterFile.WriteLine(p.PrintLine); code != pc::io::kOk)
+    IoFailure(t, code);
 }
 
 void ScrollStatus(Tapecalc& t, std::string_view text) {
@@ -145,10 +145,12 @@ void Scroller(Tapecalc& t) {
     if (pos != drawn) {
       DrawPanel(t, [&](int i) -> const TapeLine& { return p.TapeStore[pos - i + 2]; });
       drawn = pos;
+      t.Shown.ScrollBottom = pos;
     }
   }
   RemoveBox(t, 5, helpHeight);
   RemoveBox(t, 140, 25);
+  t.Shown.ScrollBottom = 0;
   p.NoStore = 1;
   --p.PanelCount;
   AddTapeLine(t);
@@ -167,7 +169,7 @@ void OpenPrinter(Tapecalc& t) {
 
 void ClosePrinter(Tapecalc& t) {
   if (!t.PrinterFile.IsOpen()) return;
-  if (const int code = t.PrinterFile.Close(); code != pc::io::kOk) IoFailure(code);
+  if (const int code = t.PrinterFile.Close(); code != pc::io::kOk) IoFailure(t, code);
 }
 
 void RestartTape(Tapecalc& t) {

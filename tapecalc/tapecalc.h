@@ -89,6 +89,42 @@ struct Tape {
   int PrinterErrorCode = 0;
 };
 
+// A key cap's box as BevelBox draws it (h in design lines), the colours of
+// its bevels, and the key it types.
+struct KeyCap {
+  int x, y, w, h;
+  int light, dark;
+  pc::Key key;
+};
+
+// What the face shows beyond the state above, kept while it shows for the
+// face in text: the display window and the boxes open over the face.
+struct BoxText {
+  int x, y;  // where its box starts on the left, and its bottom
+  std::string text;
+  int colour;
+};
+struct BoxCap {
+  KeyCap cap;
+  std::string label;
+  bool lit = false;
+};
+struct OpenBox {
+  int x, y, w, h;  // on the screen, h in pixels
+  int face;
+  std::vector<BoxText> texts;
+  std::vector<BoxCap> caps;
+};
+struct FaceShown {
+  std::string DisplayValue;
+  char DisplayOp = 0;
+  int DisplayColour = 0;
+  std::vector<OpenBox> Boxes;  // the latest last
+  // The tape slot at the bottom of the panel while the scroller shows it;
+  // 0 while the panel shows the newest lines.
+  int ScrollBottom = 0;
+};
+
 struct Tapecalc {
   // `params` are the command-line arguments; the first character of each of
   // the first two is what counts.
@@ -100,6 +136,7 @@ struct Tapecalc {
   CalcState Calc;
   MemoryRegisters Mem;
   Tape Paper;
+  FaceShown Shown;
   pc::TextFile PrinterFile;
 
   bool ParamIs(char upper) const;

@@ -95,8 +95,12 @@ TEST_F(Completion, OptionsAndTheirValues) {
       {"quorva --imp\t", "quorva --import="},
       {"quorva --import=pl\t", "quorva --import=plain.txt "},
       {"quorva --by=r\t", "quorva --by=rows "},
+      {"quorva --png=s\t", "quorva --png=small "},
       {"quorva --asp\t", "quorva --aspect "},
       {"quorva --scale=sh\t", "quorva --scale=sharp "},
+      {"quorva --form\t", "quorva --format="},
+      {"quorva --format=s\t", "quorva --format=svg "},
+      {"quorva --paper=l\t", "quorva --paper=letter "},
   });
 }
 

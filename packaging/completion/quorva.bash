@@ -1,5 +1,5 @@
 # bash completion for quorva and tapecalc: options, the values of --ui=,
-# --scale=, --print=, --by= and --type=, chart files (*.qvx in any case) and
+# --scale=, --print=, --format=, --paper=, --by= and --type=, chart files (*.qvx in any case) and
 # folders, and files where an option names one. Installed as both programs'
 # completion.
 
@@ -81,7 +81,10 @@ _qv_complete() {
     --ui) _qv_words 'auto window terminal headless' "$value" ;;
     --scale) _qv_words 'sharp pixel smooth 1 2 3 4 5 6 7 8' "$value" ;;
     --print) _qv_words '1 2 3 4 5 6' "$value" ;;
+    --format) _qv_words 'png svg pdf' "$value" ;;
+    --paper) _qv_words 'a4 letter' "$value" ;;
     --by) _qv_words 'columns rows' "$value" ;;
+    --png) _qv_words 'fast small' "$value" ;;
     --type) _qv_words 'A B C D E F G H I J K L M' "$value" ;;
     --title) ;;
     --keys) ;;
@@ -100,7 +103,7 @@ _qv_complete() {
 }
 
 _quorva() {
-  _qv_complete '--render= --print= --to= --examples= --import= --export= --by= --type= --title= --aspect' charts "$2"
+  _qv_complete '--render= --format= --png= --print= --to= --paper= --examples= --import= --export= --by= --type= --title= --aspect' charts "$2"
 }
 
 _tapecalc() {

@@ -40,6 +40,17 @@ void Dos::Detach(pid_t child) {
   detached_.push_back(child);
 }
 
+bool IsPdfTarget(std::string_view target) { return target.starts_with("pdf:"); }
+
+std::string_view PdfDestination(std::string_view target) {
+  return IsPdfTarget(target) ? target.substr(4) : target;
+}
+
+bool Dos::PrintsPdf(std::string_view name) const {
+  const auto device = DeviceOf(name);
+  return device && IsPdfTarget(DeviceTarget(*device));
+}
+
 std::string Dos::FullPath(std::string_view name) const {
   if (!name.empty() && name.front() == '/') return std::string(name);
   std::string full = currentDir_;
@@ -130,7 +141,7 @@ bool Dos::TargetGiven(Device device) const { return !GivenTarget(device).empty()
 uint8_t Dos::PrinterStatus(int printer) const {
   if (printer != 0 && printer != 1) return printer::kNotReady;
   const Device device = printer == 0 ? Device::Lpt1 : Device::Lpt2;
-  const std::string target = DeviceTarget(device);
+  const std::string target(PdfDestination(DeviceTarget(device)));
   if (!target.empty() && target[0] == '|')
     return target.size() > 1 && ::access("/bin/sh", X_OK) == 0 ? printer::kReady
                                                                : printer::kNotReady;

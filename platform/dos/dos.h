@@ -21,10 +21,16 @@
 namespace pc {
 
 // Where the devices go: a file path, a device path, or "|command" (the
-// stream is piped to /bin/sh -c command). Empty means the default.
+// stream is piped to /bin/sh -c command). Empty means the default. A
+// target "pdf:T" takes each print as a PDF page, written to T (a file or
+// "|command"); the program that prints makes the page.
 struct DeviceTargets {
   std::string lpt1, lpt2, com1, com2;
 };
+
+// Whether a target takes PDF pages ("pdf:T"), and T.
+bool IsPdfTarget(std::string_view target);
+std::string_view PdfDestination(std::string_view target);
 
 enum class Device { Lpt1, Lpt2, Com1, Com2 };
 
@@ -110,7 +116,8 @@ class TextFile {
   // the old one only when every write and the close succeeded; until then,
   // and on any failure or ending signal, the old file stays as it was and the
   // new one is removed. The new file keeps the old one's permission bits.
-  // Devices and other files that are not regular files open as with Rewrite.
+  // Devices and other files that are not regular files open as with Rewrite,
+  // but the file of a device's "pdf:FILE" target is replaced so too.
   int RewriteReplacing();
 
   bool IsOpen() const { return fd_ >= 0; }
@@ -209,6 +216,8 @@ class Dos {
   // Whether the command line named the device's target (which may then be
   // created as a file; a default device path never is).
   bool TargetGiven(Device device) const;
+  // Whether a name opens a device whose target takes PDF pages.
+  bool PrintsPdf(std::string_view name) const;
 
   // Whether a name can name a file at all: not empty, no NUL byte (which
   // would cut the name short on its way to the file system).

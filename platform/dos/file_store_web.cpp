@@ -10,15 +10,16 @@ namespace {
 // The page (web/page/machine.js) keeps the folder and the device files.
 // Each call gives 0, or 1 when the browser's storage refused the folder.
 // Without a page (the test programs under node) the files are on disk.
-// The page's JavaScript, which clang-format would take for C++.
+// The page's JavaScript, which clang-format would take for C++; its names
+// quoted, for Closure.
 // clang-format off
 EM_ASYNC_JS(int, qv_keep_written, (const char* path, int device, const char* job), {
-  if (!Module.qvPage) return 0;
-  return await Module.qvPage.keepWritten(UTF8ToString(path), device !== 0, UTF8ToString(job));
+  if (!Module['qvPage']) return 0;
+  return await Module['qvPage']['keepWritten'](UTF8ToString(path), device !== 0, UTF8ToString(job));
 });
 EM_ASYNC_JS(int, qv_keep_erasure, (const char* path), {
-  if (!Module.qvPage) return 0;
-  return await Module.qvPage.keepErasure(UTF8ToString(path));
+  if (!Module['qvPage']) return 0;
+  return await Module['qvPage']['keepErasure'](UTF8ToString(path));
 });
 // clang-format on
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/file_store.h"
@@ -62,9 +64,20 @@ int TextFile::OpenForWriting(bool replacing) {
   pos_ = len_ = 0;
   device_ = false;
   if (!Dos::UsableName(name_)) return io::kPathNotFound;
-  if (const auto device = Dos::DeviceOf(name_)) {
+  const auto device = Dos::DeviceOf(name_);
+  // A PDF file of a device is a file like any other, replaced only by a
+  // whole page; it is named from where the program was started.
+  std::string pdfFile;
+  if (device && dos_.PrintsPdf(name_) &&
+      !PdfDestination(dos_.DeviceTarget(*device)).starts_with('|')) {
+    std::error_code ec;
+    pdfFile = std::filesystem::absolute(std::string(PdfDestination(dos_.DeviceTarget(*device))), ec)
+                  .string();
+    if (ec || pdfFile.empty()) return io::kPathNotFound;
+  } else if (device) {
     posix::Output out;
-    const int rc = posix::OpenTarget(dos_.DeviceTarget(*device), dos_.TargetGiven(*device), out);
+    const int rc = posix::OpenTarget(std::string(PdfDestination(dos_.DeviceTarget(*device))),
+                                     dos_.TargetGiven(*device), out);
     if (rc != io::kOk) return rc;
     fd_ = out.fd;
     child_ = out.child;
@@ -73,7 +86,7 @@ int TextFile::OpenForWriting(bool replacing) {
     writtenPath_ = dos_.DeviceTarget(*device);
     return io::kOk;
   }
-  std::string path = dos_.ExistingPath(name_);
+  std::string path = pdfFile.empty() ? dos_.ExistingPath(name_) : pdfFile;
   struct stat st;
   const bool exists = ::stat(path.c_str(), &st) == 0;
   if (!exists && errno != ENOENT) return posix::OpenResult(errno);

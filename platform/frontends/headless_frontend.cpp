@@ -4,8 +4,8 @@
 
 namespace pc {
 
-Key HeadlessFrontend::WaitKey(Machine&) {
-  if (keyWaits_ == KeyWaits::EndRun) throw RunEnded{3};
+Key HeadlessFrontend::WaitKey(Machine& machine) {
+  if (keyWaits_ == KeyWaits::EndRun) machine.EndRun(RunEnded{3});
   ++answered_;
   return Key{27, 0};
 }

@@ -24,10 +24,15 @@ namespace {
 
 #ifdef __EMSCRIPTEN__
 // Tells the page (web/page/machine.js) that the run has ended; without a
-// page (the test programs under node) there is no one to tell.
+// page (the test programs under node) there is no one to tell. The page's
+// names are quoted, for Closure.
 // clang-format off
 EM_JS(void, qv_run_ended, (int status), {
-  if (Module.qvPage) Module.qvPage.ended(status);
+  if (Module['qvPage']) Module['qvPage']['ended'](status);
+});
+// Waits for ever: the run has ended, and its stack stays as it is.
+EM_ASYNC_JS(void, qv_stay_ended, (), {
+  await new Promise(() => {});
 });
 // clang-format on
 #endif
@@ -89,20 +94,10 @@ struct RunResult {
   std::string lastLine;
 };
 
-RunResult RunBody(Machine& machine, ScriptedFrontend& frontend, const RunOptions& options,
-                  const ProgramBody& body) {
-  RunResult result;
-  try {
-    ProgramArgs args = options.program;
-    args.pictureScale = options.pictureScale;
-    result.status = body(machine, args);
-  } catch (const RunEnded& end) {
-    result.status = end.status;
-    result.lastLine = end.message;
-  } catch (const std::exception& e) {
-    result.status = kInternalError;
-    result.messages.push_back(std::string("internal error: ") + e.what());
-  }
+// What is left once the program's body has ended: the speaker silenced, the
+// shots taken, the last screen shown, and the messages gathered.
+void WindUp(Machine& machine, ScriptedFrontend& frontend, const RunOptions& options,
+            RunResult& result) {
   try {
     if (machine.SoundingHz() > 0) machine.nosound();
     frontend.TakePendingShots(machine);
@@ -120,8 +115,38 @@ RunResult RunBody(Machine& machine, ScriptedFrontend& frontend, const RunOptions
   // An output of the run that was not written fails the run, whatever it did.
   if (!result.messages.empty() && (result.status == 0 || result.status == kKeysRanOut))
     result.status = kInternalError;
+}
+
+RunResult RunBody(Machine& machine, ScriptedFrontend& frontend, const RunOptions& options,
+                  const ProgramBody& body) {
+  RunResult result;
+  try {
+    ProgramArgs args = options.program;
+    args.pictureScale = options.pictureScale;
+    result.status = body(machine, args);
+  } catch (const RunEnded& end) {
+    result.status = end.status;
+    result.lastLine = end.message;
+  } catch (const std::exception& e) {
+    result.status = kInternalError;
+    result.messages.push_back(std::string("internal error: ") + e.what());
+  }
+  WindUp(machine, frontend, options, result);
   return result;
 }
+
+// The run's messages, once the screen is given back.
+void Report(const ProgramInfo& info, const RunResult& result) {
+  for (const std::string& message : result.messages) Complain(info, message);
+  if (!result.lastLine.empty()) std::fprintf(stderr, "%s\n", Cp437ToUtf8(result.lastLine).c_str());
+}
+
+#ifdef __EMSCRIPTEN__
+void TellPage(int status) {
+  std::fflush(nullptr);
+  qv_run_ended(status);
+}
+#endif
 
 int Run(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
         const std::function<bool(const ProgramArgs&)>& batch) {
@@ -166,6 +191,17 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
   {
     ScriptedFrontend frontend(*keyboard, std::move(*script));
     Machine machine(frontend, options->devices);
+#ifdef __EMSCRIPTEN__
+    // The page's build throws nothing: a run that ends inside the program
+    // is wound up where it ends, and then waits for ever, the page told.
+    machine.OnEnd = [&](const RunEnded& end) {
+      RunResult ended{end.status, {}, end.message};
+      WindUp(machine, frontend, *options, ended);
+      Report(info, ended);
+      TellPage(ended.status);
+      qv_stay_ended();
+    };
+#endif
     if (!options->trace.empty() && !machine.trace.Open(options->trace)) {
       result.status = kBadCommandLine;
       result.messages.push_back("cannot create the trace file " + options->trace);
@@ -174,8 +210,7 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
     }
   }
   keyboard.reset();  // gives the terminal back before anything is written to it
-  for (const std::string& message : result.messages) Complain(info, message);
-  if (!result.lastLine.empty()) std::fprintf(stderr, "%s\n", Cp437ToUtf8(result.lastLine).c_str());
+  Report(info, result);
   return result.status;
 }
 
@@ -189,8 +224,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
   // returns into the browser's event loop, where no one takes the status:
   // the page is told here. An exit from there would be thrown into the
   // browser as an error.
-  std::fflush(nullptr);
-  qv_run_ended(status);
+  TellPage(status);
 #endif
   return status;
 }

@@ -40,12 +40,17 @@ bool SetValued(RunOptions& options, const std::string& name, const std::string& 
 #ifdef __EMSCRIPTEN__
   // A web page runs no commands; its printers are downloads already.
   const bool device = name.rfind("lpt", 0) == 0 || name.rfind("com", 0) == 0;
-  if (device && value[0] == '|') {
+  if (device && PdfDestination(value).starts_with('|')) {
     error = "--" + name + "=" + value +
             ": a web page cannot run commands; without a target the print becomes a download";
     return false;
   }
 #endif
+  if ((name.rfind("lpt", 0) == 0 || name.rfind("com", 0) == 0) && IsPdfTarget(value) &&
+      PdfDestination(value).empty()) {
+    error = "--" + name + "=" + value + ": pdf: needs where the pages go: pdf:FILE or pdf:|command";
+    return false;
+  }
   if (name == "ui") {
     const std::optional<Ui> ui = UiFromName(value);
     if (!ui) {
@@ -185,7 +190,7 @@ std::string UsageText(const ProgramInfo& info) {
       "                     whole multiples only (pixel), or a smooth stretch\n"
       "  --lpt1=T --lpt2=T --com1=T --com2=T\n"
       "                     where a device's output goes: a file, a device, or\n"
-      "                     |command\n"
+      "                     |command; pdf:T makes each print a PDF page, into T\n"
       "  -h, --help         shows this text\n"
       "  -V, --version      shows the version\n"
       "  --                 ends the options: every later argument is a word\n";

@@ -136,8 +136,11 @@ TermOutputCaps OutputCaps(const TermEnvironment& env, int colours, bool backColo
 std::string ProbeQuery(const TermEnvironment& env) {
   std::string query;
   // A one-pixel image query; a terminal with kitty graphics answers it
-  // before the device attributes.
-  if (!IsLinuxConsole(env)) query += "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
+  // before the device attributes. tmux and screen would take it for a
+  // title (or pass it on only where their passthrough is on, which no
+  // reply tells): they are asked the device attributes only.
+  if (!IsLinuxConsole(env) && !env.multiplexer)
+    query += "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
   query += "\x1b[c";
   return query;
 }

@@ -46,8 +46,9 @@ bool IsLinuxConsole(const TermEnvironment& env);
 // and the Linux console has no clipboard.
 bool CopiesThroughOsc52(const TermEnvironment& env);
 
-// The probe: the kitty graphics query (where it cannot show as text) and the
-// primary device attributes request, whose reply ends the probe.
+// The probe: the kitty graphics query (where it cannot show as text, and
+// not inside tmux or screen) and the primary device attributes request,
+// whose reply ends the probe.
 std::string ProbeQuery(const TermEnvironment& env);
 
 // How long the probe waits for the device attributes, in milliseconds. A

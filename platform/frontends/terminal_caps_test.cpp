@@ -44,6 +44,12 @@ TEST(OutputCaps, BrightColoursAndCursorShapes) {
 TEST(ProbeQuery, GraphicsQueryOnlyWhereItCannotShowAsText) {
   EXPECT_EQ(ProbeQuery(Env("xterm-256color")), "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[c");
   EXPECT_EQ(ProbeQuery(Env("linux")), "\x1b[c");
+  // Inside tmux or screen the image query would become the pane's title.
+  for (const char* term : {"xterm-256color", "screen", "tmux-256color"}) {
+    TermEnvironment inside = Env(term);
+    inside.multiplexer = true;
+    EXPECT_EQ(ProbeQuery(inside), "\x1b[c") << term;
+  }
 }
 
 TEST(ProbeWaitMs, ShortWhereTheEnvironmentNamesATerminalHereNoneOnTheConsole) {

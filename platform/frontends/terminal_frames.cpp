@@ -10,19 +10,56 @@
 
 namespace pc {
 
-TermFrame TextScreenFrame(const TextScreen& screen) {
-  TermFrame frame(TextScreen::kColumns, TextScreen::kShownRows);
-  for (int row = 1; row <= TextScreen::kShownRows; ++row) {
+TermFrame TextScreenFrame(const TextScreen& screen, int firstRow, int rows) {
+  firstRow = std::clamp(firstRow, 1, TextScreen::kShownRows);
+  rows = std::clamp(rows, 0, TextScreen::kShownRows - firstRow + 1);
+  TermFrame frame(TextScreen::kColumns, rows);
+  for (int row = 1; row <= rows; ++row) {
     for (int col = 1; col <= TextScreen::kColumns; ++col) {
-      const uint8_t attr = screen.Attr(col, row);
+      const int at = firstRow + row - 1;
+      const uint8_t attr = screen.Attr(col, at);
       TermCell& cell = frame.At(col, row);
-      cell.glyph = Cp437ToUnicode(screen.Char(col, row));
+      cell.glyph = Cp437ToUnicode(screen.Char(col, at));
       cell.fg = attr & 0x0F;
       cell.bg = (attr >> 4) & 0x07;
       cell.blink = (attr & 0x80) != 0;
     }
   }
   return frame;
+}
+
+namespace {
+
+bool Blank(const TextScreen& screen, int row) {
+  for (int col = 1; col <= TextScreen::kColumns; ++col)
+    if (screen.Char(col, row) != ' ' && screen.Char(col, row) != 0) return false;
+  return true;
+}
+
+// A row that is the lower edge of a frame: its first glyph a lower left
+// corner of the line-drawing set.
+bool LowerEdge(const TextScreen& screen, int row) {
+  for (int col = 1; col <= TextScreen::kColumns; ++col) {
+    const uint8_t ch = screen.Char(col, row);
+    if (ch == ' ' || ch == 0) continue;
+    return ch == 0xC0 || ch == 0xC8 || ch == 0xD3 || ch == 0xD4;
+  }
+  return true;
+}
+
+}  // namespace
+
+int TextViewTop(const TextScreen& screen, const TermCursor& cursor, int rows) {
+  const int last = TextScreen::kShownRows;
+  const int hidden = last - std::clamp(rows, 1, last);
+  if (hidden == 0) return 1;
+  const int lower = 1 + hidden;  // the top of the view that holds row 25
+  if (cursor.visible) {
+    if (cursor.row > rows) return std::min(lower, cursor.row - rows + 1);
+    if (cursor.row <= hidden) return 1;
+  }
+  if (LowerEdge(screen, last)) return 1;
+  return Blank(screen, 1) ? lower : 1;
 }
 
 TermCursor TextCursor(const Console& console, const BiosData& bios) {
@@ -42,7 +79,7 @@ TermFrame TooSmallFrame(int cols, int rows, int needCols, int needRows) {
   const std::string text = "The terminal is " + std::to_string(cols) + " x " +
                            std::to_string(rows) + " characters; this screen needs " +
                            std::to_string(needCols) + " x " + std::to_string(needRows) +
-                           ". Please make the terminal larger.";
+                           ". Please make the terminal larger, or press Ctrl+C to quit.";
   // Word-wrapped to the terminal's width, from the top left.
   int col = 1, row = 1;
   std::size_t at = 0;

@@ -2,17 +2,26 @@
 // What the terminal shows of the machine, as cell grids for the writer: the
 // text screen and the notice for a terminal too small for the screen (the
 // picture of the graphics surface is terminal_picture.h's).
+#include "platform/console/text_screen.h"
 #include "platform/frontends/terminal_writer.h"
 
 namespace pc {
 
-class TextScreen;
 struct BiosData;
 class Console;
 
-// The 80 x 25 shown rows: code page 437 glyphs, foreground from the low
-// nibble, background from bits 4-6, bit 7 blinking.
-TermFrame TextScreenFrame(const TextScreen& screen);
+// `rows` of the 80 x 25 shown rows from `firstRow` on: code page 437
+// glyphs, foreground from the low nibble, background from bits 4-6, bit 7
+// blinking.
+TermFrame TextScreenFrame(const TextScreen& screen, int firstRow = 1,
+                          int rows = TextScreen::kShownRows);
+
+// The first row of the text screen shown on a terminal of `rows` rows (at
+// least 24): all 25 where they fit. With 24, the view holds the row the user
+// works on: the cursor's; else it gives up the frame's lower edge on row 25
+// (a row that begins with a lower corner), and the top row only where row
+// 25 holds more than an edge and the top row nothing.
+int TextViewTop(const TextScreen& screen, const TermCursor& cursor, int rows);
 
 // The console's cursor where the BIOS shape lets it show.
 TermCursor TextCursor(const Console& console, const BiosData& bios);

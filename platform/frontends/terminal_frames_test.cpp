@@ -33,6 +33,44 @@ TEST(TextScreenFrame, NoCellHoldsAControlCharacter) {
   }
 }
 
+// On 24 rows one row gives way: the frame's lower edge unless the user
+// works there.
+TEST(TextViewTop, KeepsTheRowWorkedOn) {
+  const auto framed = [](uint8_t bottomLeft) {
+    TextScreen screen;
+    screen.Put(1, 1, 0xC9, 0x1F);  // the frame's upper edge with its menu bar
+    screen.Put(3, 1, 'C', 0x1F);
+    screen.Put(1, 25, bottomLeft, 0x1F);
+    return screen;
+  };
+  struct Case {
+    const char* what;
+    TextScreen screen;
+    TermCursor cursor;
+    int rows, top;
+  };
+  TermCursor hidden;
+  TermCursor onLast{true, 10, 25, CursorShape::Underline};
+  TermCursor onFirst{true, 10, 1, CursorShape::Underline};
+  TextScreen bare;
+  bare.Put(5, 25, 'x', 0x07);  // something on row 25, nothing on row 1
+  const Case cases[] = {
+      {"all 25 fit", framed(0xC8), onLast, 25, 1},
+      {"the lower edge gives way", framed(0xC8), hidden, 24, 1},
+      {"a single-line edge too", framed(0xC0), hidden, 24, 1},
+      {"the cursor on row 25", framed(0xC8), onLast, 24, 2},
+      {"the cursor on row 1", framed('x'), onFirst, 24, 1},
+      {"row 25 holds more than an edge and row 1 nothing", bare, hidden, 24, 2},
+      {"row 25 holds more, row 1 too", framed('x'), hidden, 24, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextViewTop(c.screen, c.cursor, c.rows), c.top) << c.what;
+  // The frame from the view's top.
+  TextScreen screen = framed(0xC8);
+  const TermFrame view = TextScreenFrame(screen, 2, 24);
+  ASSERT_EQ(view.rows, 24);
+  EXPECT_EQ(view.At(1, 24).glyph, U'\u255A');
+}
+
 TEST(TextCursor, FollowsTheConsoleAndTheBiosShape) {
   TextScreen screen;
   Console console(screen);

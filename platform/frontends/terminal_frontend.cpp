@@ -12,6 +12,7 @@
 #include "platform/frontends/input_queue.h"
 #include "platform/frontends/sixel_api.h"
 #include "platform/frontends/terminal_caps.h"
+#include "platform/frontends/terminal_face.h"
 #include "platform/frontends/terminal_frames.h"
 #include "platform/frontends/terminal_graphics.h"
 #include "platform/frontends/terminal_input.h"
@@ -33,7 +34,8 @@ using std::chrono::milliseconds;
 // often; a key wait or a delay always sends the latest.
 constexpr milliseconds kImageInterval{100};
 constexpr int kNeedCols = TextScreen::kColumns;
-constexpr int kNeedRows = TextScreen::kShownRows;
+// The 25-row text screen shows through a view of 24 rows where it must.
+constexpr int kNeedRows = TextScreen::kShownRows - 1;
 // A second click on the same cell this soon after the first is a double
 // click.
 constexpr milliseconds kDoubleClick{400};
@@ -51,11 +53,12 @@ int MsUntil(Clock::time_point end) {
 
 struct TerminalFrontend::State {
   State(std::unique_ptr<Tty> t, TermEnvironment e, TermOutputCaps caps)
-      : tty(std::move(t)), env(std::move(e)), writer(caps) {}
+      : tty(std::move(t)), env(std::move(e)), writer(caps), brightColours(caps.brightColours) {}
 
   std::unique_ptr<Tty> tty;
   TermEnvironment env;
   TerminalWriter writer;
+  bool brightColours;
   KeyDecoder decoder;
   GraphicsMode graphics = GraphicsMode::HalfBlock;
   std::optional<LoadedApi<SixelApi>> sixel;  // loaded when the terminal shows sixel
@@ -208,12 +211,18 @@ struct TerminalFrontend::State {
 
   void PresentText(const Machine& machine) {
     LeaveGraphics();
-    shownScreen = TextOnTerminal();
-    writer.Render(TextScreenFrame(machine.Screen), TextCursor(machine.console, machine.Bios), out);
+    TermCursor cursor = TextCursor(machine.console, machine.Bios);
+    const int top = TextViewTop(machine.Screen, cursor, geometry.rows);
+    const int shown = std::min(geometry.rows, TextScreen::kShownRows);
+    shownScreen = TextOnTerminal(top);
+    cursor.row -= top - 1;
+    cursor.visible = cursor.visible && cursor.row >= 1 && cursor.row <= shown;
+    writer.Render(TextScreenFrame(machine.Screen, top, shown), cursor, out);
     Send();
   }
 
-  void PresentGraphics(const Graphics& surface, bool mayDefer) {
+  void PresentGraphics(const Machine& machine, bool mayDefer) {
+    const Graphics& surface = machine.graphics;
     if (showingGraphics && pictureValid && surface.Generation() == pictureGeneration) return;
     if (mayDefer && showingGraphics && Clock::now() - pictureSent < kImageInterval) return;
     std::string image;
@@ -224,7 +233,16 @@ struct TerminalFrontend::State {
       if (image.empty())
         graphics = GraphicsMode::HalfBlock;  // the encoder failed: show what we can
     }
-    if (graphics == GraphicsMode::HalfBlock) {
+    TextFace face;
+    if (graphics == GraphicsMode::HalfBlock && machine.OnFace) face = machine.OnFace();
+    if (!face.Empty()) {
+      FaceOnTerminal shown = TextFaceFrame(face, NearestTextColours(surface.Palette()),
+                                           geometry.cols, geometry.rows, brightColours);
+      writer.Render(shown.frame, TermCursor{}, out);
+      shownScreen = PictureOnTerminal(graphics, geometry, surface.Width(), surface.Height());
+      shownScreen.byTargets = true;
+      shownScreen.targets = std::move(shown.targets);
+    } else if (graphics == GraphicsMode::HalfBlock) {
       writer.Render(GraphicsPictureFrame(surface, geometry.cols, geometry.rows), TermCursor{}, out);
     } else {
       if (!showingGraphics || !pictureValid) out += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
@@ -232,7 +250,8 @@ struct TerminalFrontend::State {
       // Text sent after this starts from a cleared screen.
       writer.Invalidate();
     }
-    shownScreen = PictureOnTerminal(graphics, geometry, surface.Width(), surface.Height());
+    if (face.Empty())
+      shownScreen = PictureOnTerminal(graphics, geometry, surface.Width(), surface.Height());
     showingGraphics = true;
     pictureValid = true;
     pictureGeneration = surface.Generation();
@@ -249,7 +268,7 @@ struct TerminalFrontend::State {
                     out);
       Send();
     } else if (machine.graphics.Shown()) {
-      PresentGraphics(machine.graphics, mayDefer);
+      PresentGraphics(machine, mayDefer);
     } else {
       PresentText(machine);
     }

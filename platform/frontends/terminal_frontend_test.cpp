@@ -382,7 +382,8 @@ TEST(TerminalFrontend, SmallTerminalGetsANoticeUntilResized) {
   });
   ASSERT_TRUE(child.Started());
   ASSERT_TRUE(AnswerProbe(child, kPlainAttributes));
-  ASSERT_TRUE(child.WaitOutput("needs 80 x 25"));
+  ASSERT_TRUE(child.WaitOutput("needs 80 x 24"));
+  EXPECT_NE(child.Output().find("Ctrl+C to quit"), std::string::npos);
   EXPECT_EQ(child.Output().find("Data Screen"), std::string::npos);
   winsize size{};
   size.ws_col = 80;

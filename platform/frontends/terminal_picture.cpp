@@ -15,27 +15,6 @@ namespace {
 
 using Histogram = std::array<int, 16>;
 
-// The text colour nearest to each palette entry's EGA colour.
-std::array<uint8_t, 16> NearestTextColours(const std::array<uint8_t, 16>& palette) {
-  std::array<uint8_t, 16> nearest{};
-  for (int entry = 0; entry < 16; ++entry) {
-    const Rgb want = EgaRgb(palette[entry]);
-    int best = 0;
-    int bestDistance = 1 << 30;
-    for (int c = 0; c < 16; ++c) {
-      const Rgb& have = TextColours()[c];
-      const int dr = want.r - have.r, dg = want.g - have.g, db = want.b - have.b;
-      const int distance = dr * dr + dg * dg + db * db;
-      if (distance < bestDistance) {
-        bestDistance = distance;
-        best = c;
-      }
-    }
-    nearest[entry] = static_cast<uint8_t>(best);
-  }
-  return nearest;
-}
-
 // The pixels of part `i` of `parts` along a side of `size` pixels: at
 // least one, within the side.
 void Span(int i, int parts, int size, int& from, int& to) {
@@ -48,10 +27,8 @@ void Span(int i, int parts, int size, int& from, int& to) {
 // Palette entries counted over the half cells of a cols x (2 rows) grid.
 class HalfCells {
  public:
-  HalfCells(const Graphics& graphics, int cols, int halfRows)
+  HalfCells(const std::vector<uint8_t>& pixels, int width, int height, int cols, int halfRows)
       : cols_(cols), halfRows_(halfRows), counts_(static_cast<std::size_t>(cols) * halfRows) {
-    const int width = graphics.Width(), height = graphics.Height();
-    const std::vector<uint8_t>& pixels = graphics.Pixels();
     for (int j = 0; j < halfRows; ++j) {
       int y0 = 0, y1 = 0;
       Span(j, halfRows, height, y0, y1);
@@ -142,12 +119,54 @@ void PaintPicture(const HalfCells& cells, const std::array<uint8_t, 16>& colour,
   }
 }
 
+// The surface as it would be without the texts on it: each pixel a text
+// set in the colour that the first pixels not of the text's colour left,
+// right, above and below it mostly have (left and right first), so that
+// neither the cells the text stands in nor the cells around it take the
+// colour of its strokes, and a bar's edge under a label stays where it is.
+// Only the pixels the text set change: a line of the text's colour that
+// crosses its box stays.
+std::vector<uint8_t> WithoutTexts(const Graphics& graphics, const std::vector<DrawnText>& texts) {
+  constexpr int kReach = 24;
+  const std::vector<uint8_t>& shown = graphics.Pixels();
+  std::vector<uint8_t> pixels = shown;
+  const std::vector<std::vector<uint32_t>> strokes = graphics.TextPixelsShown();
+  const int width = graphics.Width(), height = graphics.Height();
+  const auto at = [&](int x, int y) {
+    return shown[static_cast<std::size_t>(y) * width + x] & 0x0F;
+  };
+  for (std::size_t i = 0; i < texts.size() && i < strokes.size(); ++i) {
+    const int own = texts[i].colour & 0x0F;
+    for (const uint32_t p : strokes[i]) {
+      if (p >= shown.size() || (shown[p] & 0x0F) != own) continue;
+      const int px = static_cast<int>(p % static_cast<uint32_t>(width));
+      const int py = static_cast<int>(p / static_cast<uint32_t>(width));
+      Histogram votes{};
+      static constexpr int kRays[4][3] = {{-1, 0, 3}, {1, 0, 3}, {0, -1, 2}, {0, 1, 2}};
+      for (const auto& [dx, dy, weight] : kRays) {
+        for (int step = 1; step <= kReach; ++step) {
+          const int x = px + dx * step, y = py + dy * step;
+          if (x < 0 || y < 0 || x >= width || y >= height) break;
+          if (at(x, y) != own) {
+            votes[at(x, y)] += weight;
+            break;
+          }
+        }
+      }
+      const auto most = std::max_element(votes.begin(), votes.end());
+      if (*most > 0) pixels[p] = static_cast<uint8_t>(most - votes.begin());
+    }
+  }
+  return pixels;
+}
+
 // Each text over the picture, its characters in its colour on the colour
-// of the picture around them.
-void OverlayTexts(const Graphics& graphics, const HalfCells& cells,
-                  const std::array<uint8_t, 16>& colour, const CellArea& area, TermFrame& frame) {
+// that lies under them.
+void OverlayTexts(const Graphics& graphics, const std::vector<DrawnText>& texts,
+                  const HalfCells& cells, const std::array<uint8_t, 16>& colour,
+                  const CellArea& area, TermFrame& frame) {
   const std::vector<PlacedChar> placed =
-      PlaceTexts(graphics.TextsShown(), graphics.Width(), graphics.Height(), area.cols, area.rows);
+      PlaceTexts(texts, graphics.Width(), graphics.Height(), area.cols, area.rows);
   for (const PlacedChar& c : placed) {
     TermCell& cell = frame.At(area.col + c.col, area.row + c.row);
     cell.bg = colour[cells.Around(c.col, c.row, c.colour, 0)];
@@ -159,10 +178,30 @@ void OverlayTexts(const Graphics& graphics, const HalfCells& cells,
 
 }  // namespace
 
+std::array<uint8_t, 16> NearestTextColours(const std::array<uint8_t, 16>& palette) {
+  std::array<uint8_t, 16> nearest{};
+  for (int entry = 0; entry < 16; ++entry) {
+    const Rgb want = EgaRgb(palette[entry]);
+    int best = 0;
+    int bestDistance = 1 << 30;
+    for (int c = 0; c < 16; ++c) {
+      const Rgb& have = TextColours()[c];
+      const int dr = want.r - have.r, dg = want.g - have.g, db = want.b - have.b;
+      const int distance = dr * dr + dg * dg + db * db;
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = c;
+      }
+    }
+    nearest[entry] = static_cast<uint8_t>(best);
+  }
+  return nearest;
+}
+
 TermFrame HalfBlockFrame(const Graphics& graphics, int cols, int rows) {
   TermFrame frame(std::max(cols, 0), std::max(rows, 0));
   if (cols <= 0 || rows <= 0 || !Drawable(graphics)) return frame;
-  const HalfCells cells(graphics, cols, 2 * rows);
+  const HalfCells cells(graphics.Pixels(), graphics.Width(), graphics.Height(), cols, 2 * rows);
   PaintPicture(cells, NearestTextColours(graphics.Palette()), {1, 1, cols, rows}, frame);
   return frame;
 }
@@ -178,10 +217,12 @@ TermFrame GraphicsPictureFrame(const Graphics& graphics, int cols, int rows) {
   TermFrame frame(std::max(cols, 0), std::max(rows, 0));
   const CellArea area = HalfBlockPlacement(cols, rows);
   if (area.cols <= 0 || area.rows <= 0 || !Drawable(graphics)) return frame;
-  const HalfCells cells(graphics, area.cols, 2 * area.rows);
+  const std::vector<DrawnText> texts = graphics.TextsShown();
+  const HalfCells cells(WithoutTexts(graphics, texts), graphics.Width(), graphics.Height(),
+                        area.cols, 2 * area.rows);
   const std::array<uint8_t, 16> colour = NearestTextColours(graphics.Palette());
   PaintPicture(cells, colour, area, frame);
-  OverlayTexts(graphics, cells, colour, area, frame);
+  OverlayTexts(graphics, texts, cells, colour, area, frame);
   return frame;
 }
 

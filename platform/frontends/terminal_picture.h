@@ -3,11 +3,17 @@
 // show no images: two pixels a cell (an upper half block in the foreground
 // colour over the lower half in the background colour), the texts the
 // program drew placed over it as characters.
+#include <array>
+#include <cstdint>
+
 #include "platform/frontends/terminal_writer.h"
 
 namespace pc {
 
 class Graphics;
+
+// The text colour nearest to each palette entry's EGA colour.
+std::array<uint8_t, 16> NearestTextColours(const std::array<uint8_t, 16>& palette);
 
 // The surface at cols x rows cells. Each half cell stands for its box of
 // the surface: its own colour where it is of one colour, else the colour of

@@ -255,3 +255,73 @@ TEST(GraphicsPictureFrame, AnyTerminalSizeAnyTextStaysInThePicture) {
 
 }  // namespace
 }  // namespace pc
+
+namespace pc {
+namespace {
+
+// The cells a text does not stand in show the picture as it is without
+// the text: no halo around it, no notch in the bar under it; its own cells
+// show it on the colour under it.
+TEST(GraphicsPictureFrame, TextChangesOnlyItsOwnCells) {
+  for (const auto& [cols, rows] : {std::pair{80, 24}, std::pair{120, 40}}) {
+    const auto draw = [](Graphics& g, bool withText) {
+      g.setfillstyle(gfx::SolidFill, 4);
+      g.bar(100, 100, 300, 200);  // a bar
+      g.setcolor(14);
+      g.line(0, 250, 639, 250);  // an axis of the text's colour, crossing its box
+      if (!withText) return;
+      g.setcolor(14);
+      g.settextstyle(gfx::TriplexFont, gfx::HorizDir, 2);
+      g.outtextxy(180, 90, "Q3 150");  // over the bar's top edge
+      g.settextstyle(gfx::DefaultFont, gfx::HorizDir, 1);
+      g.outtextxy(200, 246, "axis");
+      g.settextstyle(gfx::DefaultFont, gfx::VertDir, 1);
+      g.outtextxy(20, 120, "Quarter");
+    };
+    Surface plain, texted;
+    draw(plain.g, false);
+    draw(texted.g, true);
+    const TermFrame without = GraphicsPictureFrame(plain.g, cols, rows);
+    const TermFrame with = GraphicsPictureFrame(texted.g, cols, rows);
+    int changed = 0, letters = 0;
+    for (int row = 1; row <= rows; ++row) {
+      for (int col = 1; col <= cols; ++col) {
+        const TermCell& c = with.At(col, row);
+        const bool letter = c.glyph != U' ' && c.glyph != U'\u2580';
+        // A text's blanks are its own cells too: they are in its colour.
+        const bool own = letter || (c.glyph == U' ' && c.fg == 14);
+        letters += letter ? 1 : 0;
+        if (!own && !(c == without.At(col, row))) ++changed;
+        // A letter stands on what lies under it, never on its own colour.
+        if (letter) {
+          EXPECT_NE(c.bg, c.fg) << col << "," << row;
+        }
+      }
+    }
+    EXPECT_GE(letters, 15) << cols;
+    EXPECT_EQ(changed, 0) << cols << "x" << rows;
+  }
+}
+
+// An upward title keeps a column of its own: the labels beside it move off.
+TEST(PlaceTextsBesideATitle, HorizontalTextKeepsOffTheTitleColumn) {
+  Surface surface;
+  Graphics& g = surface.g;
+  g.setcolor(15);
+  g.settextstyle(gfx::DefaultFont, gfx::VertDir, 1);
+  g.outtextxy(40, 100, "Quarter");
+  g.settextstyle(gfx::DefaultFont, gfx::HorizDir, 1);
+  g.outtextxy(48, 60, "Q3");  // drawn right against it
+  const TermFrame frame = GraphicsPictureFrame(g, 80, 24);
+  for (int row = 1; row <= 24; ++row) {
+    for (int col = 1; col < 80; ++col) {
+      const char32_t a = frame.At(col, row).glyph, b = frame.At(col + 1, row).glyph;
+      EXPECT_FALSE(std::string("Quarter").find(static_cast<char>(a)) != std::string::npos &&
+                   b == U'Q' && a != U' ')
+          << "the title runs into the label at " << col << "," << row;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pc

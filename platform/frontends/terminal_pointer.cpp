@@ -22,7 +22,11 @@ void InCells(ScreenOnTerminal& screen, const Place& place) {
 
 }  // namespace
 
-ScreenOnTerminal TextOnTerminal() { return ScreenOnTerminal{}; }
+ScreenOnTerminal TextOnTerminal(int top) {
+  ScreenOnTerminal screen;
+  screen.row = 2 - top;
+  return screen;
+}
 
 ScreenOnTerminal PictureOnTerminal(GraphicsMode mode, const TermGeometry& g, int width,
                                    int height) {
@@ -48,6 +52,17 @@ ScreenOnTerminal PictureOnTerminal(GraphicsMode mode, const TermGeometry& g, int
 }
 
 std::optional<Pointer> PointerAt(const ScreenOnTerminal& s, int col, int row) {
+  if (s.byTargets) {
+    for (auto t = s.targets.rbegin(); t != s.targets.rend(); ++t) {
+      if (col >= t->col1 && col <= t->col2 && row >= t->row1 && row <= t->row2) {
+        Pointer click;
+        click.x = t->x;
+        click.y = t->y;
+        return click;
+      }
+    }
+    return std::nullopt;
+  }
   if (s.cols <= 0 || s.rows <= 0) return std::nullopt;
   const double fx = (col - s.col + 0.5) / s.cols;
   const double fy = (row - s.row + 0.5) / s.rows;
@@ -60,7 +75,7 @@ std::optional<Pointer> PointerAt(const ScreenOnTerminal& s, int col, int row) {
 
 std::optional<Pointer> PointerOfReport(const ScreenOnTerminal& screen, const TermMouse& mouse) {
   if (mouse.WheelUp() || mouse.WheelDown()) {
-    if (!PointerAt(screen, mouse.col, mouse.row)) return std::nullopt;
+    if (!screen.byTargets && !PointerAt(screen, mouse.col, mouse.row)) return std::nullopt;
     return Pointer{mouse.WheelUp() ? Pointer::Kind::WheelUp : Pointer::Kind::WheelDown};
   }
   if (!mouse.LeftPress()) return std::nullopt;

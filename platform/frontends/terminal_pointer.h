@@ -3,9 +3,11 @@
 // as the terminal shows it: the text screen from the top left cell, or the
 // picture of the graphics surface where it was placed.
 #include <optional>
+#include <vector>
 
 #include "platform/console/pointer.h"
 #include "platform/frontends/terminal_caps.h"
+#include "platform/frontends/terminal_face.h"
 #include "platform/frontends/terminal_graphics.h"
 #include "platform/frontends/terminal_input.h"
 
@@ -18,10 +20,15 @@ struct ScreenOnTerminal {
   double col = 1, row = 1;
   double cols = 80, rows = 25;
   int width = 640, height = 350;
+  // A face laid out as text: the cells that stand for pixels, the latest
+  // over the earlier; the face's other cells stand for none.
+  bool byTargets = false;
+  std::vector<CellTarget> targets;
 };
 
-// The 80 x 25 text screen of 640 x 350 pixels from the top left cell.
-ScreenOnTerminal TextOnTerminal();
+// The 80 x 25 text screen of 640 x 350 pixels from the top left cell, its
+// row `top` there.
+ScreenOnTerminal TextOnTerminal(int top = 1);
 // The graphics surface of width x height pixels as `mode` shows it on a
 // terminal of `geometry`.
 ScreenOnTerminal PictureOnTerminal(GraphicsMode mode, const TermGeometry& geometry, int width,

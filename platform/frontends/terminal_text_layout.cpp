@@ -1,6 +1,7 @@
 #include "platform/frontends/terminal_text_layout.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace pc {
 
@@ -8,8 +9,13 @@ namespace {
 
 // How far a text may move from its row to a free one.
 constexpr int kMaxShift = 2;
+// How far a horizontal text may move along its row to keep off the column
+// of an upward title.
+constexpr int kMaxSideways = 3;
 
-enum class Cell : uint8_t { Picture, Blank, Character };
+// Beside: a cell next to an upward text's character, kept free so that the
+// title reads as a column of its own.
+enum class Cell : uint8_t { Picture, Blank, Character, Beside };
 
 // A text along its own line: `first` the cell of its first character,
 // `across` the line's position in cells (fractional). The characters run on
@@ -45,19 +51,42 @@ std::vector<PlacedChar> PlaceTexts(const std::vector<DrawnText>& texts, int surf
     if (col < 0 || row < 0 || col >= cols || row >= rows) return -1;
     return row * cols + col;
   };
-  // The latest text first: what is placed stays.
-  for (auto t = texts.rbegin(); t != texts.rend(); ++t) {
-    if (t->text.empty()) continue;
-    const Line line = LayOut(*t, t->vertical ? perRow : perCol, t->vertical ? perCol : perRow);
+  // Upward texts first, each in a column of its own; then the horizontal
+  // ones. Within each, the latest text first: what is placed stays.
+  std::vector<const DrawnText*> order;
+  for (const bool vertical : {true, false})
+    for (auto t = texts.rbegin(); t != texts.rend(); ++t)
+      if (t->vertical == vertical && !t->text.empty()) order.push_back(&*t);
+  for (const DrawnText* t : order) {
+    Line line = LayOut(*t, t->vertical ? perRow : perCol, t->vertical ? perCol : perRow);
     const int own = static_cast<int>(std::floor(line.across));
     const bool lowerHalf = line.across - own >= 0.5;
-    const auto free = [&](int across) {
+    // Whether the text's characters from `first` on row `across` meet a cell
+    // in one of the states.
+    const auto meets = [&](int first, int across, std::initializer_list<Cell> states) {
       for (std::size_t i = 0; i < t->text.size(); ++i) {
         if (t->text[i] == ' ') continue;
-        const int at = cellAt(t->vertical, line.first + static_cast<int>(i), across);
-        if (at >= 0 && state[static_cast<std::size_t>(at)] == Cell::Character) return false;
+        const int at = cellAt(t->vertical, first + static_cast<int>(i), across);
+        if (at < 0) continue;
+        for (const Cell c : states)
+          if (state[static_cast<std::size_t>(at)] == c) return true;
       }
-      return true;
+      return false;
+    };
+    if (!t->vertical && meets(line.first, own, {Cell::Beside})) {
+      for (int d = 1; d <= kMaxSideways; ++d) {
+        if (!meets(line.first + d, own, {Cell::Beside, Cell::Character})) {
+          line.first += d;
+          break;
+        }
+        if (!meets(line.first - d, own, {Cell::Beside, Cell::Character})) {
+          line.first -= d;
+          break;
+        }
+      }
+    }
+    const auto free = [&](int across) {
+      return !meets(line.first, across, {Cell::Character, Cell::Beside});
     };
     int across = own;
     if (!free(own)) {
@@ -102,11 +131,18 @@ std::vector<PlacedChar> PlaceTexts(const std::vector<DrawnText>& texts, int surf
       bool clear = true;
       for (; end < text.size() && text[end] != ' '; ++end) {
         const int at = cell(end);
-        clear = clear && (at < 0 || state[static_cast<std::size_t>(at)] != Cell::Character);
+        clear = clear && (at < 0 || (state[static_cast<std::size_t>(at)] != Cell::Character &&
+                                     state[static_cast<std::size_t>(at)] != Cell::Beside));
       }
       for (std::size_t i = k; clear && i < end; ++i) {
         if (const int at = cell(i); at >= 0)
           put(at, static_cast<uint8_t>(text[i]), Cell::Character);
+        if (!t->vertical) continue;
+        for (const int side : {-1, 1}) {
+          const int beside = cellAt(true, line.first + static_cast<int>(i), across + side);
+          if (beside >= 0 && state[static_cast<std::size_t>(beside)] == Cell::Picture)
+            state[static_cast<std::size_t>(beside)] = Cell::Beside;
+        }
       }
       k = end;
     }

@@ -1,6 +1,7 @@
 #include "platform/frontends/terminal_writer.h"
 
 #include <string_view>
+#include <utility>
 
 #include "platform/frontends/cp437.h"
 
@@ -35,19 +36,7 @@ void TerminalWriter::FullClear(std::string& out) {
   curCol_ = curRow_ = 1;
 }
 
-bool TerminalWriter::SameColours(const TermCell& cell) const {
-  if (sgr_.blink != (cell.blink ? 1 : 0)) return false;
-  if (caps_.brightColours) {
-    const int fg = cell.fg < 8 ? 30 + kAnsi[cell.fg] : 90 + kAnsi[cell.fg & 7];
-    const int bg = cell.bg < 8 ? 40 + kAnsi[cell.bg] : 100 + kAnsi[cell.bg & 7];
-    return sgr_.fg == fg && sgr_.bg == bg;
-  }
-  return sgr_.fg == 30 + kAnsi[cell.fg & 7] && sgr_.bold == (cell.fg >= 8 ? 1 : 0) &&
-         sgr_.bg == 40 + kAnsi[cell.bg & 7];
-}
-
-void TerminalWriter::SetColours(const TermCell& cell, std::string& out) {
-  if (SameColours(cell)) return;
+TerminalWriter::Sgr TerminalWriter::Wanted(const TermCell& cell) const {
   Sgr want = sgr_;
   want.blink = cell.blink ? 1 : 0;
   if (caps_.brightColours) {
@@ -60,6 +49,18 @@ void TerminalWriter::SetColours(const TermCell& cell, std::string& out) {
     want.bold = cell.fg >= 8 ? 1 : 0;
     want.bg = 40 + kAnsi[cell.bg & 7];
   }
+  return want;
+}
+
+bool TerminalWriter::SameColours(const TermCell& cell) const {
+  const Sgr want = Wanted(cell);
+  return sgr_.blink == want.blink && sgr_.fg == want.fg && sgr_.bg == want.bg &&
+         (caps_.brightColours || sgr_.bold == want.bold);
+}
+
+void TerminalWriter::SetColours(const TermCell& cell, std::string& out) {
+  if (SameColours(cell)) return;
+  const Sgr want = Wanted(cell);
   out += "\x1b[";
   bool first = true;
   const auto param = [&](int n) {
@@ -147,7 +148,37 @@ int TerminalWriter::BlankRun(const TermFrame& frame, int col, int row, bool full
   return run;
 }
 
-void TerminalWriter::Render(const TermFrame& frame, const TermCursor& cursor, std::string& out) {
+namespace {
+
+// A cell for a terminal of eight colours, which shows no bright background:
+// a bright colour goes into the foreground (bold) where the glyph lets it,
+// a blank as a full block, an upper half as the lower one the other way
+// round; text keeps a foreground that differs from its background.
+TermCell ForEightColours(TermCell cell) {
+  if (cell.bg < 8) return cell;
+  if (cell.glyph == U' ') {
+    cell.glyph = U'\u2588';
+    cell.fg = cell.bg;
+    cell.bg &= 7;
+  } else if (cell.glyph == U'\u2580' && cell.fg < 8) {
+    cell.glyph = U'\u2584';
+    std::swap(cell.fg, cell.bg);
+  } else {
+    cell.bg &= 7;
+    if ((cell.fg & 7) == cell.bg) cell.fg = cell.bg == 0 ? 7 : 0;
+  }
+  return cell;
+}
+
+}  // namespace
+
+void TerminalWriter::Render(const TermFrame& given, const TermCursor& cursor, std::string& out) {
+  TermFrame dimmed;
+  if (!caps_.brightColours) {
+    dimmed = given;
+    for (TermCell& cell : dimmed.cells) cell = ForEightColours(cell);
+  }
+  const TermFrame& frame = dimmed.cols > 0 ? dimmed : given;
   const bool full = !valid_ || shown_.cols != frame.cols || shown_.rows != frame.rows;
   if (full) {
     FullClear(out);

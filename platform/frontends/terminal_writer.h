@@ -70,6 +70,7 @@ class TerminalWriter {
   };
 
   void FullClear(std::string& out);
+  Sgr Wanted(const TermCell& cell) const;
   void SetColours(const TermCell& cell, std::string& out);
   bool SameColours(const TermCell& cell) const;
   void MoveTo(const TermFrame& frame, int col, int row, std::string& out);

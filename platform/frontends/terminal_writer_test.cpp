@@ -106,6 +106,32 @@ TEST(TerminalWriterColours, PcColoursAsSgr) {
   }
 }
 
+// Eight colours show no bright background: a picture's bright colour goes
+// into the (bold) foreground where the glyph lets it, and text stays
+// readable on a background made dark.
+TEST(TerminalWriterColours, EightColoursKeepBrightPicturesBright) {
+  struct Case {
+    TermCell cell;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {{U' ', 7, 12, false}, "\x1b[1;31;41m\u2588"},       // a bright red area: a full block
+      {{U'\u2580', 1, 12, false}, "\x1b[1;31;44m\u2584"},  // blue over bright red: turned
+      {{U'\u2580', 12, 1, false}, "\x1b[1;31;44m\u2580"},  // bright red over blue: as it is
+      {{U'/', 0, 8, false}, "\x1b[37;40m/"},               // black on dark grey: grey on black
+  };
+  for (const Case& c : cases) {
+    TermOutputCaps caps;
+    caps.brightColours = false;
+    TerminalWriter writer(caps);
+    TermFrame frame(1, 1);
+    frame.At(1, 1) = c.cell;
+    std::string out;
+    writer.Render(frame, {}, out);
+    EXPECT_NE(out.find(c.shown), std::string::npos) << ::testing::PrintToString(out);
+  }
+}
+
 TEST_F(TerminalWriterTest, CursorFollowsPositionVisibilityAndShape) {
   const std::string first = Render({true, 3, 4, CursorShape::Underline});
   EXPECT_NE(first.find("\x1b[3 q"), std::string::npos);

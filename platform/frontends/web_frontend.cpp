@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/frontends/cp437.h"
+#include "platform/frontends/pdf_writer.h"
 #include "platform/frontends/screen_scaling.h"
+#include "platform/frontends/svg_writer.h"
 #include "platform/frontends/web_keys.h"
 #include "platform/frontends/window_key_events.h"
 #include "platform/frontends/window_screen.h"
@@ -22,10 +24,11 @@ namespace {
 // The page's side (web/page/machine.js).
 // Waits until an event is queued or `timeoutMs` pass (negative: for ever);
 // `forKey` when the program waits for a key.
-// The page's JavaScript, which clang-format would take for C++.
+// The page's JavaScript, which clang-format would take for C++. Closure
+// renames what it sees written as a.b: the page's names are quoted.
 // clang-format off
 EM_ASYNC_JS(void, qv_wait_event, (int timeoutMs, int forKey), {
-  await Module.qvPage.waitEvent(timeoutMs, forKey !== 0);
+  await Module['qvPage']['waitEvent'](timeoutMs, forKey !== 0);
 });
 // Takes the oldest queued event: 0 for none, 1 a key down, 2 a repeated key
 // down, 3 a key up (with its KeyboardEvent.code and .key, and the
@@ -33,42 +36,48 @@ EM_ASYNC_JS(void, qv_wait_event, (int timeoutMs, int forKey), {
 // the screen's pixel (x, y) (mods: 1, or 2 for a double click), 6 a turn of
 // the wheel (mods: 1 up, -1 down), 7 a paste (its text by qv_paste_text).
 EM_JS(int, qv_next_event, (char* code, int codeSize, char* key, int keySize, int* mods, int* x, int* y), {
-  const e = Module.qvPage.nextEvent();
+  const e = Module['qvPage']['nextEvent']();
   if (!e) return 0;
-  stringToUTF8(e.code, code, codeSize);
-  stringToUTF8(e.key, key, keySize);
-  HEAP32[mods >> 2] = e.mods;
-  HEAP32[x >> 2] = e.x || 0;
-  HEAP32[y >> 2] = e.y || 0;
-  return e.type;
+  stringToUTF8(e['code'], code, codeSize);
+  stringToUTF8(e['key'], key, keySize);
+  HEAP32[mods >> 2] = e['mods'];
+  HEAP32[x >> 2] = e['x'] || 0;
+  HEAP32[y >> 2] = e['y'] || 0;
+  return e['type'];
 });
 // The text of the paste taken last, as UTF-8 in `text` of `size` bytes.
 EM_JS(void, qv_paste_text, (char* text, int size), {
-  stringToUTF8(Module.qvPage.pasteText(), text, size);
+  stringToUTF8(Module['qvPage']['pasteText'](), text, size);
 });
 // Puts the text (UTF-8) on the browser's clipboard; false where it has none.
-EM_JS(int, qv_copy, (const char* text), { return Module.qvPage.copy(UTF8ToString(text)) ? 1 : 0; });
+EM_JS(int, qv_copy, (const char* text), { return Module['qvPage']['copy'](UTF8ToString(text)) ? 1 : 0; });
 EM_JS(void, qv_present, (const uint8_t* rgba, int width, int height), {
-  Module.qvPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+  Module['qvPage']['present'](HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
-EM_JS(void, qv_tone, (int hz), { Module.qvPage.tone(hz); });
+EM_JS(void, qv_tone, (int hz), { Module['qvPage']['tone'](hz); });
+// The screen's chart as a picture file of the format ("svg", "pdf"); no
+// bytes when the screen shows no graphics.
+EM_JS(void, qv_save_picture, (const char* bytes, int size, const char* format), {
+  Module['qvPage']['savePicture'](HEAPU8.slice(bytes, bytes + size), UTF8ToString(format));
+});
 // The space the page gives the screen, in device pixels.
 EM_JS(void, qv_space, (int* width, int* height), {
-  const space = Module.qvPage.space();
-  HEAP32[width >> 2] = space.width;
-  HEAP32[height >> 2] = space.height;
+  const space = Module['qvPage']['space']();
+  HEAP32[width >> 2] = space['width'];
+  HEAP32[height >> 2] = space['height'];
 });
 // Where the screen goes in that space, in device pixels, and whether the
 // browser smooths it there (else it keeps each screen pixel a solid block).
 EM_JS(void, qv_place, (int x, int y, int width, int height, int smooth), {
-  Module.qvPage.place(x, y, width, height, smooth !== 0);
+  Module['qvPage']['place'](x, y, width, height, smooth !== 0);
 });
 // clang-format on
 // Milliseconds between yields while a program polls the keyboard, so that
 // the page takes its events and draws.
 constexpr double kPollYieldMs = 16;
 
-constexpr int kKeyRepeat = 2, kKeyUp = 3, kResized = 4, kClick = 5, kWheel = 6, kPaste = 7;
+constexpr int kKeyRepeat = 2, kKeyUp = 3, kResized = 4, kClick = 5, kWheel = 6, kPaste = 7,
+              kSavePicture = 8;
 // A paste keeps at most this many bytes of its text.
 constexpr int kPasteHeld = 64 * 1024;
 
@@ -91,6 +100,7 @@ struct WebFrontend::State {
 
   // Takes every queued page event into the keyboard.
   void TakeEvents(Machine& machine) {
+    machine.graphics.KeepRecord(true);  // for "Save picture" as SVG or PDF
     char code[32], key[32];
     int mods = 0, x = 0, y = 0;
     for (int type;
@@ -107,6 +117,14 @@ struct WebFrontend::State {
       }
       if (type == kWheel) {
         keys.Push(Pointer{mods > 0 ? Pointer::Kind::WheelUp : Pointer::Kind::WheelDown});
+        continue;
+      }
+      if (type == kSavePicture) {
+        const Graphics& g = machine.graphics;
+        const std::string bytes = !g.Shown()                  ? std::string()
+                                  : std::string(key) == "svg" ? SvgPicture(g)
+                                                              : PdfPicture(g, PicturePage(g));
+        qv_save_picture(bytes.data(), static_cast<int>(bytes.size()), key);
         continue;
       }
       if (type == kPaste) {

@@ -34,6 +34,11 @@ void Graphics::OverlayPutChar(int col, int row, uint8_t ch, uint8_t attr) {
     texts_.AddCharacter(ch, static_cast<int>(x0), static_cast<int>(y0), font.width, font.height,
                         colour, std::move(set), pixels_, width_);
   }
+  if (record_) {
+    const RecordedText shown{
+        std::string(1, static_cast<char>(ch)), -1, x0, y0, font.width, font.height, false, 1, 0};
+    record_->AddText({0, 0, width_ - 1, height_ - 1}, shown, colour);
+  }
   Changed();
 }
 

@@ -143,4 +143,13 @@ std::vector<DrawnText> DrawnTexts::Standing(const std::vector<uint8_t>& surface,
   return out;
 }
 
+std::vector<std::vector<uint32_t>> DrawnTexts::StandingPixels(const std::vector<uint8_t>& surface,
+                                                              int surfaceWidth) const {
+  std::vector<std::vector<uint32_t>> out;
+  for (const Record& r : records_) {
+    if (Stands(r, surface, surfaceWidth)) out.push_back(r.pixels);
+  }
+  return out;
+}
+
 }  // namespace pc

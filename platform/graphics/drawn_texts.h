@@ -49,6 +49,9 @@ class DrawnTexts {
 
   // The texts that stand on `surface`, oldest first.
   std::vector<DrawnText> Standing(const std::vector<uint8_t>& surface, int surfaceWidth) const;
+  // The pixels each of them set (indices into the surface), in that order.
+  std::vector<std::vector<uint32_t>> StandingPixels(const std::vector<uint8_t>& surface,
+                                                    int surfaceWidth) const;
 
  private:
   struct Record {

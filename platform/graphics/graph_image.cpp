@@ -68,6 +68,13 @@ void Graphics::putimage(int left, int top, const GraphImage& image, int op) {
       }
     }
   }
+  if (record_) {
+    record_->AddImage({static_cast<int>(std::max<int64_t>(x0, canvas.clip.x1)),
+                       static_cast<int>(std::max<int64_t>(y0, canvas.clip.y1)),
+                       static_cast<int>(std::min<int64_t>(x0 + image.width - 1, canvas.clip.x2)),
+                       static_cast<int>(std::min<int64_t>(y0 + image.height - 1, canvas.clip.y2))},
+                      pixels_, width_);
+  }
   Changed();
 }
 

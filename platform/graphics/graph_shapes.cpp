@@ -1,6 +1,7 @@
 // Lines, rectangles, bars, polygons, flood fills, arcs and pixels, in
 // viewport coordinates, through the rasteriser.
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "platform/graphics/graphics.h"
@@ -18,6 +19,8 @@ void Graphics::lineto(int x, int y) {
 void Graphics::line(int x1, int y1, int x2, int y2) {
   raster::Canvas canvas = DrawingCanvas();
   raster::DrawLine(canvas, {AbsX(x1), AbsY(y1)}, {AbsX(x2), AbsY(y2)}, CurrentPen());
+  if (record_)
+    record_->AddLine(canvas.clip, {AbsX(x1), AbsY(y1)}, {AbsX(x2), AbsY(y2)}, CurrentPen());
   Changed();
 }
 
@@ -28,12 +31,16 @@ void Graphics::rectangle(int left, int top, int right, int bottom) {
                            {AbsX(right), AbsY(bottom)},
                            {AbsX(left), AbsY(bottom)}};
   raster::DrawPolyline(canvas, corners, true, CurrentPen());
+  if (record_)
+    record_->AddPolyline(canvas.clip, {std::begin(corners), std::end(corners)}, true, CurrentPen());
   Changed();
 }
 
 void Graphics::bar(int left, int top, int right, int bottom) {
   raster::Canvas canvas = DrawingCanvas();
   raster::FillRect(canvas, AbsX(left), AbsY(top), AbsX(right), AbsY(bottom), CurrentFill());
+  if (record_)
+    record_->AddBar(canvas.clip, AbsX(left), AbsY(top), AbsX(right), AbsY(bottom), CurrentFill());
   Changed();
 }
 
@@ -55,6 +62,7 @@ void Graphics::bar3d(int left, int top, int right, int bottom, int depth, bool t
     raster::DrawLine(canvas, {r + d, t - d}, {l + d, t - d}, pen);
     raster::DrawLine(canvas, {l + d, t - d}, {l, t}, pen);
   }
+  if (record_) record_->AddBar3d(canvas.clip, l, t, r, b, d, topflag, CurrentFill(), pen);
   Changed();
 }
 
@@ -66,12 +74,16 @@ void Graphics::fillpoly(int numpoints, const PointType* points) {
   raster::Canvas canvas = DrawingCanvas();
   raster::FillPolygon(canvas, shape, CurrentFill());
   raster::DrawPolyline(canvas, shape, true, CurrentPen());
+  if (record_) record_->AddPolygon(canvas.clip, std::move(shape), CurrentFill(), CurrentPen());
   Changed();
 }
 
 void Graphics::floodfill(int x, int y, int border) {
   raster::Canvas canvas = DrawingCanvas();
-  raster::FloodFill(canvas, AbsX(x), AbsY(y), static_cast<uint8_t>(border & 15), CurrentFill());
+  if (record_)
+    record_->FloodFill(canvas, AbsX(x), AbsY(y), static_cast<uint8_t>(border & 15), CurrentFill());
+  else
+    raster::FloodFill(canvas, AbsX(x), AbsY(y), static_cast<uint8_t>(border & 15), CurrentFill());
   Changed();
 }
 
@@ -96,6 +108,8 @@ void Graphics::pieslice(int x, int y, int stangle, int endangle, int radius) {
     raster::DrawLine(canvas, centre, arc.front(), pen);
     raster::DrawLine(canvas, centre, arc.back(), pen);
   }
+  if (record_)
+    record_->AddPie(canvas.clip, centre, radius, yradius, start, sweep, CurrentFill(), pen);
   Changed();
 }
 
@@ -107,12 +121,15 @@ void Graphics::ellipse(int x, int y, int stangle, int endangle, int xradius, int
   raster::DrawPolyline(canvas,
                        raster::ArcPoints({AbsX(x), AbsY(y)}, start, sweep, xradius, yradius), false,
                        SolidPen());
+  if (record_)
+    record_->AddArc(canvas.clip, {AbsX(x), AbsY(y)}, xradius, yradius, start, sweep, SolidPen());
   Changed();
 }
 
 void Graphics::putpixel(int x, int y, int colour) {
   raster::Canvas canvas = DrawingCanvas();
   raster::Plot(canvas, AbsX(x), AbsY(y), static_cast<uint8_t>(colour & 15));
+  if (record_) record_->AddPixel(canvas.clip, AbsX(x), AbsY(y), static_cast<uint8_t>(colour & 15));
   Changed();
 }
 

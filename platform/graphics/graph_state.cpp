@@ -31,6 +31,9 @@ void Graphics::clearviewport() {
   if (started_) canvas.clip = {view_.left, view_.top, view_.right, view_.bottom};
   raster::FillRect(canvas, view_.left, view_.top, view_.right, view_.bottom,
                    {raster::StandardPattern(gfx::EmptyFill), 0});
+  if (record_)
+    record_->AddClear(canvas.clip, {view_.left, view_.top, view_.right, view_.bottom}, width_,
+                      height_);
   texts_.Prune(pixels_);
   cp_ = {};
   Changed();

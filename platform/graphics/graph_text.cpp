@@ -242,6 +242,15 @@ void Graphics::DrawText(int x, int y, std::string_view text) {
     texts_.Add({std::string(text), near(frame.x0), near(frame.y0), width, height, vertical, colour},
                std::move(set), pixels_, width_);
   }
+  if (record_) {
+    record_->AddText(
+        canvas.clip,
+        {std::string(text), text_.font, frame.x0, frame.y0, width, height, vertical, layout.cell,
+         layout.stroked
+             ? static_cast<double>(layout.scale.num) / static_cast<double>(layout.scale.den)
+             : 0},
+        colour);
+  }
   Changed();
 }
 

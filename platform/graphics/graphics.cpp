@@ -82,6 +82,7 @@ void Graphics::initgraph(int& driver, int& mode, std::string_view) {
   height_ = size.height;
   pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
   texts_.Clear();
+  if (record_) record_->Clear();
   ResetState();
   started_ = shown_ = true;
   Changed();

@@ -41,11 +41,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/console/console.h"
+#include "platform/graphics/drawing_record.h"
 #include "platform/graphics/drawn_texts.h"
 #include "platform/graphics/stroked_glyphs.h"
 
@@ -188,6 +190,10 @@ class Graphics : public ConsoleOverlay {
   // outtextxy, or by the BIOS console; what was drawn over or cleared is
   // gone with its pixels.
   std::vector<DrawnText> TextsShown() const { return texts_.Standing(pixels_, width_); }
+  // The pixels each of those texts set, in the same order.
+  std::vector<std::vector<uint32_t>> TextPixelsShown() const {
+    return texts_.StandingPixels(pixels_, width_);
+  }
   // Whether texts are kept for TextsShown (at start they are). The machine
   // keeps them only for a frontend that shows them (Frontend::ShowsDrawnTexts):
   // a run that shows no texts (headless, a batch command, the window) is
@@ -195,6 +201,16 @@ class Graphics : public ConsoleOverlay {
   void KeepTexts(bool keep) {
     keepTexts_ = keep;
     if (!keep) texts_.Clear();
+  }
+
+  // The drawing operations on the screen now, for writers that draw it
+  // again as shapes; null unless kept. Keeping starts with the next
+  // operation (at start nothing is kept: a run that writes no shapes is
+  // spared recording them).
+  const DrawingRecord* Record() const { return record_ ? &*record_ : nullptr; }
+  void KeepRecord(bool keep) {
+    if (keep && !record_) record_.emplace();
+    if (!keep) record_.reset();
   }
 
   // Each text drawn, with the position it was drawn at (for traces).
@@ -243,6 +259,7 @@ class Graphics : public ConsoleOverlay {
   uint64_t generation_ = 0;
   DrawnTexts texts_;
   bool keepTexts_ = true;
+  std::optional<DrawingRecord> record_;
   StrokedGlyphs strokedGlyphs_;  // stepped once, drawn at every later text
 };
 

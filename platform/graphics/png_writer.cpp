@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/graphics/chart_deflate.h"
 #include "platform/graphics/fonts/font_tables.h"
 #include "platform/graphics/zlib_stream.h"
 
@@ -28,11 +29,15 @@ void PutChunk(std::vector<uint8_t>& out, std::string_view type, const uint8_t* d
   PutBigEndian(out, Crc32(out.data() + typeAt, type.size() + size));
 }
 
-// The PNG of 4-bit rows, each led by its filter byte (0, none); empty when
-// the compressor cannot be had.
+// The PNG of 4-bit rows of `rowBytes` bytes, each led by its filter byte
+// (0, none: a chart's rows filtered compress worse); empty when the
+// compressor cannot be had.
 std::vector<uint8_t> PngFile(uint32_t width, uint32_t height, const std::vector<uint8_t>& rows,
-                             const std::array<Rgb, 16>& palette) {
-  const std::vector<uint8_t> idat = ZlibStream(rows);
+                             std::size_t rowBytes, const std::array<Rgb, 16>& palette,
+                             PngCompression compression) {
+  const std::vector<uint8_t> idat = compression == PngCompression::Small && kZlibStreamCompresses
+                                        ? ZlibStream(rows)
+                                        : ChartZlibStream(rows, rowBytes);
   if (idat.empty()) return {};
 
   std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -55,10 +60,24 @@ std::vector<uint8_t> PngFile(uint32_t width, uint32_t height, const std::vector<
   return out;
 }
 
-// Two colour numbers a byte, the first in the high half: eight pixels at a
-// time as one little-endian word, so that there is no branch per pixel.
+// Two colour numbers a byte, the first in the high half: sixteen pixels at
+// a time as eight lanes of two, then eight at a time as one little-endian
+// word, so that there is no branch per pixel.
 void PackRow(const uint8_t* src, int width, uint8_t* dst) {
+  using Pairs = uint16_t __attribute__((vector_size(16)));
+  using Packed = uint8_t __attribute__((vector_size(8)));
   int x = 0;
+  for (; x + 16 <= width; x += 16, src += 16, dst += 8) {
+    Pairs pairs;
+    std::memcpy(&pairs, src, sizeof pairs);
+    if constexpr (std::endian::native == std::endian::little) {
+      pairs = (pairs & 0x0F) << 4 | (pairs >> 8 & 0x0F);
+    } else {
+      pairs = (pairs >> 8 & 0x0F) << 4 | (pairs & 0x0F);
+    }
+    const Packed packed = __builtin_convertvector(pairs, Packed);
+    std::memcpy(dst, &packed, sizeof packed);
+  }
   for (; x + 8 <= width; x += 8, src += 8, dst += 4) {
     uint64_t word;
     std::memcpy(&word, src, sizeof word);
@@ -77,9 +96,11 @@ void PackRow(const uint8_t* src, int width, uint8_t* dst) {
   if (x < width) *dst = static_cast<uint8_t>((src[0] & 0x0F) << 4);
 }
 
-// A 4-bit palette PNG in memory; empty when it cannot be made.
-std::vector<uint8_t> EncodeIndexed(int width, int height, const std::vector<uint8_t>& pixels,
-                                   const std::array<Rgb, 16>& palette) {
+}  // namespace
+
+std::vector<uint8_t> EncodeIndexedPng(int width, int height, const std::vector<uint8_t>& pixels,
+                                      const std::array<Rgb, 16>& palette,
+                                      PngCompression compression) {
   if (width <= 0 || height <= 0 ||
       pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
     return {};
@@ -92,8 +113,11 @@ std::vector<uint8_t> EncodeIndexed(int width, int height, const std::vector<uint
     row[0] = 0;
     PackRow(pixels.data() + static_cast<std::size_t>(y) * width, width, row + 1);
   }
-  return PngFile(static_cast<uint32_t>(width), static_cast<uint32_t>(height), rows, palette);
+  return PngFile(static_cast<uint32_t>(width), static_cast<uint32_t>(height), rows, rowBytes,
+                 palette, compression);
 }
+
+namespace {
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return false;
@@ -111,23 +135,36 @@ std::array<Rgb, 16> SurfaceColours(const Graphics& graphics) {
 
 }  // namespace
 
+bool PngCompressionNamed(std::string_view name, PngCompression& compression) {
+  if (name == "fast") {
+    compression = PngCompression::Fast;
+  } else if (name == "small") {
+    compression = PngCompression::Small;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool WriteIndexedPng(const std::string& path, int width, int height,
-                     const std::vector<uint8_t>& pixels, const std::array<Rgb, 16>& palette) {
-  return WriteBytes(path, EncodeIndexed(width, height, pixels, palette));
+                     const std::vector<uint8_t>& pixels, const std::array<Rgb, 16>& palette,
+                     PngCompression compression) {
+  return WriteBytes(path, EncodeIndexedPng(width, height, pixels, palette, compression));
 }
 
 std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics) {
-  return EncodeIndexed(graphics.Width(), graphics.Height(), graphics.Pixels(),
-                       SurfaceColours(graphics));
+  return EncodeGraphicsPng(graphics, 1, 1);
 }
 
-std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics, int scaleX, int scaleY) {
+std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics, int scaleX, int scaleY,
+                                       PngCompression compression) {
   if (scaleX < 1 || scaleY < 1) return {};
-  if (scaleX == 1 && scaleY == 1) return EncodeGraphicsPng(graphics);
   const int w = graphics.Width(), h = graphics.Height();
-  return EncodeIndexed(w * scaleX, h * scaleY,
-                       EnlargePixels(graphics.Pixels(), w, h, scaleX, scaleY),
-                       SurfaceColours(graphics));
+  if (scaleX == 1 && scaleY == 1)
+    return EncodeIndexedPng(w, h, graphics.Pixels(), SurfaceColours(graphics), compression);
+  return EncodeIndexedPng(w * scaleX, h * scaleY,
+                          EnlargePixels(graphics.Pixels(), w, h, scaleX, scaleY),
+                          SurfaceColours(graphics), compression);
 }
 
 std::vector<uint8_t> EnlargePixels(const std::vector<uint8_t>& pixels, int width, int height,
@@ -155,8 +192,9 @@ bool WriteGraphicsPng(const Graphics& graphics, const std::string& path) {
   return WriteGraphicsPng(graphics, path, 1, 1);
 }
 
-bool WriteGraphicsPng(const Graphics& graphics, const std::string& path, int scaleX, int scaleY) {
-  return WriteBytes(path, EncodeGraphicsPng(graphics, scaleX, scaleY));
+bool WriteGraphicsPng(const Graphics& graphics, const std::string& path, int scaleX, int scaleY,
+                      PngCompression compression) {
+  return WriteBytes(path, EncodeGraphicsPng(graphics, scaleX, scaleY, compression));
 }
 
 const std::array<Rgb, 16>& TextColours() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/console/text_screen.h"
@@ -10,15 +11,31 @@
 
 namespace pc {
 
+// How a PNG's pixels are compressed, the same pixels either way: Fast with
+// a coder made for pictures of large one-colour areas (charts, screens),
+// Small with a general compressor that looks harder (libdeflate; where the
+// build has none, Small is Fast).
+enum class PngCompression { Fast, Small };
+
+// The choice named "fast" or "small"; false for any other name.
+bool PngCompressionNamed(std::string_view name, PngCompression& compression);
+
 // Writes a 4-bit palette PNG (colour numbers keep their low four bits);
 // false when the file cannot be written.
 bool WriteIndexedPng(const std::string& path, int width, int height,
-                     const std::vector<uint8_t>& pixels, const std::array<Rgb, 16>& palette);
+                     const std::vector<uint8_t>& pixels, const std::array<Rgb, 16>& palette,
+                     PngCompression compression = PngCompression::Fast);
+
+// The same PNG in memory; empty when it cannot be made.
+std::vector<uint8_t> EncodeIndexedPng(int width, int height, const std::vector<uint8_t>& pixels,
+                                      const std::array<Rgb, 16>& palette,
+                                      PngCompression compression = PngCompression::Fast);
 
 // The graphics surface with its current palette; with each pixel a block of
 // scaleX x scaleY pixels.
 bool WriteGraphicsPng(const Graphics& graphics, const std::string& path);
-bool WriteGraphicsPng(const Graphics& graphics, const std::string& path, int scaleX, int scaleY);
+bool WriteGraphicsPng(const Graphics& graphics, const std::string& path, int scaleX, int scaleY,
+                      PngCompression compression = PngCompression::Fast);
 
 // The first 25 rows of the text screen drawn with the 8x14 text font into
 // 640 x 350, in the 16 text colours; blink shown as steady.
@@ -28,7 +45,8 @@ bool WriteTextScreenPng(const TextScreen& screen, const std::string& path);
 std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics);
 // The same with each pixel a block of scaleX x scaleY pixels (each 1 or
 // more); empty when the picture cannot be made.
-std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics, int scaleX, int scaleY);
+std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics, int scaleX, int scaleY,
+                                       PngCompression compression = PngCompression::Fast);
 
 // The width x height colour numbers with each pixel a block of scaleX x
 // scaleY: (width * scaleX) x (height * scaleY), row by row.

@@ -130,6 +130,57 @@ TEST(EncodeGraphicsPng, AnEnlargedSurfaceIsTheSamePictureInBlocks) {
   EXPECT_TRUE(EncodeGraphicsPng(graphics, 0, 1).empty());
 }
 
+// A surface of everything a chart draws: patterned bars, lines, arcs, text.
+void DrawBusySurface(Graphics& graphics) {
+  graphics.registerbgidriver(LinkedDriver::EgaVga);
+  graphics.registerbgifont(LinkedFont::Triplex);
+  int driver = gfx::EGA, mode = gfx::EGAHi;
+  graphics.initgraph(driver, mode, "");
+  for (int i = 0; i < 60; ++i) {
+    graphics.setfillstyle(i % 12, i % 15 + 1);
+    graphics.bar3d(20 + i * 10, 300 - (i * 37) % 250, 26 + i * 10, 330, 3, true);
+  }
+  graphics.setcolor(14);
+  graphics.pieslice(320, 120, 30, 250, 90);
+  graphics.line(0, 0, 639, 349);
+  graphics.settextstyle(gfx::TriplexFont, gfx::HorizDir, 3);
+  graphics.outtextxy(40, 20, "Sales 1990");
+}
+
+TEST(EncodeGraphicsPng, BothCompressionsGiveThePixelsAtEveryScale) {
+  Graphics graphics;
+  DrawBusySurface(graphics);
+  const std::vector<uint8_t>& pixels = graphics.Pixels();
+  for (const PngCompression compression : {PngCompression::Fast, PngCompression::Small}) {
+    for (int n = 1; n <= 8; ++n) {
+      if (compression == PngCompression::Small && n % 3 != 1) continue;  // 1, 4 and 7
+      const Decoded d = DecodeMemory(EncodeGraphicsPng(graphics, n, n, compression));
+      ASSERT_EQ(d.width, 640 * n) << n;
+      ASSERT_EQ(d.height, 350 * n) << n;
+      for (int y = 0; y < d.height; ++y) {
+        for (int x = 0; x < d.width; ++x) {
+          const Rgb want = EgaRgb(graphics.Palette()[pixels[static_cast<std::size_t>(y / n) * 640 +
+                                                            static_cast<std::size_t>(x / n)]]);
+          const uint8_t* got = &d.rgb[(static_cast<std::size_t>(y) * d.width + x) * 3];
+          ASSERT_TRUE(got[0] == want.r && got[1] == want.g && got[2] == want.b)
+              << n << " " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+TEST(EncodeGraphicsPng, TheChoiceIsNamedFastOrSmall) {
+  PngCompression c = PngCompression::Small;
+  EXPECT_TRUE(PngCompressionNamed("fast", c));
+  EXPECT_EQ(c, PngCompression::Fast);
+  EXPECT_TRUE(PngCompressionNamed("small", c));
+  EXPECT_EQ(c, PngCompression::Small);
+  for (const char* other : {"", "Small", "smallest", "1"})
+    EXPECT_FALSE(PngCompressionNamed(other, c));
+  EXPECT_EQ(c, PngCompression::Small);
+}
+
 // Colour number of pixel (x,y) of cell (col,row), all 1-based cells.
 uint8_t CellPixel(const std::vector<uint8_t>& image, int col, int row, int x, int y) {
   return image[static_cast<std::size_t>((row - 1) * 14 + y) * kTextImageWidth + (col - 1) * 8 + x];

@@ -3,6 +3,7 @@
 // rectangle, in surface coordinates. Coordinates are 64-bit so that any int
 // argument plus a viewport offset is exact; nothing is ever written outside
 // the clip rectangle, which always lies on the surface.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -86,6 +87,27 @@ class FillPainter {
   std::array<std::array<uint8_t, 16>, 8> rows_;
   std::array<bool, 8> plain_;  // the row is one colour
 };
+
+// Inline: polygons and flood fills paint a span or two a row.
+inline void FillPainter::PaintRow(uint8_t* row, int y, int from, std::size_t count) const {
+  const std::size_t r = static_cast<std::size_t>(y & 7);
+  if (plain_[r]) {
+    PaintPixels(row, rows_[r][0], count);
+    return;
+  }
+  const uint8_t* cells = rows_[r].data() + (from & 7);
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) std::memcpy(row + i, cells, 8);
+  for (std::size_t k = 0; i < count; ++i, ++k) row[i] = cells[k];
+}
+
+inline void FillPainter::Span(Canvas& c, int64_t y, int64_t x1, int64_t x2) const {
+  if (y < c.clip.y1 || y > c.clip.y2) return;
+  const int64_t left = std::max<int64_t>(x1, c.clip.x1), right = std::min<int64_t>(x2, c.clip.x2);
+  if (left > right) return;
+  PaintRow(&c.At(static_cast<int>(left), static_cast<int>(y)), static_cast<int>(y),
+           static_cast<int>(left), static_cast<std::size_t>(right - left) + 1);
+}
 
 void FillRect(Canvas& c, int64_t x1, int64_t y1, int64_t x2, int64_t y2, const Fill& fill);
 void DrawLine(Canvas& c, Point a, Point b, const Pen& pen);

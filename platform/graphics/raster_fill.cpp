@@ -38,26 +38,6 @@ FillPainter::FillPainter(const Fill& fill) {
   }
 }
 
-void FillPainter::PaintRow(uint8_t* row, int y, int from, std::size_t count) const {
-  const std::size_t r = static_cast<std::size_t>(y & 7);
-  if (plain_[r]) {
-    PaintPixels(row, rows_[r][0], count);
-    return;
-  }
-  const uint8_t* cells = rows_[r].data() + (from & 7);
-  std::size_t i = 0;
-  for (; i + 8 <= count; i += 8) std::memcpy(row + i, cells, 8);
-  std::memcpy(row + i, cells, count - i);
-}
-
-void FillPainter::Span(Canvas& c, int64_t y, int64_t x1, int64_t x2) const {
-  if (y < c.clip.y1 || y > c.clip.y2) return;
-  const int64_t left = std::max<int64_t>(x1, c.clip.x1), right = std::min<int64_t>(x2, c.clip.x2);
-  if (left > right) return;
-  PaintRow(&c.At(static_cast<int>(left), static_cast<int>(y)), static_cast<int>(y),
-           static_cast<int>(left), static_cast<std::size_t>(right - left) + 1);
-}
-
 void FillPainter::Rect(Canvas& c, int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);

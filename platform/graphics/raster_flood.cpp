@@ -91,8 +91,8 @@ struct Seed {
 
 // Seeds for the runs of row `y` that touch columns x1..x2 and are not yet
 // in the region: one at the first pixel of each.
-void SeedRow(const Region& region, int y, int x1, int x2, const Span& from,
-             std::vector<Seed>& seeds) {
+[[gnu::always_inline]] inline void SeedRow(const Region& region, int y, int x1, int x2,
+                                           const Span& from, std::vector<Seed>& seeds) {
   for (int x = region.SkipBorder(x1, x2, y); x <= x2;
        x = region.SkipBorder(region.NextBorder(x, x2, y), x2, y)) {
     if (!region.Seen(x, y)) seeds.push_back({x, y, from});

@@ -47,7 +47,7 @@ class StrokedGlyphs {
   };
   // Beyond this many pixels the glyphs kept are let go (a run through
   // every size and position of every font), so that memory stays small.
-  static constexpr std::size_t kMostPixels = 1 << 16;
+  static constexpr std::size_t kMostPixels = 1 << 14;
 
   std::unordered_map<uint64_t, Entry> entries_;
   std::vector<Pixel> pixels_;

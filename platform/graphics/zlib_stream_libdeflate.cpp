@@ -8,11 +8,12 @@ namespace pc {
 
 namespace {
 
-// Snapshots and renders are written often and read by tests and people, not
-// archived: the fastest level, and no row filters (a chart's rows filtered
-// compress worse). Measured on the full charts of every type, it is twice as
-// fast as zlib's fastest level and a tenth smaller.
-constexpr int kDeflateLevel = 1;
+// Asked for a small file. No row filters (a chart's rows filtered compress
+// worse). Measured on the full charts of every type, level 6 is a fifth
+// smaller than the picture coder and an eighth smaller than level 1 in four
+// times level 1's time; levels 9 and 12 save a few percent more in five and
+// twenty times level 6's.
+constexpr int kDeflateLevel = 6;
 
 }  // namespace
 
@@ -24,6 +25,12 @@ std::vector<uint8_t> ZlibStream(const std::vector<uint8_t>& data) {
   out.resize(
       libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.data(), out.size()));
   return out;
+}
+
+const bool kZlibStreamCompresses = true;
+
+uint32_t Adler32(const uint8_t* data, std::size_t size) {
+  return static_cast<uint32_t>(libdeflate_adler32(1, data, size));
 }
 
 uint32_t Crc32(const uint8_t* data, std::size_t size) {

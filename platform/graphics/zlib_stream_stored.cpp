@@ -13,14 +13,18 @@ void PutBigEndian(std::vector<uint8_t>& out, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
 }
 
+}  // namespace
+
+const bool kZlibStreamCompresses = false;
+
 // The sums are reduced once in every 5552 bytes, the most before they can
 // overflow 32 bits.
-uint32_t Adler32(const std::vector<uint8_t>& data) {
+uint32_t Adler32(const uint8_t* data, std::size_t size) {
   constexpr uint32_t kBase = 65521;
   constexpr std::size_t kChunk = 5552;
   uint32_t a = 1, b = 0;
-  for (std::size_t at = 0; at < data.size(); at += kChunk) {
-    const std::size_t end = std::min(data.size(), at + kChunk);
+  for (std::size_t at = 0; at < size; at += kChunk) {
+    const std::size_t end = std::min(size, at + kChunk);
     for (std::size_t i = at; i < end; ++i) {
       a += data[i];
       b += a;
@@ -30,8 +34,6 @@ uint32_t Adler32(const std::vector<uint8_t>& data) {
   }
   return b << 16 | a;
 }
-
-}  // namespace
 
 std::vector<uint8_t> ZlibStream(const std::vector<uint8_t>& data) {
   std::vector<uint8_t> out{0x78, 0x01};  // deflate, 32 KB window, no dictionary
@@ -47,7 +49,7 @@ std::vector<uint8_t> ZlibStream(const std::vector<uint8_t>& data) {
                data.begin() + static_cast<std::ptrdiff_t>(at + n));
     at += n;
   } while (at < data.size());
-  PutBigEndian(out, Adler32(data));
+  PutBigEndian(out, Adler32(data.data(), data.size()));
   return out;
 }
 

@@ -1,5 +1,6 @@
 // The web build's zlib stream and CRC, checked on Linux against libdeflate:
-// what it stores comes back as it was, at sizes around one stored block.
+// what it stores comes back as it was, at sizes around one stored block, and
+// its checksums are zlib's.
 #include <libdeflate.h>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ TEST(StoredZlib, LibdeflateReadsBackWhatWasStored) {
     back.resize(got);
     EXPECT_EQ(back, data) << size;
     EXPECT_EQ(Crc32(data.data(), data.size()), libdeflate_crc32(0, data.data(), data.size()))
+        << size;
+    EXPECT_EQ(Adler32(data.data(), data.size()), libdeflate_adler32(1, data.data(), data.size()))
         << size;
   }
 }

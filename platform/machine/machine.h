@@ -17,6 +17,7 @@
 #include "platform/dos/dos.h"
 #include "platform/graphics/graphics.h"
 #include "platform/machine/frontend.h"
+#include "platform/machine/text_face.h"
 #include "platform/machine/trace.h"
 
 namespace pc {
@@ -25,6 +26,8 @@ namespace pc {
 // that reads keys now: the keys it stands for.
 using PointerMap = std::function<std::vector<Key>(const Pointer&)>;
 using PasteMap = std::function<std::vector<Key>(std::string_view)>;
+// What the graphics screen shows, as elements of a face (text_face.h).
+using FaceMap = std::function<TextFace()>;
 
 class Machine {
  public:
@@ -66,6 +69,9 @@ class Machine {
   // The clipboard: text (code page 437, lines ended by '\n') copied where
   // the frontend has a clipboard; false where it has none.
   bool CopyText(std::string_view text);
+  // The program's face as elements, for a frontend that shows no pictures;
+  // without one (or with an empty face) such a frontend shows the picture.
+  FaceMap OnFace;
 
   // Speaker and clock.
   void sound(int hz);
@@ -75,6 +81,17 @@ class Machine {
   uint64_t ClockMs() const { return clockMs_; }
   // The tone sounding now, 0 for none.
   int SoundingHz() const { return toneHz_; }
+
+  // Ends the run with `end` (a RunEnded), thrown to the program host. Where
+  // the end cannot be thrown past the waits of the run (a web page, built
+  // without exceptions), the host sets OnEnd, which ends the run there and
+  // never returns.
+  template <typename End>
+  [[noreturn]] void EndRun(End end) {
+    if (OnEnd) OnEnd(end);
+    throw end;
+  }
+  std::function<void(const RunEnded&)> OnEnd;
 
  private:
   Key NextKey();

@@ -21,9 +21,12 @@ class TestFrontend : public pc::Frontend {
   // The clipboard: none unless a test gives it one.
   bool hasClipboard = false;
   std::vector<std::string> copied;
+  // The program's face as elements at the last key wait.
+  pc::TextFace face;
 
-  pc::Key WaitKey(pc::Machine&) override {
+  pc::Key WaitKey(pc::Machine& machine) override {
     ++presents;
+    face = machine.OnFace ? machine.OnFace() : pc::TextFace{};
     if (keys.empty()) throw pc::RunEnded{3};
     const pc::Key key = keys.front();
     keys.pop_front();

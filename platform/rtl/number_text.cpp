@@ -183,9 +183,17 @@ Real ValReal(std::string_view text) {
   bool negative = false;
   if (!TakeRealForm(text, negative)) return 0;
 
-  // The sign in front was taken above: from_chars reads none there.
+  // The sign in front was taken above: from_chars reads none there. A
+  // whole number of at most 18 digits (as chart values mostly are) is exact
+  // as an integer and needs no conversion of a real.
   Real value = 0;
-  if (!ParseDecimal(text, value)) return 0;
+  if (text.size() <= 18 && std::all_of(text.begin(), text.end(), IsDigit)) {
+    uint64_t whole = 0;
+    for (const char c : text) whole = whole * 10 + static_cast<uint64_t>(c - '0');
+    value = static_cast<Real>(whole);
+  } else if (!ParseDecimal(text, value)) {
+    return 0;
+  }
   // Out of range is beyond what a double holds, as for the programs' own
   // reals; what is too small to tell from zero reads as zero.
   if (value > static_cast<Real>(DBL_MAX) || value < static_cast<Real>(DBL_MIN)) return 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -112,6 +113,16 @@ TEST(IsRealTest, TellsTheFormValRealReads) {
 TEST(ValRealTest, KeepsExtendedPrecision) {
   EXPECT_EQ(ValReal("0.1"), 0.1L);
   EXPECT_EQ(ValReal("123456789012.345678"), 123456789012.345678L);
+}
+
+TEST(ValRealTest, WholeNumbersReadAsTheRealsTheyAre) {
+  // Up to 18 digits they are read as integers, beyond as reals: the same
+  // values either way.
+  for (const char* text : {"0", "000", "7", "0042", "999999999999999999", "123456789012345678",
+                           "1000000000000000000", "18446744073709551617"}) {
+    EXPECT_EQ(ValReal(text), std::strtold(text, nullptr)) << text;
+    EXPECT_EQ(ValReal(std::string("-") + text), -std::strtold(text, nullptr)) << text;
+  }
 }
 
 struct RoundCase {

@@ -19,13 +19,13 @@ namespace quorva {
 
 namespace {
 
-int SendToFile(Quorva& q, const std::string& path) {
+int SendToFile(Quorva& q, const std::string& path, bool pdf) {
   pc::TextFile output(q.machine.dos);
   output.Assign(path);
   // The old file stays as it was unless the whole stream is written.
   int rc = output.RewriteReplacing();
   if (rc == pc::io::kOk) {
-    rc = SendPrintStream(q, output);
+    rc = pdf ? SendPdfPage(q, output) : SendPrintStream(q, output);
     const int closed = output.Close();
     if (rc == pc::io::kOk) rc = closed;
   }
@@ -35,12 +35,12 @@ int SendToFile(Quorva& q, const std::string& path) {
 // Standard output is written where it stands, never opened again by name
 // (which would empty a file it appends to): the stream is made in a
 // temporary file first.
-int SendToStandardOutput(Quorva& q) {
+int SendToStandardOutput(Quorva& q, bool pdf) {
   std::string temp = (std::filesystem::temp_directory_path() / "qvprint-XXXXXX").string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return pc::io::kDiskWriteError;
   ::close(fd);
-  int rc = SendToFile(q, temp);
+  int rc = SendToFile(q, temp, pdf);
   if (rc == pc::io::kOk) {
     std::ifstream in(temp, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -54,10 +54,16 @@ int SendToStandardOutput(Quorva& q) {
 }  // namespace
 
 int PrintChart(pc::Machine& machine, const std::string& name, const std::string& mode,
-               const std::string& file) {
+               const std::string& target, const pc::PaperSize& paper) {
   if (mode.size() != 1 || mode[0] < '1' || mode[0] > '6') {
     std::cerr << "quorva: --print takes a mode from 1 to 6\n";
     return 1;
+  }
+  const bool pdf = pc::IsPdfTarget(target);
+  const std::string file(pc::PdfDestination(target));
+  if (pdf && file.empty()) {
+    std::cerr << "quorva: --to=pdf: needs a file: --to=pdf:FILE\n";
+    return 2;
   }
   const std::string out = BatchOutputPath(file);
   if (!NamesAnOutput(file)) {
@@ -67,10 +73,13 @@ int PrintChart(pc::Machine& machine, const std::string& name, const std::string&
   const std::unique_ptr<Quorva> q = LoadBatchChart(machine, name, "--print");
   if (!q) return 1;
   SelectPrintMode(q->Print, mode[0]);
+  q->Print.PaperWidth = paper.width;
+  q->Print.PaperHeight = paper.height;
+  machine.graphics.KeepRecord(pdf);
   // The chart's own wait for Enter is answered at once and sends nothing;
   // the screen it leaves is the one sent.
   DrawChart(*q, Medium::Printer);  // graphics that cannot start end the run with their line
-  const int rc = IsStandardStream(file) ? SendToStandardOutput(*q) : SendToFile(*q, out);
+  const int rc = IsStandardStream(file) ? SendToStandardOutput(*q, pdf) : SendToFile(*q, out, pdf);
   machine.graphics.closegraph();
   if (rc != pc::io::kOk) {
     std::cerr << "quorva: cannot write " << BatchFileName(file, false) << "\n";

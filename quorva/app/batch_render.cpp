@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/frontends/pdf_writer.h"
+#include "platform/frontends/svg_writer.h"
 #include "platform/graphics/png_writer.h"
 #include "quorva/app/batch_load.h"
 #include "quorva/app/batch_output.h"
@@ -35,7 +37,45 @@ std::string DosKey(std::string name) {
   return name;
 }
 
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return out;
+}
+
+// The chart's picture in a vector format, from what the drawing recorded.
+std::string VectorPicture(const pc::Graphics& g, PictureFormat format, const std::string& name) {
+  const pc::vector::PictureInfo info{BaseName(name), {}};
+  if (format == PictureFormat::Svg) return pc::SvgPicture(g, info);
+  return pc::PdfPicture(g, pc::PicturePage(g), info);
+}
+
 }  // namespace
+
+std::optional<PictureFormat> FormatNamed(std::string_view name) {
+  if (name == "png") return PictureFormat::Png;
+  if (name == "svg") return PictureFormat::Svg;
+  if (name == "pdf") return PictureFormat::Pdf;
+  return std::nullopt;
+}
+
+PictureFormat FormatOfFile(std::string_view file) {
+  const std::string lower = Lower(file);
+  if (lower.ends_with(".svg")) return PictureFormat::Svg;
+  if (lower.ends_with(".pdf")) return PictureFormat::Pdf;
+  return PictureFormat::Png;
+}
+
+std::string_view FormatExtension(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Svg: return ".svg";
+    case PictureFormat::Pdf: return ".pdf";
+    case PictureFormat::Png: break;
+  }
+  return ".png";
+}
 
 void ScaleFactors(const PictureScale& scale, int width, int height, int& across, int& down) {
   across = down = scale.n;
@@ -56,7 +96,7 @@ void ScaleFactors(const PictureScale& scale, int width, int height, int& across,
 }
 
 int RenderChart(pc::Machine& machine, const std::string& name, const std::string& png,
-                const PictureScale& scale) {
+                const PictureScale& scale, pc::PngCompression compression, PictureFormat format) {
   const std::string shown = BatchFileName(png, false);
   if (!NamesAnOutput(png)) {
     std::cerr << "quorva: cannot write " << shown << "\n";
@@ -64,18 +104,25 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
   }
   const std::unique_ptr<Quorva> q = LoadBatchChart(machine, name, "--render");
   if (!q) return 1;
+  const bool vector = format != PictureFormat::Png;
+  machine.graphics.KeepRecord(vector);
   DrawChart(*q);  // graphics that cannot start end the run with their line
   int across = 1, down = 1;
   ScaleFactors(scale, machine.graphics.Width(), machine.graphics.Height(), across, down);
   bool written = false;
-  if (IsStandardStream(png)) {
-    const std::vector<uint8_t> bytes = pc::EncodeGraphicsPng(machine.graphics, across, down);
+  if (vector) {
+    const std::string bytes = VectorPicture(machine.graphics, format, name);
+    written = !bytes.empty() && WriteBatchOutput(machine.dos, png, bytes);
+  } else if (IsStandardStream(png)) {
+    const std::vector<uint8_t> bytes =
+        pc::EncodeGraphicsPng(machine.graphics, across, down, compression);
     written = !bytes.empty() &&
               WriteBatchOutput(machine.dos, png,
                                {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   } else {
     // Written straight, as pictures are made by the thousand.
-    written = pc::WriteGraphicsPng(machine.graphics, BatchOutputPath(png), across, down);
+    written =
+        pc::WriteGraphicsPng(machine.graphics, BatchOutputPath(png), across, down, compression);
   }
   machine.graphics.closegraph();
   if (!written) {
@@ -90,7 +137,8 @@ bool IsRenderDirectory(const std::string& target) {
 }
 
 int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
-                 const std::string& dir, const PictureScale& scale) {
+                 const std::string& dir, const PictureScale& scale, pc::PngCompression compression,
+                 PictureFormat format) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
     std::cerr << "quorva: cannot write into " << dir << ": there is no such directory\n";
@@ -105,7 +153,8 @@ int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
   int status = 0;
   for (const std::string& name : names) {
     const std::string base = BaseName(name);
-    const auto [earlier, fresh] = written.emplace(DosKey(base), dir + base + ".png");
+    const auto [earlier, fresh] =
+        written.emplace(DosKey(base), dir + base + std::string(FormatExtension(format)));
     if (!fresh) {
       std::cerr << "quorva: " << name << " would render to " << earlier->second
                 << " again (DOS names ignore case): it is not rendered\n";
@@ -113,7 +162,7 @@ int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
       continue;
     }
     machine.dos.ChangeDirectory(start);  // a name with a directory part moved it
-    if (RenderChart(machine, name, earlier->second, scale) != 0) status = 1;
+    if (RenderChart(machine, name, earlier->second, scale, compression, format) != 0) status = 1;
   }
   return status;
 }

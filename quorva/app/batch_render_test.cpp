@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "platform/dos/limited_disk_for_tests.h"
+#include "platform/dos/temp_dir_for_tests.h"
+#include "quorva/render/render_test_support.h"
+
 namespace quorva {
 namespace {
 
@@ -36,6 +43,35 @@ TEST(ScaleFactors, WholeBlocksAndTheMonitorsShape) {
                                 << c.height;
     EXPECT_EQ(down, c.down) << c.n << (c.aspect ? " aspect " : " ") << c.width << "x" << c.height;
   }
+}
+
+TEST(RenderChart, AVectorPictureThatCannotBeWrittenLeavesTheOldFile) {
+  pc::testing::TempDir dir;
+  std::filesystem::copy_file(std::string(QV_SOURCE_DIR) + "/examples/SALES.QVX", dir / "SALES.QVX");
+  const auto render = [&](const std::string& out, PictureFormat format) {
+    render_test::InstantKeys keys;
+    pc::Machine machine(keys);
+    return RenderChart(machine, dir / "SALES", out, {}, pc::PngCompression::Fast, format);
+  };
+  const std::string old = "the picture before\n";
+  for (const PictureFormat format : {PictureFormat::Svg, PictureFormat::Pdf}) {
+    const std::string out = dir / ("old" + std::string(FormatExtension(format)));
+    dir.Write(out.substr(out.rfind('/') + 1), old);
+    const int status = pc::testing::WithFileSizeLimit(1024, [&] {
+      ::testing::internal::CaptureStderr();
+      const int rc = render(out, format);
+      const bool told =
+          ::testing::internal::GetCapturedStderr() == "quorva: cannot write " + out + "\n";
+      return rc == 1 && told ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(dir.Read(out.substr(out.rfind('/') + 1)), old);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(render(dir / "no/dir/x.svg", format), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "quorva: cannot write " + dir / "no/dir/x.svg" + "\n");
+  }
+  EXPECT_EQ(dir.List(), "SALES.QVX old.pdf old.svg");
 }
 
 }  // namespace

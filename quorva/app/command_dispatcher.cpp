@@ -20,8 +20,8 @@ constexpr int kChartTypes = 13;
 constexpr int kAnnotationChoices = 4;
 
 // Ends the menus, so that the main loop takes the step.
-NextStep LeaveMenus(Quorva& q, NextStep step) {
-  q.Engine.PopRequested = true;
+NextStep LeaveMenus(MenuEngine& engine, NextStep step) {
+  engine.PopRequested = true;
   return step;
 }
 
@@ -30,7 +30,8 @@ NextStep LeaveMenus(Quorva& q, NextStep step) {
 NextStep DispatchFiles(Quorva& q, int item) {
   switch (item) {
     case kGetItem:
-      if (GetDialog(q, true) == DialogAnswer::Done) return LeaveMenus(q, NextStep::DataScreen);
+      if (GetDialog(q, true) == DialogAnswer::Done)
+        return LeaveMenus(q.Engine, NextStep::DataScreen);
       break;
     case kSaveItem:
       // The menus close, and open again where they were.
@@ -40,14 +41,15 @@ NextStep DispatchFiles(Quorva& q, int item) {
       }
       break;
     case kDirectoryItem:
-      if (DirectoryDialog(q) == DialogAnswer::Done) return LeaveMenus(q, NextStep::DataScreen);
+      if (DirectoryDialog(q) == DialogAnswer::Done)
+        return LeaveMenus(q.Engine, NextStep::DataScreen);
       break;
     case kResetItem: {
       const bool reset = ResetDialog(q);
       q.Windows.PopWindow();
       if (reset) {
         ResetDocument(q);
-        return LeaveMenus(q, NextStep::DataScreen);
+        return LeaveMenus(q.Engine, NextStep::DataScreen);
       }
       break;
     }
@@ -58,10 +60,10 @@ NextStep DispatchFiles(Quorva& q, int item) {
 
 NextStep DispatchView(Quorva& q, int item) {
   switch (item) {
-    case kGraphItem: return LeaveMenus(q, NextStep::ShowChart);
+    case kGraphItem: return LeaveMenus(q.Engine, NextStep::ShowChart);
     case kDataItem: ShowSaveFormat(q); break;
     case kPrintItem:
-      if (PrintSetup(q)) return LeaveMenus(q, NextStep::PrintChart);
+      if (PrintSetup(q)) return LeaveMenus(q.Engine, NextStep::PrintChart);
       break;
     default: break;
   }
@@ -74,7 +76,7 @@ NextStep DispatchMain(Quorva& q, int main, int item) {
     case kChartTypeMenu:
       if (item >= 1 && item <= kChartTypes)
         ChartType(q.Document) = std::string(1, static_cast<char>('A' + item - 1));
-      step = LeaveMenus(q, NextStep::DataScreen);
+      step = LeaveMenus(q.Engine, NextStep::DataScreen);
       break;
     case kViewMenu:
       ShowStatusLine(q, kSubProcessStatus);
@@ -85,7 +87,7 @@ NextStep DispatchMain(Quorva& q, int main, int item) {
       step = DispatchFiles(q, item);
       break;
     case kQuitMenu:
-      if (item == kQuitItem) step = LeaveMenus(q, NextStep::Quit);
+      if (item == kQuitItem) step = LeaveMenus(q.Engine, NextStep::Quit);
       break;
     default: break;
   }
@@ -100,7 +102,7 @@ struct FormPlace {
   std::string Path;
 };
 
-FormPlace FormOf(const Quorva& q, int sub, int item) {
+FormPlace FormOf(const MenuTables& menus, int sub, int item) {
   const auto digit = [](int n) { return static_cast<char>('0' + n); };
   switch (sub) {
     case kCentersMenu: return {digit(item), "ec"};
@@ -110,7 +112,7 @@ FormPlace FormOf(const Quorva& q, int sub, int item) {
       return {item >= 1 && item <= 4 ? kLetters[item - 1] : '\0', "dn"};
     }
     default: {
-      const int n = q.Menus.MainMenus[kNotesMenu].Hilite;
+      const int n = menus.MainMenus[kNotesMenu].Hilite;
       return {item == 5 ? 'P' : item == 6 ? 'L' : '\0', std::string("n") + digit(n)};
     }
   }
@@ -118,9 +120,9 @@ FormPlace FormOf(const Quorva& q, int sub, int item) {
 
 // Where the menus go after a form: back to the form itself when it was left
 // with F2, else to the sub-menu it belongs to.
-void AfterForm(Quorva& q, int sub, int item) {
+void AfterForm(MenuContext& q, int sub, int item) {
   MenuEngine& e = q.Engine;
-  const FormPlace place = FormOf(q, sub, item);
+  const FormPlace place = FormOf(q.Menus, sub, item);
   e.ReplayActive = false;
   if (e.PopRequested && place.Letter != '\0')
     e.MenuPath = e.MenuPath.str() + place.Letter;
@@ -128,7 +130,7 @@ void AfterForm(Quorva& q, int sub, int item) {
     e.MenuPath = place.Path;
 }
 
-void DispatchSub(Quorva& q, int sub, int item) {
+void DispatchSub(FormContext& q, int sub, int item) {
   MenuEngine& e = q.Engine;
   switch (sub) {
     case kValuesMenu:

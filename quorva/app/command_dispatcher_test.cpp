@@ -23,12 +23,7 @@ class Dispatch : public testing::ProgramTree {
     return out;
   }
   std::string Status(int k) { return q.Engine.StatusLines[k].str(); }
-  void Keys(std::string_view script) {
-    std::string error;
-    auto steps = pc::ParseKeyScript(script, error);
-    ASSERT_TRUE(steps) << error;
-    frontend.steps.insert(frontend.steps.end(), steps->begin(), steps->end());
-  }
+  void Keys(std::string_view script) { frontend.Queue(script); }
 };
 
 TEST_F(Dispatch, ChartTypeSetsTheLetterAndLeavesTheDataScreen) {
@@ -122,7 +117,7 @@ TEST_F(Dispatch, AFormLeftWithF2IsReopenedByItsLetter) {
 }
 
 // The "Files" commands in a directory of their own.
-class DispatchInADirectory : public Dispatch {
+class Dialogs : public Dispatch {
  protected:
   void SetUp() override {
     Dispatch::SetUp();
@@ -131,7 +126,7 @@ class DispatchInADirectory : public Dispatch {
   pc::testing::TempDir dir;
 };
 
-TEST_F(DispatchInADirectory, FilesCommands) {
+TEST_F(Dialogs, FilesCommandsThroughTheDispatcher) {
   q.Document.Cell40[1] = "Work";
   q.Shared.CurrentFileName = "work.QVX";
   Keys("n");

@@ -5,7 +5,7 @@
 
 namespace quorva {
 
-void ShowMainScreen(Quorva& q) {
+void ShowMainScreen(FormContext& q) {
   q.Windows.OpenWindow(1, 1, 25, q.Engine.Screen.Columns, kDataTextAttr, kDataFrameAttr, 3, "");
   q.Screen.PutText(kBanner, 3, 25, kDataFrameAttr);
   q.Windows.WriteAt(1, 3, kDataFrameAttr, q.Engine.TopBarText);

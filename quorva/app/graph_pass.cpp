@@ -13,6 +13,8 @@ namespace quorva {
 void DrawChart(Quorva& q, Medium medium) {
   q.Working.IsStacked = false;
   PrepareWorkingValues(q.Document, q.Working);
+  // A PDF page is drawn from what the drawing did.
+  if (medium == Medium::Printer && PrintsPdf(q)) q.machine.graphics.KeepRecord(true);
   StartGraphics(q);
   const char type = ChartTypeOf(q.Document);
   q.Working.IsStacked = IsStackedType(type);

@@ -2,8 +2,10 @@
 // machine: in a window, a terminal, or headless with a key script.
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "platform/frontends/pdf_writer.h"
 #include "platform/frontends/program_host.h"
 #include "quorva/app/batch_csv.h"
 #include "quorva/app/batch_print.h"
@@ -22,13 +24,20 @@ constexpr char kDetails[] =
     "\n"
     "Batch commands (no user interface):\n"
     "  --render=FILE.png name\n"
-    "                     draws the chart as Graph does and writes it to FILE.png\n"
+    "                     draws the chart as Graph does and writes it to FILE.png;\n"
+    "                     FILE.svg and FILE.pdf are the same shapes as an SVG or PDF\n"
+    "                     picture at the screen's 4:3 shape, with the texts as text\n"
     "  --render=DIR/ name...\n"
     "                     draws each chart into DIR/name.png, in one run\n"
+    "  --render=DIR/|FILE|- --format=png|svg|pdf\n"
+    "                     the picture in that format, whatever the file's extension\n"
     "  --render=... --scale=N [--aspect]\n"
     "                     the same with each pixel an N x N block (N 1 to 8); with\n"
     "                     --aspect whole factors across and down, the larger N,\n"
     "                     that give the screen's 4:3 shape (640x350 at 4: 3 x 4)\n"
+    "  --render=... --png=small\n"
+    "                     the PNG squeezed harder: a smaller file in several times\n"
+    "                     the time (--png=fast, the default, is made for charts)\n"
     "  --print=MODE --to=FILE name\n"
     "                     draws the chart as Print does and writes the printer\n"
     "                     stream of MODE to FILE: 1 Epson upright, 2 Epson sideways,\n"
@@ -46,6 +55,17 @@ constexpr char kDetails[] =
     "                     writes the sets and values the chart shows as CSV\n"
     "  FILE as -          standard input or output, for --import, --export,\n"
     "                     --render and --print's --to\n"
+    "  --print=MODE --to=pdf:FILE name\n"
+    "                     the chart as a PDF page instead of the printer stream\n"
+    "\n"
+    "Printing to PDF:\n"
+    "  --lpt1=pdf:T (or --lpt2, --com1, --com2)\n"
+    "                     each print sent to the port becomes one PDF page of the\n"
+    "                     chart, written to T: a file, or |command (--lpt1='pdf:|lp'\n"
+    "                     prints on any printer the system knows). Modes 1, 3, 5 print\n"
+    "                     upright, 2, 4, 6 sideways\n"
+    "  --paper=a4|letter  the paper of PDF pages; else PAPERSIZE, /etc/papersize,\n"
+    "                     A4\n"
     "\n"
     "Defaults of the devices: LPT1 /dev/usb/lp0 or /dev/lp0, LPT2 /dev/lp1,\n"
     "COM1 /dev/ttyS0, COM2 /dev/ttyS1.\n";
@@ -62,7 +82,31 @@ bool IsCsvCommand(const pc::ProgramArgs& args) {
 
 bool IsBatch(const pc::ProgramArgs& args) {
   return args.own.count("render") > 0 || args.own.count("print") > 0 || args.own.count("to") > 0 ||
-         args.own.count("examples") > 0 || args.own.count("aspect") > 0 || IsCsvCommand(args);
+         args.own.count("examples") > 0 || args.own.count("aspect") > 0 ||
+         args.own.count("format") > 0 || args.own.count("png") > 0 || IsCsvCommand(args);
+}
+
+// --format=..., else the extension of a file to render to; nothing, with
+// the message said, for a format that is none of ours.
+std::optional<quorva::PictureFormat> RenderFormat(const pc::ProgramArgs& args,
+                                                  const std::string& target) {
+  const auto format = args.own.find("format");
+  if (format == args.own.end()) return quorva::FormatOfFile(target);
+  const auto named = quorva::FormatNamed(format->second);
+  if (!named) {
+    std::cerr << "quorva: --format=" << format->second << ": the formats are png, svg and pdf\n";
+  }
+  return named;
+}
+
+// --paper=a4|letter, else the system's paper; nothing, with the message
+// said, for another name.
+std::optional<pc::PaperSize> Paper(const pc::ProgramArgs& args) {
+  const auto paper = args.own.find("paper");
+  if (paper == args.own.end()) return pc::SystemPaper();
+  if (paper->second == "a4" || paper->second == "letter") return pc::PaperNamed(paper->second);
+  std::cerr << "quorva: --paper=" << paper->second << ": the papers are a4 and letter\n";
+  return std::nullopt;
 }
 
 int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
@@ -80,12 +124,42 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
     std::cerr << "quorva: --aspect goes with --scale=N\n";
     return 2;
   }
+  if (render == args.own.end() && args.own.count("format") > 0) {
+    std::cerr << "quorva: --format goes with --render\n";
+    return 2;
+  }
+  const std::optional<pc::PaperSize> paper = Paper(args);
+  if (!paper) return 2;
+  pc::PngCompression compression = pc::PngCompression::Fast;
+  if (const auto png = args.own.find("png"); png != args.own.end()) {
+    if (render == args.own.end()) {
+      std::cerr << "quorva: --png goes with --render\n";
+      return 2;
+    }
+    if (!pc::PngCompressionNamed(png->second, compression)) {
+      std::cerr << "quorva: --png is small or fast, not \"" << png->second << "\"\n";
+      return 2;
+    }
+  }
   if (IsCsvCommand(args)) return quorva::RunCsvCommand(machine, args);
   if (render != args.own.end()) {
+    const std::optional<quorva::PictureFormat> format = RenderFormat(args, render->second);
+    if (!format) return 2;
+    const bool png = args.own.count("png") > 0;
+    if (*format != quorva::PictureFormat::Png && (aspect || args.pictureScale > 0 || png)) {
+      std::cerr << "quorva: "
+                << (aspect ? "--aspect"
+                    : png  ? "--png"
+                           : "--scale=N")
+                << " goes with PNG pictures: an SVG or PDF picture has no pixels to enlarge\n";
+      return 2;
+    }
     const quorva::PictureScale scale{std::max(args.pictureScale, 1), aspect};
     if (quorva::IsRenderDirectory(render->second))
-      return quorva::RenderCharts(machine, args.positional, render->second, scale);
-    return quorva::RenderChart(machine, ChartName(args), render->second, scale);
+      return quorva::RenderCharts(machine, args.positional, render->second, scale, compression,
+                                  *format);
+    return quorva::RenderChart(machine, ChartName(args), render->second, scale, compression,
+                               *format);
   }
   if (args.own.count("print") > 0 || args.own.count("to") > 0) {
     const auto print = args.own.find("print");
@@ -95,10 +169,12 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
       return 1;
     }
     return quorva::PrintChart(machine, ChartName(args), print->second,
-                              to == args.own.end() ? std::string() : to->second);
+                              to == args.own.end() ? std::string() : to->second, *paper);
   }
 
   quorva::Quorva q(machine);
+  q.Print.PaperWidth = paper->width;
+  q.Print.PaperHeight = paper->height;
   quorva::RunMainLoop(q, ChartName(args));
   return 0;
 }
@@ -106,13 +182,13 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const pc::ProgramInfo info{
-      "quorva",
-      QV_VERSION,
-      "[name]",
-      kDetails + ("\n" + quorva::ExamplesHelp(quorva::InstalledExamples())),
-      {"render", "print", "to", "examples", "import", "export", "by", "type", "title"},
-      {"aspect"},
-      QV_NOTICE};
+  const pc::ProgramInfo info{"quorva",
+                             QV_VERSION,
+                             "[name]",
+                             kDetails + ("\n" + quorva::ExamplesHelp(quorva::InstalledExamples())),
+                             {"render", "png", "print", "to", "examples", "import", "export", "by",
+                              "type", "title", "format", "paper"},
+                             {"aspect"},
+                             QV_NOTICE};
   return pc::RunProgram(argc, argv, info, Run, IsBatch);
 }

@@ -21,12 +21,7 @@ class QuorvaRun : public ::testing::Test {
   QuorvaRun() { frontend.windows = &q.Windows; }
 
   // Appends a key script; <shot:NAME> takes a snapshot at the next key wait.
-  void Keys(std::string_view script) {
-    std::string error;
-    auto steps = pc::ParseKeyScript(script, error);
-    ASSERT_TRUE(steps) << error;
-    frontend.steps.insert(frontend.steps.end(), steps->begin(), steps->end());
-  }
+  void Keys(std::string_view script) { frontend.Queue(script); }
   // Runs the program on no chart; the "Files" menu opens first, so scripts
   // usually begin with "<Esc><Esc>". Returns 0 after Quit, 3 when the keys
   // ran out.
@@ -39,12 +34,7 @@ class QuorvaRun : public ::testing::Test {
     }
     return 0;
   }
-  const Shot& At(const std::string& name) {
-    static const Shot kNone;
-    const auto it = frontend.shots.find(name);
-    EXPECT_NE(it, frontend.shots.end()) << "no snapshot " << name;
-    return it == frontend.shots.end() ? kNone : it->second;
-  }
+  const Shot& At(const std::string& name) { return frontend.At(name); }
 
   ShotFrontend frontend;
   pc::Machine machine{frontend};
@@ -63,20 +53,10 @@ class FormTest : public ProgramTree {
     q.Windows.InitWindows(MakeAttr(14, 0));
     ShowMainScreen(q);
   }
-  void Keys(std::string_view script) {
-    std::string error;
-    auto steps = pc::ParseKeyScript(script, error);
-    ASSERT_TRUE(steps) << error;
-    frontend.steps.insert(frontend.steps.end(), steps->begin(), steps->end());
-  }
+  void Keys(std::string_view script) { frontend.Queue(script); }
   // The warning beep starts with its 2000 Hz tone.
   long Beeps() const { return std::count(frontend.tones.begin(), frontend.tones.end(), 2000); }
-  const Shot& At(const std::string& name) {
-    static const Shot kNone;
-    const auto it = frontend.shots.find(name);
-    EXPECT_NE(it, frontend.shots.end()) << "no snapshot " << name;
-    return it == frontend.shots.end() ? kNone : it->second;
-  }
+  const Shot& At(const std::string& name) { return frontend.At(name); }
 };
 
 }  // namespace quorva::testing

@@ -16,7 +16,7 @@ constexpr int kLastTop = kChartLines - kLines;  // 869: lines 870..885 shown
 
 }  // namespace
 
-void ShowSaveFormat(Quorva& q) {
+void ShowSaveFormat(MenuContext& q) {
   q.Windows.PushWindow(9, 4, 58, 21, kTextAttr, kFrameAttr, 2, 1, 1, "DATA - (Save File Format)");
   q.Screen.PutText(" Use \x18/\x19/PgUp/PgDn to scroll ", 11, 21, kFrameAttr);
   q.Screen.PutText(" Esc to Exit ", 43, 21, kFrameAttr);

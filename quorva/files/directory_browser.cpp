@@ -209,7 +209,7 @@ void Browser::DirectoryHelp() {
 [[noreturn]] void Abort(FileContext& q, std::string_view first, std::string_view second) {
   q.machine.console.WriteLn(first);
   q.machine.console.WriteLn(second);
-  throw pc::RunEnded(0, std::string(first));
+  q.machine.EndRun(pc::RunEnded(0, std::string(first)));
 }
 
 }  // namespace

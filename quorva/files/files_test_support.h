@@ -14,15 +14,9 @@
 namespace quorva::testing {
 
 // The parts the file dialogs work on, owned here as the program owns them.
-struct FileBench {
-  explicit FileBench(pc::Machine& m) : machine(m), Screen(m), Windows(Screen) {}
-  FileBench(const FileBench&) = delete;
-  FileBench& operator=(const FileBench&) = delete;
+struct FileBench : ConsoleBench {
+  using ConsoleBench::ConsoleBench;
 
-  pc::Machine& machine;
-  ConsoleUtils Screen;
-  TextWindows Windows;
-  KeyPair Keys;
   ChartDocument Document;
   pc::TextFile ChartFile{machine.dos};
   struct {
@@ -32,11 +26,7 @@ struct FileBench {
   operator FileContext&() { return files_; }
 
  private:
-  FileContext files_{{machine, Screen, Windows, Keys},
-                     Document,
-                     ChartFile,
-                     Shared.CurrentFileName,
-                     Shared.FileNameEntry};
+  FileContext files_{Console(), Document, ChartFile, Shared.CurrentFileName, Shared.FileNameEntry};
 };
 
 // A fresh document as the program's reset leaves it: the cells at their
@@ -53,18 +43,8 @@ class FilesTest : public ::testing::Test {
     frontend.windows = &q.Windows;
     ASSERT_EQ(machine.dos.ChangeDirectory(dir.path()), pc::io::kOk);
   }
-  void Keys(std::string_view script) {
-    std::string error;
-    auto steps = pc::ParseKeyScript(script, error);
-    ASSERT_TRUE(steps) << error;
-    frontend.steps.insert(frontend.steps.end(), steps->begin(), steps->end());
-  }
-  const Shot& At(const std::string& name) {
-    static const Shot kNone;
-    const auto it = frontend.shots.find(name);
-    EXPECT_NE(it, frontend.shots.end()) << "no snapshot " << name;
-    return it == frontend.shots.end() ? kNone : it->second;
-  }
+  void Keys(std::string_view script) { frontend.Queue(script); }
+  const Shot& At(const std::string& name) { return frontend.At(name); }
   // Writes a chart file whose first title is `title`.
   void WriteChart(std::string_view name, std::string_view title) {
     std::string file;

@@ -21,6 +21,7 @@
 #include "quorva/menus/menu_engine.h"
 #include "quorva/menus/menu_tree.h"
 #include "quorva/screen/console_utils.h"
+#include "quorva/screen/screen_test_support.h"
 #include "quorva/screen/text_windows.h"
 
 namespace quorva::testing {
@@ -84,6 +85,21 @@ class ShotFrontend : public pc::Frontend {
   void Delay(pc::Machine&, int) override {}
   void Present(pc::Machine&) override {}
 
+  // Appends a key script; <shot:NAME> takes a snapshot at the next key wait.
+  void Queue(std::string_view script) {
+    std::string error;
+    auto parsed = pc::ParseKeyScript(script, error);
+    ASSERT_TRUE(parsed) << error;
+    steps.insert(steps.end(), parsed->begin(), parsed->end());
+  }
+  // The snapshot of that name; a failure when none was taken.
+  const Shot& At(const std::string& name) const {
+    static const Shot kNone;
+    const auto it = shots.find(name);
+    EXPECT_NE(it, shots.end()) << "no snapshot " << name;
+    return it == shots.end() ? kNone : it->second;
+  }
+
   std::size_t SoundedTones() const {
     std::size_t n = 0;
     for (int hz : tones) n += hz > 0;
@@ -110,15 +126,9 @@ namespace quorva::testing {
 
 // The parts the menus work on, owned here as the program owns them; its
 // commands carry nothing out unless a test sets them.
-struct MenuBench {
-  explicit MenuBench(pc::Machine& m) : machine(m), Screen(m), Windows(Screen) {}
-  MenuBench(const MenuBench&) = delete;
-  MenuBench& operator=(const MenuBench&) = delete;
+struct MenuBench : ConsoleBench {
+  using ConsoleBench::ConsoleBench;
 
-  pc::Machine& machine;
-  ConsoleUtils Screen;
-  TextWindows Windows;
-  KeyPair Keys;
   ChartDocument Document;
   MenuTables Menus;
   MenuEngine Engine;
@@ -129,7 +139,7 @@ struct MenuBench {
   operator MenuContext&() { return menus_; }
 
  private:
-  MenuContext menus_{{machine, Screen, Windows, Keys}, Document, Menus, Engine, Help, Commands};
+  MenuContext menus_{Console(), Document, Menus, Engine, Help, Commands};
 };
 
 // The document as the menus see it after a reset: its cells at their

@@ -32,12 +32,7 @@ class PrintWindow : public ::testing::Test {
     q.Windows.InitWindows(MakeAttr(14, 0));
   }
 
-  void Keys(std::string_view script) {
-    std::string error;
-    auto steps = pc::ParseKeyScript(script, error);
-    ASSERT_TRUE(steps) << error;
-    frontend.steps.insert(frontend.steps.end(), steps->begin(), steps->end());
-  }
+  void Keys(std::string_view script) { frontend.Queue(script); }
   // PrintSetup on a script that it must use up.
   void RunSetup(std::string_view script) {
     Keys(script);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/frontends/pdf_writer.h"
 #include "quorva/print/print_streams.h"
 #include "quorva/screen/console_utils.h"
 
@@ -99,12 +100,32 @@ int SendPrintStream(PrintContext& q, pc::TextFile& out) {
   return output.Result();
 }
 
+// The chart's file name without its extension, "chart" for none.
+static std::string ChartBaseName(const PrintContext& q) {
+  std::string chart(q.CurrentFileName.view());
+  chart = chart.substr(0, chart.find('.'));
+  return chart.empty() ? "chart" : chart;
+}
+
+bool PrintsPdf(const PrintContext& q) {
+  return q.machine.dos.PrintsPdf(q.Print.PrintDevice.view());
+}
+
+int SendPdfPage(PrintContext& q, pc::TextFile& out) {
+  const pc::Graphics& g = q.machine.graphics;
+  const char mode = q.Print.PrintMode;
+  const bool sideways = mode == '2' || mode == '4' || mode == '6';
+  const pc::PdfPage page =
+      pc::PaperPage({q.Print.PaperWidth, q.Print.PaperHeight}, sideways, q.Working.BackgroundColor);
+  const std::string pdf = pc::PdfPicture(g, page, {ChartBaseName(q), {}});
+  if (pdf.empty()) return pc::io::kDeviceWriteFault;
+  return out.Write(pdf);
+}
+
 // What a spooler calls the print: the chart without its extension and the
 // printer family of the mode.
 std::string PrintJobName(const PrintContext& q) {
-  std::string chart(q.CurrentFileName.view());
-  chart = chart.substr(0, chart.find('.'));
-  if (chart.empty()) chart = "chart";
+  const std::string chart = ChartBaseName(q);
   switch (q.Print.PrintMode) {
     case '1':
     case '2': return chart + "-epson";
@@ -132,7 +153,7 @@ bool PrintScreen(PrintContext& q) {
   // A print file replaces the old one only once the whole stream is in it.
   int rc = out.RewriteReplacing();
   if (rc == pc::io::kOk) {
-    rc = SendPrintStream(q, out);
+    rc = PrintsPdf(q) ? SendPdfPage(q, out) : SendPrintStream(q, out);
     const int closed = out.Close();
     if (rc == pc::io::kOk) rc = closed;
   }

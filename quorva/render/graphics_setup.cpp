@@ -9,7 +9,7 @@ namespace {
 
 [[noreturn]] void EndRun(DrawContext& q, std::string line) {
   q.machine.console.WriteLn(line);
-  throw GraphicsStartFailed(std::move(line));
+  q.machine.EndRun(GraphicsStartFailed(std::move(line)));
 }
 
 }  // namespace

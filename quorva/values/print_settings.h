@@ -16,6 +16,9 @@ struct PrintSettings {
   int16_t LeftMargin = 0;
   int16_t TopMargin = 0;
   int16_t PrintDensity = 6;  // 6 upright (and CalComp), 0 sideways
+  // The paper of a PDF print, in points (A4 unless the system says
+  // otherwise).
+  double PaperWidth = 595.28, PaperHeight = 841.89;
 };
 
 }  // namespace quorva

@@ -1,5 +1,6 @@
-// quorva --render=OUT.png --scale=N [--aspect]: the chart's picture with
-// each pixel a whole block.
+// quorva --render=OUT.png --scale=N [--aspect] [--png=small|fast]: the
+// chart's picture with each pixel a whole block, the same pixels however
+// the file is compressed.
 #include <png.h>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,9 @@ TEST(RenderScale, PicturesAreExactBlockEnlargementsOfTheScreen) {
       {{"--scale=4", "--aspect"}, 3, 4},
       {{"--scale=8", "--aspect"}, 6, 8},
       {{"--aspect", "--scale=1"}, 1, 1},
+      {{"--png=small"}, 1, 1},
+      {{"--png=small", "--scale=3"}, 3, 3},
+      {{"--png=fast", "--scale=4", "--aspect"}, 3, 4},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.options;
@@ -69,6 +73,11 @@ TEST(RenderScale, TheScaleGoesWithRenderAlone) {
        2,
        "quorva: --scale=N goes with --render\n"},
       {{"--ui=headless", "--aspect", "SALES"}, 2, "quorva: --aspect goes with --render\n"},
+      {{"--render=x.png", "--png=big", "SALES"},
+       2,
+       "quorva: --png is small or fast, not \"big\"\n"},
+      {{"--export=x.csv", "--png=small", "SALES"}, 2, "quorva: --png goes with --render\n"},
+      {{"--png=small", "SALES"}, 2, "quorva: --png goes with --render\n"},
   };
   for (const Case& c : cases) {
     e2e::Session s;

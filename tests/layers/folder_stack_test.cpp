@@ -31,7 +31,7 @@ const Graph& Tree() {
   return graph;
 }
 
-TEST(Layers, EveryFolderHasItsPlace) {
+TEST(FolderStack, EveryFolderHasItsPlace) {
   for (const char* top : {"platform", "quorva"})
     for (const auto& entry : fs::directory_iterator(kRoot / top)) {
       if (!entry.is_directory()) continue;
@@ -48,13 +48,19 @@ TEST(Layers, EveryFolderHasItsPlace) {
   EXPECT_GT(Tree().Files().size(), 200u);
 }
 
-TEST(Layers, AFolderIncludesOnlyFoldersBelowIt) {
+TEST(FolderStack, AFolderIncludesOnlyFoldersBelowIt) {
   EXPECT_EQ(Tree().UpwardIncludes(), std::vector<std::string>{});
   EXPECT_EQ(Fixture("upward_include").UpwardIncludes(),
             std::vector<std::string>{"quorva/document/cells.h includes quorva/app/program.h"});
 }
 
-TEST(Layers, AFolderLinksWhatItIncludesAndNothingElse) {
+TEST(FolderStack, AFolderLibraryLinksOnlyLibrariesBelowIt) {
+  EXPECT_EQ(Tree().HigherLinks(), std::vector<std::string>{});
+  EXPECT_EQ(Fixture("upward_link").HigherLinks(),
+            std::vector<std::string>{"quorva_document links quorva_app"});
+}
+
+TEST(FolderStack, AFolderLinksWhatItIncludesAndNothingElse) {
   EXPECT_EQ(Tree().UnusedLinks(), std::vector<std::string>{});
   EXPECT_EQ(Tree().UndeclaredIncludes(), std::vector<std::string>{});
   EXPECT_EQ(Fixture("unused_link").UnusedLinks(),
@@ -64,7 +70,7 @@ TEST(Layers, AFolderLinksWhatItIncludesAndNothingElse) {
                                      "quorva_document does not link quorva_app"});
 }
 
-TEST(Layers, AFolderTestsLinkOnlyItAndTheFoldersBelowIt) {
+TEST(FolderStack, AFolderTestsLinkOnlyItAndTheFoldersBelowIt) {
   // render's chart tests still draw through the program's Graph pass; the
   // rest of the program's tests are its own (PROGRAM_TESTS).
   EXPECT_EQ(Tree().HigherTestLinks(),
@@ -76,7 +82,7 @@ TEST(Layers, AFolderTestsLinkOnlyItAndTheFoldersBelowIt) {
   EXPECT_EQ(fixture.UpwardIncludes(), std::vector<std::string>{});
 }
 
-TEST(Layers, EveryFileOfAFolderOfSeveralLibrariesIsBuilt) {
+TEST(FolderStack, EveryFileOfAFolderOfSeveralLibrariesIsBuilt) {
   EXPECT_EQ(Tree().UnbuiltFiles(), std::vector<std::string>{});
   // The frontends are split by what they need, not carved by patterns.
   for (const auto& [name, lib] : Tree().Libraries())
@@ -84,7 +90,7 @@ TEST(Layers, EveryFileOfAFolderOfSeveralLibrariesIsBuilt) {
 }
 
 // What docs/architecture.md says of the folders, include by include.
-TEST(Layers, TheFoldersUseWhatTheArchitectureNoteSays) {
+TEST(FolderStack, TheFoldersUseWhatTheArchitectureNoteSays) {
   const struct {
     std::string folder;
     std::vector<std::string> usesNone;
@@ -112,7 +118,7 @@ TEST(Layers, TheFoldersUseWhatTheArchitectureNoteSays) {
 
 // The key last read is a register of the menu loops; every dialog, form and
 // question outside them takes its keys, and gives its answer, as a value.
-TEST(Layers, OnlyTheMenuLoopsReadTheKeyRegister) {
+TEST(FolderStack, OnlyTheMenuLoopsReadTheKeyRegister) {
   const std::regex reads(R"re(\bKeys\.LastKey|\bReadKeyPair\()re");
   const std::set<std::string> allowed = {"quorva/screen", "quorva/menus"};
   std::set<std::string> readers;

@@ -193,6 +193,18 @@ class Graph {
     return faults;
   }
 
+  // Libraries that link a library of a folder above their own.
+  std::vector<std::string> HigherLinks() const {
+    std::vector<std::string> faults;
+    for (const auto& [name, lib] : libs_)
+      for (const std::string& dep : lib.deps) {
+        const auto to = libs_.find(dep);
+        if (to != libs_.end() && !MayInclude(lib.dir, to->second.dir))
+          faults.push_back(name + " links " + dep);
+      }
+    return faults;
+  }
+
   // Test programs that link a library of a folder above their own.
   std::vector<std::string> HigherTestLinks() const {
     std::vector<std::string> faults;

@@ -396,9 +396,17 @@
   }
 
   function savePicture() {
+    const format = document.getElementById('picture-format').value;
+    if (format !== 'png') return queue({ type: 8, code: '', key: format, mods: 0 });
     canvas.toBlob(blob => {
       if (blob) blob.arrayBuffer().then(b => download(new Uint8Array(b), program + '-screen.png', 'image/png'));
     }, 'image/png');
+  }
+
+  // The screen's chart as the program wrote it in a vector format.
+  function savedPicture(bytes, format) {
+    if (bytes.length === 0) return say('SVG and PDF pictures are of a chart: draw one first (View > Graph).');
+    download(bytes, program + '-screen.' + format, format === 'svg' ? 'image/svg+xml' : 'application/pdf');
   }
 
   // Reads the browser's storage into `where`; false when the browser refuses.
@@ -611,6 +619,12 @@
     }
     const uploader = document.getElementById('upload');
     if (uploader) {
+      // A file dropped on the screen is stored as "Open .QVX" stores it.
+      stage.addEventListener('dragover', e => e.preventDefault());
+      stage.addEventListener('drop', e => {
+        e.preventDefault();
+        if (e.dataTransfer && e.dataTransfer.files.length > 0) upload(Array.from(e.dataTransfer.files));
+      });
       uploader.addEventListener('change', () => {
         upload(Array.from(uploader.files)).then(() => { uploader.value = ''; });
       });
@@ -620,10 +634,21 @@
     document.getElementById('save-picture').addEventListener('click', savePicture);
   }
 
+  // The programs catch no exceptions in the page: one thrown (memory
+  // exhausted, a fault) stops the program, and the page says so.
+  function stopped(what) {
+    if (!body.dataset.started || body.dataset.exitStatus !== undefined) return;
+    body.dataset.exitStatus = 'abort';
+    say(program + ' stopped: ' + what + '. Reload the page to start it again.');
+  }
+
   wireControls();
+  window.addEventListener('error', e => stopped(e.message));
+  window.addEventListener('unhandledrejection', e => stopped(String(e.reason)));
   const words = commandLine();
   window.Module = {
-    qvPage: { waitEvent, nextEvent, pasteText, copy, present, space, place, tone, keepWritten, keepErasure, ended },
+    qvPage: { waitEvent, nextEvent, pasteText, copy, present, space, place, tone, keepWritten, keepErasure, ended,
+              savePicture: savedPicture },
     stdout: writeOutput,
     printErr: say,
     onExit: ended,

@@ -312,6 +312,8 @@ test('the end of a run from the address is told, with no error thrown into the p
   const trace = runNative('quorva', ['--trace=/dev/full', '--keys=/qq'], dir);
   const cases = [
     { what: '/qq', words: ['--keys=/qq'], status: '0' },
+    // Ended inside the program (the page's build throws nothing).
+    { what: 'keys run out with --ui=headless', words: ['--ui=headless', '--keys=/FG'], status: '3' },
     { what: '--export=/dev/stdout', words: ['--export=/dev/stdout', 'SALES'], status: '0', log: exported.trim() },
     { what: '--trace=/dev/full', words: ['--trace=/dev/full', '--keys=/qq'], status: String(trace.status), log: trace.err.trim() },
   ];
@@ -354,4 +356,50 @@ test('--render=- gives the PNG as a download, never as characters in the message
   assert.equal(`${web.width}x${web.height}`, `${want.width}x${want.height}`);
   assert.equal(differingPixels(web, want), '', 'the downloaded picture differs');
   await page.close();
+});
+
+// Drops files on the screen, as the browser gives a drop of files from the desktop.
+async function dropFiles(page, files) {
+  const before = await page.evaluate(() => document.getElementById('messages').childElementCount);
+  await page.evaluate(list => {
+    const data = new DataTransfer();
+    for (const f of list) {
+      const bytes = f.base64 !== undefined ? Uint8Array.from(atob(f.base64), c => c.charCodeAt(0)) : new Uint8Array(f.size);
+      data.items.add(new File([bytes], f.name));
+    }
+    document.getElementById('screen').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, files);
+  await page.waitForFunction(n => document.getElementById('messages').childElementCount >= n,
+                             { timeout: 20000 }, before + files.length);
+}
+
+test('a chart dropped on the screen is stored as "Open .QVX" stores it; a huge file is refused', async () => {
+  let page = await ownPage('quorva');
+  const share = fs.readFileSync(path.join(examples, 'SHARE.QVX'));
+  await dropFiles(page, [{ name: 'dropped.qvx', base64: share.toString('base64') }, { name: 'huge.bin', size: 50 << 20 }]);
+  const text = await page.evaluate(() => document.getElementById('messages').innerText);
+  assert.match(text, /DROPPED\.QVX is stored/);
+  assert.match(text, /huge\.bin is larger than 4 MB/);
+  assert.equal(await pageFile(page, '/folder/HUGE.BIN'), null);
+  await page.close();
+  assert.equal(await storedFile('DROPPED.QVX'), share.toString('latin1'));
+});
+
+test('on a phone (390 pixels wide) the screen fills the width and every key button is on the page', async () => {
+  for (const program of ['quorva', 'tapecalc']) {
+    const page = await openPage(browser, programUrl(base, program, []), { width: 390, height: 844 });
+    await waitForKeyWait(page);
+    const layout = await page.evaluate(() => {
+      const box = e => e.getBoundingClientRect();
+      return {
+        canvas: box(document.getElementById('screen')).width,
+        keys: [...document.querySelectorAll('[data-key]')].map(b => { const r = box(b); return [r.left, r.right, r.top, r.bottom]; }),
+        scroll: document.documentElement.scrollWidth,
+      };
+    });
+    assert.ok(Math.abs(layout.canvas - 390) < 1, `${program}: the screen is ${layout.canvas} pixels wide`);
+    assert.equal(layout.scroll, 390, `${program}: the page scrolls sideways`);
+    for (const [left, right, top, bottom] of layout.keys) assert.ok(left >= 0 && right <= 390 && top >= 0 && bottom <= 844);
+    await page.close();
+  }
 });

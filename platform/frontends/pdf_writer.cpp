@@ -1,0 +1,456 @@
+#include "platform/frontends/pdf_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <tuple>
+#include <vector>
+
+#include "platform/frontends/cp437.h"
+#include "platform/graphics/zlib_stream.h"
+
+namespace pc {
+
+namespace {
+
+using vector::Segment;
+using vector::Shape;
+
+constexpr double kMargin = 36;  // half an inch on every side
+// Renderers without anti-aliasing paint every pixel a shape touches: shapes
+// on the pixel grid are drawn this much smaller, so as not to touch their
+// neighbours.
+constexpr double kInset = 0.02;
+// Stroked text steps from pixel to pixel, its strokes anywhere in them: a
+// thin line so painted covers about the pixels the screen has.
+constexpr double kStrokedTextWidth = 0.5;
+
+// Writes with more decimals than the shapes need: page transforms.
+void Precise(std::string& out, double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.9f", std::abs(v) < 5e-10 ? 0.0 : v);
+  std::string text = buffer;
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  out += text;
+}
+
+void Number(std::string& out, double v) { vector::AppendNumber(out, v); }
+
+void Numbers(std::string& out, std::initializer_list<double> values) {
+  for (const double v : values) {
+    Number(out, v);
+    out += ' ';
+  }
+}
+
+// A PDF string of code page 437 bytes (the font's ToUnicode map reads them).
+std::string PdfString(std::string_view text) {
+  std::string out = "(";
+  for (const char byte : text) {
+    const uint8_t b = static_cast<uint8_t>(byte);
+    if (byte == '(' || byte == ')' || byte == '\\') {
+      out += '\\';
+      out += byte;
+    } else if (b < 32 || b > 126) {
+      char octal[8];
+      std::snprintf(octal, sizeof octal, "\\%03o", b);
+      out += octal;
+    } else {
+      out += byte;
+    }
+  }
+  return out + ")";
+}
+
+// A text string of the document's information: UTF-16 with its mark.
+std::string PdfTextString(std::string_view cp437) {
+  std::string out = "<FEFF";
+  char hex[8];
+  for (const char byte : cp437) {
+    std::snprintf(hex, sizeof hex, "%04X",
+                  static_cast<unsigned>(Cp437ToUnicode(static_cast<uint8_t>(byte))));
+    out += hex;
+  }
+  return out + ">";
+}
+
+std::string ToUnicodeMap() {
+  std::string map =
+      "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+      "1 begincodespacerange\n<00> <FF>\nendcodespacerange\n";
+  char line[32];
+  for (int first = 0; first < 256; first += 128) {
+    map += "128 beginbfchar\n";
+    for (int code = first; code < first + 128; ++code) {
+      std::snprintf(line, sizeof line, "<%02X> <%04X>\n", code,
+                    static_cast<unsigned>(Cp437ToUnicode(static_cast<uint8_t>(code))));
+      map += line;
+    }
+    map += "endbfchar\n";
+  }
+  return map + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+class PdfBuilder {
+ public:
+  PdfBuilder(const Graphics& g, const PdfPage& page) : g_(g), page_(page) {
+    // Surface pixels, y downwards, onto the picture's box on the page.
+    const double sx = page.w / g.Width(), sy = page.h / g.Height();
+    Precise(base_, sx);
+    base_ += " 0 0 ";
+    Precise(base_, -sy);
+    base_ += ' ';
+    Precise(base_, page.x);
+    base_ += ' ';
+    Precise(base_, page.y + page.h);
+  }
+
+  std::string Build(const std::vector<Shape>& shapes, const vector::PictureInfo& info) {
+    content_ = "q " + base_ + " cm\n";
+    SetFill(0);
+    content_ += "0 0 " + std::to_string(g_.Width()) + " " + std::to_string(g_.Height()) + " re f\n";
+    for (std::size_t i = 0; i < shapes.size(); ++i) i = Emit(shapes, i);
+    CloseClip();
+    content_ += "Q\n";
+    return Assemble(info);
+  }
+
+ private:
+  // The colour's operands, worked out once for each colour number.
+  const std::string& Rg(uint8_t colour, bool stroke) {
+    std::string& known = colours_[stroke][colour & 15];
+    if (!known.empty()) return known;
+    Rgb c = vector::ColourOf(g_, colour);
+    if (page_.onPaper) {
+      const Rgb white{255, 255, 255};
+      const bool paper = colour == 0 || colour == (page_.background & 15);
+      const bool bright = c.r == 255 && c.g == 255 && c.b == 255;
+      c = paper ? white : bright ? Rgb{0, 0, 0} : c;
+    }
+    for (const uint8_t v : {c.r, c.g, c.b}) {
+      Precise(known, v / 255.0);
+      known += ' ';
+    }
+    known += stroke ? "RG\n" : "rg\n";
+    return known;
+  }
+  void SetFill(uint8_t colour) { content_ += Rg(colour, false); }
+
+  void PathData(const vector::Path& path) {
+    for (const Segment& s : path) {
+      switch (s.kind) {
+        case Segment::Kind::Move:
+        case Segment::Kind::Line:
+          Numbers(content_, {s.x, s.y});
+          content_ += s.kind == Segment::Kind::Move ? "m\n" : "l\n";
+          break;
+        case Segment::Kind::Arc: Arc(s); break;
+        case Segment::Kind::Close: content_ += "h\n"; break;
+      }
+    }
+  }
+
+  // Cubic pieces of at most a quarter each.
+  void Arc(const Segment& s) {
+    const int pieces = std::max(1, static_cast<int>(std::ceil(s.sweep / 90 - 1e-9)));
+    const double step = s.sweep / pieces;
+    const double k = 4.0 / 3 * std::tan(step * std::numbers::pi / 180 / 4);
+    for (int i = 0; i < pieces; ++i) {
+      const double a0 = (s.start + step * i) * std::numbers::pi / 180;
+      const double a1 = (s.start + step * (i + 1)) * std::numbers::pi / 180;
+      const double x0 = s.cx + s.rx * std::cos(a0), y0 = s.cy - s.ry * std::sin(a0);
+      const double x3 = s.cx + s.rx * std::cos(a1), y3 = s.cy - s.ry * std::sin(a1);
+      Numbers(content_, {x0 - k * s.rx * std::sin(a0), y0 - k * s.ry * std::cos(a0),
+                         x3 + k * s.rx * std::sin(a1), y3 + k * s.ry * std::cos(a1), x3, y3});
+      content_ += "c\n";
+    }
+  }
+
+  std::string PatternOf(const raster::Fill& fill) {
+    const auto key = std::make_tuple(fill.pattern, fill.colour);
+    auto [at, fresh] = patterns_.try_emplace(key, patterns_.size());
+    if (fresh) {
+      std::string body = Rg(0, false) + "0 0 8 8 re f\n" + Rg(fill.colour, false);
+      std::swap(content_, body);
+      vector::Path runs;
+      vector::AddRuns(runs, vector::BitRuns(fill.pattern.data(), 8, 8), kInset);
+      PathData(runs);
+      std::swap(content_, body);
+      patternBodies_.push_back(body + "f\n");
+    }
+    return "/P" + std::to_string(at->second);
+  }
+
+  std::string GlyphOf(const vector::GlyphKey& glyph) {
+    auto [at, fresh] = glyphs_.try_emplace(glyph, glyphs_.size());
+    if (fresh) {
+      std::swap(content_, glyphBody_);
+      content_.clear();
+      PathData(vector::GlyphPath(glyph, kInset));
+      // A bitmap glyph fills its cells; a stroked one is its strokes.
+      content_ += glyph.bitmap ? "f\n" : "1 J 1 j S\n";
+      std::swap(content_, glyphBody_);
+      glyphBodies_.push_back(glyphBody_);
+    }
+    return "/G" + std::to_string(at->second);
+  }
+
+  void Clip(const raster::Rect& clip) {
+    const bool whole =
+        clip.x1 <= 0 && clip.y1 <= 0 && clip.x2 >= g_.Width() - 1 && clip.y2 >= g_.Height() - 1;
+    const auto key = std::make_tuple(clip.x1, clip.y1, clip.x2, clip.y2);
+    if (clipOpen_ && key == clip_) return;
+    if (!clipOpen_ && whole) return;
+    CloseClip();
+    if (whole) return;
+    clip_ = key;
+    clipOpen_ = true;
+    content_ += "q " + std::to_string(clip.x1) + " " + std::to_string(clip.y1) + " " +
+                std::to_string(clip.x2 - clip.x1 + 1) + " " +
+                std::to_string(clip.y2 - clip.y1 + 1) + " re W n\n";
+  }
+
+  void CloseClip() {
+    if (clipOpen_) content_ += "Q\n";
+    clipOpen_ = false;
+  }
+
+  static bool SameStroke(const Shape& a, const Shape& b) {
+    return b.kind == Shape::Kind::Stroke && a.colour == b.colour && a.width == b.width &&
+           a.dashes == b.dashes && a.dashOffset == b.dashOffset && a.clip.x1 == b.clip.x1 &&
+           a.clip.y1 == b.clip.y1 && a.clip.x2 == b.clip.x2 && a.clip.y2 == b.clip.y2;
+  }
+
+  std::size_t Emit(const std::vector<Shape>& shapes, std::size_t i) {
+    const Shape& s = shapes[i];
+    Clip(s.clip);
+    switch (s.kind) {
+      case Shape::Kind::Fill: {
+        uint8_t colour = 0;
+        if (vector::SolidFill(s.fill, colour))
+          SetFill(colour);
+        else
+          content_ += "/Pattern cs " + PatternOf(s.fill) + " scn\n";
+        PathData(s.path);
+        content_ += "f*\n";
+        return i;
+      }
+      case Shape::Kind::Stroke: {
+        content_ += Rg(s.colour, true);
+        Number(content_, s.width);
+        content_ += " w [";
+        for (const double d : s.dashes) Numbers(content_, {d});
+        content_ += "] ";
+        Number(content_, s.dashOffset);
+        content_ += " d\n";
+        PathData(s.path);
+        while (i + 1 < shapes.size() && SameStroke(s, shapes[i + 1])) PathData(shapes[++i].path);
+        content_ += "S\n";
+        return i;
+      }
+      case Shape::Kind::Glyphs: {
+        if (s.glyph.bitmap) {
+          SetFill(s.colour);
+        } else {
+          content_ += Rg(s.colour, true);
+          Number(content_, kStrokedTextWidth);
+          content_ += " w [] 0 d\n";
+        }
+        content_ += "q ";
+        Matrix(s.place);
+        content_ += "cm\n";
+        for (const vector::PlacedGlyph& g : vector::GlyphsOf(s)) {
+          content_ += "q ";
+          Matrix(g.place);
+          content_ += "cm " + GlyphOf(g.glyph) + " Do Q\n";
+        }
+        content_ += "Q\n";
+        return i;
+      }
+      case Shape::Kind::Text: {
+        // Courier's glyphs are 0.6 of its size wide: scaled across to the
+        // drawn text's box, so that a selection covers what is seen.
+        const double size = s.textHeight;
+        const double scale = 100 * s.textWidth / (0.6 * size * static_cast<double>(s.text.size()));
+        const vector::Matrix& m = s.place;
+        const double base = size * 0.8;
+        content_ += "BT 3 Tr /F1 ";
+        Number(content_, size);
+        content_ += " Tf ";
+        Number(content_, scale);
+        content_ += " Tz ";
+        Matrix({m.a, m.b, -m.c, -m.d, m.c * base + m.e, m.d * base + m.f});
+        content_ += "Tm " + PdfString(s.text) + " Tj ET\n";
+        return i;
+      }
+    }
+    return i;
+  }
+
+  void Matrix(const vector::Matrix& m) { Numbers(content_, {m.a, m.b, m.c, m.d, m.e, m.f}); }
+
+  // An object's dictionary and, for a stream, its data (deflated when it
+  // is worth it).
+  void Object(std::string dict, const std::string* stream = nullptr, bool deflate = false) {
+    offsets_.push_back(out_.size());
+    out_ += std::to_string(offsets_.size()) + " 0 obj\n";
+    if (stream == nullptr) {
+      out_ += dict + "\nendobj\n";
+      return;
+    }
+    std::string data = *stream;
+    if (deflate) {
+      const std::vector<uint8_t> packed =
+          ZlibStream(std::vector<uint8_t>(stream->begin(), stream->end()));
+      if (!packed.empty()) {
+        data.assign(packed.begin(), packed.end());
+        dict.insert(dict.size() - 2, " /Filter /FlateDecode");
+      }
+    }
+    dict.insert(dict.size() - 2, " /Length " + std::to_string(data.size()));
+    out_ += dict + "\nstream\n" + data + "\nendstream\nendobj\n";
+  }
+
+  std::string Assemble(const vector::PictureInfo& info) {
+    out_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    // 1 catalog, 2 pages, 3 page, 4 contents, 5 font, 6 its map, then the
+    // patterns, the glyphs and the information.
+    const std::size_t firstPattern = 7, firstGlyph = firstPattern + patternBodies_.size();
+    const auto names = [](const char* prefix, std::size_t count, std::size_t first) {
+      std::string dict = "<<";
+      for (std::size_t k = 0; k < count; ++k)
+        dict += " /" + (prefix + std::to_string(k)) + " " + std::to_string(first + k) + " 0 R";
+      return dict + " >>";
+    };
+    std::string resources = "/Font << /F1 5 0 R >>";
+    if (!patternBodies_.empty())
+      resources += " /Pattern " + names("P", patternBodies_.size(), firstPattern);
+    if (!glyphBodies_.empty())
+      resources += " /XObject " + names("G", glyphBodies_.size(), firstGlyph);
+    Object("<< /Type /Catalog /Pages 2 0 R >>");
+    Object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    std::string media = "[0 0 ";
+    Precise(media, page_.width);
+    media += ' ';
+    Precise(media, page_.height);
+    Object("<< /Type /Page /Parent 2 0 R /MediaBox " + media + "] /Resources << " + resources +
+           " >> /Contents 4 0 R >>");
+    Object("<< >>", &content_, true);
+    Object("<< /Type /Font /Subtype /Type1 /BaseFont /Courier /ToUnicode 6 0 R >>");
+    const std::string map = ToUnicodeMap();
+    Object("<< >>", &map, true);
+    for (const std::string& body : patternBodies_) {
+      Object(
+          "<< /Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 8 8] "
+          "/XStep 8 /YStep 8 /Resources << >> /Matrix [" +
+              base_ + "] >>",
+          &body);
+    }
+    for (const std::string& glyph : glyphBodies_) {
+      Object("<< /Type /XObject /Subtype /Form /BBox [-1000 -1000 1000 1000] >>", &glyph,
+             glyph.size() > 200);
+    }
+    std::string infoDict;
+    if (!info.title.empty()) infoDict += " /Title " + PdfTextString(info.title);
+    if (!info.description.empty()) infoDict += " /Subject " + PdfTextString(info.description);
+    if (!infoDict.empty()) Object("<<" + infoDict + " >>");
+    const std::size_t xref = out_.size();
+    out_ += "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
+    char line[24];
+    for (const std::size_t at : offsets_) {
+      std::snprintf(line, sizeof line, "%010zu 00000 n \n", at);
+      out_ += line;
+    }
+    out_ += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root 1 0 R";
+    if (!infoDict.empty()) out_ += " /Info " + std::to_string(offsets_.size()) + " 0 R";
+    out_ += " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    return out_;
+  }
+
+  const Graphics& g_;
+  const PdfPage& page_;
+  std::string base_, content_, out_;
+  std::map<std::tuple<raster::Pattern, uint8_t>, std::size_t> patterns_;
+  std::vector<std::string> patternBodies_;
+  std::map<vector::GlyphKey, std::size_t> glyphs_;
+  std::vector<std::string> glyphBodies_;
+  std::string glyphBody_;
+  std::vector<std::size_t> offsets_;
+  std::tuple<int, int, int, int> clip_{};
+  bool clipOpen_ = false;
+  std::array<std::array<std::string, 16>, 2> colours_;  // fill, stroke
+};
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return out;
+}
+
+}  // namespace
+
+std::optional<PaperSize> PaperNamed(std::string_view name) {
+  struct Named {
+    std::string_view name;
+    PaperSize size;
+  };
+  static constexpr Named kPapers[] = {
+      {"a3", {841.89, 1190.55}}, {"a4", {595.28, 841.89}}, {"a5", {419.53, 595.28}},
+      {"letter", {612, 792}},    {"legal", {612, 1008}},   {"executive", {522, 756}},
+  };
+  const std::string lower = Lower(name);
+  for (const Named& paper : kPapers)
+    if (paper.name == lower) return paper.size;
+  return std::nullopt;
+}
+
+PaperSize SystemPaper() {
+  if (const char* env = std::getenv("PAPERSIZE"))
+    if (const auto paper = PaperNamed(env)) return *paper;
+  std::ifstream file("/etc/papersize");
+  std::string line;
+  while (std::getline(file, line)) {
+    // Comments and blank lines come before the name.
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    const auto end = line.find_last_not_of(" \t\r");
+    if (const auto paper = PaperNamed(line.substr(start, end - start + 1))) return *paper;
+    break;
+  }
+  return *PaperNamed("a4");
+}
+
+PdfPage PicturePage(const Graphics& g) {
+  const double w = g.Width();
+  return {w, w * 3 / 4, 0, 0, w, w * 3 / 4};
+}
+
+PdfPage PaperPage(const PaperSize& paper, bool sideways, int background) {
+  PdfPage page;
+  page.onPaper = true;
+  page.background = background;
+  page.width = sideways ? std::max(paper.width, paper.height) : std::min(paper.width, paper.height);
+  page.height =
+      sideways ? std::min(paper.width, paper.height) : std::max(paper.width, paper.height);
+  const double roomW = page.width - 2 * kMargin, roomH = page.height - 2 * kMargin;
+  page.w = std::min(roomW, roomH * 4 / 3);
+  page.h = page.w * 3 / 4;
+  page.x = (page.width - page.w) / 2;
+  page.y = sideways ? (page.height - page.h) / 2 : page.height - kMargin - page.h;
+  return page;
+}
+
+std::string PdfPicture(const Graphics& g, const PdfPage& page, const vector::PictureInfo& info) {
+  const DrawingRecord* record = g.Record();
+  if (record == nullptr) return {};
+  return PdfBuilder(g, page).Build(vector::SceneOf(*record, kInset), info);
+}
+
+}  // namespace pc
