@@ -40,6 +40,8 @@ bool WriteGraphicsPng(const Graphics& graphics, const std::string& path, int sca
 // The first 25 rows of the text screen drawn with the 8x14 text font into
 // 640 x 350, in the 16 text colours; blink shown as steady.
 bool WriteTextScreenPng(const TextScreen& screen, const std::string& path);
+// The same PNG in memory.
+std::vector<uint8_t> EncodeTextScreenPng(const TextScreen& screen);
 
 // Encodes the surface as a PNG in memory (for the kitty graphics protocol).
 std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics);
@@ -47,6 +49,17 @@ std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics);
 // more); empty when the picture cannot be made.
 std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics, int scaleX, int scaleY,
                                        PngCompression compression = PngCompression::Fast);
+
+// A text of the picture: a keyword of PNG's own ("Title", "Description")
+// and its UTF-8 text, as an iTXt chunk.
+struct PngText {
+  std::string keyword;
+  std::string utf8;
+};
+
+// The PNG with the texts before its image data; empty when it is no PNG.
+std::vector<uint8_t> WithPngTexts(const std::vector<uint8_t>& png,
+                                  const std::vector<PngText>& texts);
 
 // The width x height colour numbers with each pixel a block of scaleX x
 // scaleY: (width * scaleX) x (height * scaleY), row by row.

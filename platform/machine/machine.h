@@ -28,6 +28,8 @@ using PointerMap = std::function<std::vector<Key>(const Pointer&)>;
 using PasteMap = std::function<std::vector<Key>(std::string_view)>;
 // What the graphics screen shows, as elements of a face (text_face.h).
 using FaceMap = std::function<TextFace()>;
+// What the graphics screen shows, in words: lines of code page 437 text.
+using DescriptionMap = std::function<std::vector<std::string>()>;
 
 class Machine {
  public:
@@ -72,6 +74,10 @@ class Machine {
   // The program's face as elements, for a frontend that shows no pictures;
   // without one (or with an empty face) such a frontend shows the picture.
   FaceMap OnFace;
+  // The picture in words, for a frontend asked to show pictures so (a
+  // screen reader's or a braille line's user); none where the program has
+  // no words for what it shows.
+  DescriptionMap OnDescription;
 
   // Speaker and clock.
   void sound(int hz);
@@ -81,6 +87,8 @@ class Machine {
   uint64_t ClockMs() const { return clockMs_; }
   // The tone sounding now, 0 for none.
   int SoundingHz() const { return toneHz_; }
+  // How many tones have started since the run began.
+  uint64_t TonesSounded() const { return tonesSounded_; }
 
   // Ends the run with `end` (a RunEnded), thrown to the program host. Where
   // the end cannot be thrown past the waits of the run (a web page, built
@@ -100,6 +108,7 @@ class Machine {
   bool pendingScan_ = false;
   uint8_t scan_ = 0;
   int toneHz_ = 0;
+  uint64_t tonesSounded_ = 0;
   uint64_t toneStart_ = 0;
   uint64_t clockMs_ = 0;
 };
