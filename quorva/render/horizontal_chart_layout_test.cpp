@@ -23,7 +23,6 @@ HorizontalChartLayout LayOut(Chart& c) {
 constexpr int kLeft = 60;
 constexpr int kAxisY = 304;
 constexpr int kPlotWidth = 509;
-constexpr int kPlotHeight = 259;
 
 TEST(HorizontalLayout, OneSetOfFiveBarsFromTheZeroLine) {
   Chart c('E');

@@ -25,7 +25,6 @@ struct Bench : render_test::Bench {
 constexpr int kLeft = 60;
 constexpr int kAxisY = 304;
 constexpr int kPlotWidth = 509;
-constexpr int kPlotHeight = 259;
 
 const DrawnText* FindText(const Bench& b, const std::string& text) {
   for (const auto& t : b.texts)
