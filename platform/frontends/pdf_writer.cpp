@@ -113,12 +113,12 @@ class PdfBuilder {
   }
 
   std::string Build(const std::vector<Shape>& shapes, const vector::PictureInfo& info) {
-    content_ = "q " + base_ + " cm\n";
+    content_ = "q " + base_ + " cm 3 Tr\n";
     SetFill(0);
     content_ += "0 0 " + std::to_string(g_.Width()) + " " + std::to_string(g_.Height()) + " re f\n";
     for (std::size_t i = 0; i < shapes.size(); ++i) i = Emit(shapes, i);
     CloseClip();
-    content_ += "Q\n";
+    Restore();
     return Assemble(info);
   }
 
@@ -134,14 +134,39 @@ class PdfBuilder {
       const bool bright = c.r == 255 && c.g == 255 && c.b == 255;
       c = paper ? white : bright ? Rgb{0, 0, 0} : c;
     }
+    // Three decimals give each 8-bit level back.
     for (const uint8_t v : {c.r, c.g, c.b}) {
-      Precise(known, v / 255.0);
+      char level[8];
+      std::snprintf(level, sizeof level, "%.3f", v / 255.0);
+      std::string_view text = level;
+      while (text.back() == '0') text.remove_suffix(1);
+      if (text.back() == '.') text.remove_suffix(1);
+      if (text.starts_with("0.")) text.remove_prefix(1);
+      known += text;
       known += ' ';
     }
     known += stroke ? "RG\n" : "rg\n";
     return known;
   }
-  void SetFill(uint8_t colour) { content_ += Rg(colour, false); }
+  // The graphics state is written only where it changes; a Q brings back
+  // what the q saved, which is then not known here.
+  void SetFill(uint8_t colour) { SetState(fillState_, &Rg(colour, false)); }
+  void SetState(const std::string*& known, const std::string* wanted) {
+    if (known == wanted) return;
+    known = wanted;
+    content_ += *wanted;
+  }
+  void SetState(std::string& known, const std::string& wanted) {
+    if (known == wanted) return;
+    known = wanted;
+    content_ += wanted;
+  }
+  void Restore() {
+    content_ += "Q\n";
+    fillState_ = strokeState_ = nullptr;
+    lineState_.clear();
+    textState_.clear();
+  }
 
   void PathData(const vector::Path& path) {
     for (const Segment& s : path) {
@@ -173,10 +198,12 @@ class PdfBuilder {
     }
   }
 
-  std::string PatternOf(const raster::Fill& fill) {
+  // The operands that fill in the pattern.
+  const std::string& PatternOf(const raster::Fill& fill) {
     const auto key = std::make_tuple(fill.pattern, fill.colour);
-    auto [at, fresh] = patterns_.try_emplace(key, patterns_.size());
+    auto [at, fresh] = patterns_.try_emplace(key);
     if (fresh) {
+      at->second = "/Pattern cs /P" + std::to_string(patternBodies_.size()) + " scn\n";
       std::string body = Rg(0, false) + "0 0 8 8 re f\n" + Rg(fill.colour, false);
       std::swap(content_, body);
       vector::Path runs;
@@ -185,7 +212,7 @@ class PdfBuilder {
       std::swap(content_, body);
       patternBodies_.push_back(body + "f\n");
     }
-    return "/P" + std::to_string(at->second);
+    return at->second;
   }
 
   std::string GlyphOf(const vector::GlyphKey& glyph) {
@@ -218,7 +245,7 @@ class PdfBuilder {
   }
 
   void CloseClip() {
-    if (clipOpen_) content_ += "Q\n";
+    if (clipOpen_) Restore();
     clipOpen_ = false;
   }
 
@@ -237,19 +264,21 @@ class PdfBuilder {
         if (vector::SolidFill(s.fill, colour))
           SetFill(colour);
         else
-          content_ += "/Pattern cs " + PatternOf(s.fill) + " scn\n";
+          SetState(fillState_, &PatternOf(s.fill));
         PathData(s.path);
         content_ += "f*\n";
         return i;
       }
       case Shape::Kind::Stroke: {
-        content_ += Rg(s.colour, true);
-        Number(content_, s.width);
-        content_ += " w [";
-        for (const double d : s.dashes) Numbers(content_, {d});
-        content_ += "] ";
-        Number(content_, s.dashOffset);
-        content_ += " d\n";
+        SetState(strokeState_, &Rg(s.colour, true));
+        std::string line;
+        Number(line, s.width);
+        line += " w [";
+        for (const double d : s.dashes) Numbers(line, {d});
+        line += "] ";
+        Number(line, s.dashOffset);
+        line += " d\n";
+        SetState(lineState_, line);
         PathData(s.path);
         while (i + 1 < shapes.size() && SameStroke(s, shapes[i + 1])) PathData(shapes[++i].path);
         content_ += "S\n";
@@ -259,9 +288,10 @@ class PdfBuilder {
         if (s.glyph.bitmap) {
           SetFill(s.colour);
         } else {
-          content_ += Rg(s.colour, true);
-          Number(content_, kStrokedTextWidth);
-          content_ += " w [] 0 d\n";
+          SetState(strokeState_, &Rg(s.colour, true));
+          std::string line;
+          Number(line, kStrokedTextWidth);
+          SetState(lineState_, line + " w [] 0 d\n");
         }
         content_ += "q ";
         Matrix(s.place);
@@ -281,11 +311,12 @@ class PdfBuilder {
         const double scale = 100 * s.textWidth / (0.6 * size * static_cast<double>(s.text.size()));
         const vector::Matrix& m = s.place;
         const double base = size * 0.8;
-        content_ += "BT 3 Tr /F1 ";
-        Number(content_, size);
-        content_ += " Tf ";
-        Number(content_, scale);
-        content_ += " Tz ";
+        std::string font = "/F1 ";
+        Number(font, size);
+        font += " Tf ";
+        Number(font, scale);
+        content_ += "BT ";
+        SetState(textState_, font + " Tz ");
         Matrix({m.a, m.b, -m.c, -m.d, m.c * base + m.e, m.d * base + m.f});
         content_ += "Tm " + PdfString(s.text) + " Tj ET\n";
         return i;
@@ -377,7 +408,9 @@ class PdfBuilder {
   const Graphics& g_;
   const PdfPage& page_;
   std::string base_, content_, out_;
-  std::map<std::tuple<raster::Pattern, uint8_t>, std::size_t> patterns_;
+  const std::string *fillState_ = nullptr, *strokeState_ = nullptr;
+  std::string lineState_, textState_;
+  std::map<std::tuple<raster::Pattern, uint8_t>, std::string> patterns_;
   std::vector<std::string> patternBodies_;
   std::map<vector::GlyphKey, std::size_t> glyphs_;
   std::vector<std::string> glyphBodies_;

@@ -395,10 +395,13 @@ void AppendNumber(std::string& out, double value) {
     out += '-';
     hundredths = -hundredths;
   }
-  char buffer[24];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, hundredths / 100);
-  out.append(buffer, end);
   const int cents = static_cast<int>(hundredths % 100);
+  // Both formats read ".5" as 0.5.
+  if (hundredths / 100 != 0 || cents == 0) {
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, hundredths / 100);
+    out.append(buffer, end);
+  }
   if (cents == 0) return;
   out += '.';
   out += static_cast<char>('0' + cents / 10);
