@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -98,6 +99,30 @@ std::string ToUnicodeMap() {
   return map + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
 }
 
+// A Type 3 font of the glyphs drawn (one for each bitmap font, and for
+// each stroked font at each scale). Glyph space is the glyphs' pixels,
+// upwards from the baseline, drawn `across` times as wide.
+//
+// Readers take a text's height to be 1.3 of its size, and may guess the
+// size of a Type 3 font from the width of its first glyph (as 0.5 of the
+// size) times the font matrix's height over its width. The size is the
+// glyphs' height over 1.3, and `across` makes that guess the same.
+constexpr double kTextHeight = 1.3;
+struct GlyphFont {
+  vector::GlyphKey family;
+  double height = 1, baseline = 1;  // pixels, the baseline from the top
+  std::set<uint8_t> codes;
+  double Width(uint8_t code) const {
+    return family.bitmap ? family.bitmap->width
+                         : fonts::StrokedFont(family.strokedFont).glyphs[code].width * family.scale;
+  }
+  double Across() const {
+    for (const uint8_t code : codes)
+      if (Width(code) > 0) return height / (2 * kTextHeight * Width(code));
+    return 1;
+  }
+};
+
 class PdfBuilder {
  public:
   PdfBuilder(const Graphics& g, const PdfPage& page) : g_(g), page_(page) {
@@ -113,7 +138,7 @@ class PdfBuilder {
   }
 
   std::string Build(const std::vector<Shape>& shapes, const vector::PictureInfo& info) {
-    content_ = "q " + base_ + " cm 3 Tr\n";
+    content_ = "q " + base_ + " cm\n";
     SetFill(0);
     content_ += "0 0 " + std::to_string(g_.Width()) + " " + std::to_string(g_.Height()) + " re f\n";
     for (std::size_t i = 0; i < shapes.size(); ++i) i = Emit(shapes, i);
@@ -215,18 +240,52 @@ class PdfBuilder {
     return at->second;
   }
 
-  std::string GlyphOf(const vector::GlyphKey& glyph) {
-    auto [at, fresh] = glyphs_.try_emplace(glyph, glyphs_.size());
+  // The Type 3 font of a text's glyphs (one for each bitmap font, and for
+  // each stroked font at each scale), with those glyphs in it: their
+  // shapes drawn in the current colour, and their codes read as text
+  // through the code page's map.
+  // The font of a text's glyphs, with those glyphs in it.
+  const std::string& FontOf(const Shape& s) {
+    vector::GlyphKey key = s.glyph;
+    key.code = 0;
+    auto [at, fresh] = fontIndex_.try_emplace(key, fonts_.size());
     if (fresh) {
-      std::swap(content_, glyphBody_);
-      content_.clear();
-      PathData(vector::GlyphPath(glyph, kInset));
-      // A bitmap glyph fills its cells; a stroked one is its strokes.
-      content_ += glyph.bitmap ? "f\n" : "1 J 1 j S\n";
-      std::swap(content_, glyphBody_);
-      glyphBodies_.push_back(glyphBody_);
+      GlyphFont& font = fonts_.emplace_back();
+      font.family = key;
+      if (key.bitmap) {
+        font.height = key.bitmap->height;
+        font.baseline = 0.8 * font.height;
+      } else {
+        const fonts::StrokeFont& f = fonts::StrokedFont(key.strokedFont);
+        font.height = (f.capHeight + f.descent) * key.scale;
+        font.baseline = f.capHeight * key.scale;
+      }
     }
-    return "/G" + std::to_string(at->second);
+    GlyphFont& font = fonts_[at->second];
+    for (const char ch : s.text) font.codes.insert(static_cast<uint8_t>(ch));
+    return fontNames_.emplace(at->second, "/C" + std::to_string(at->second)).first->second;
+  }
+
+  // A glyph's drawing in its font's glyph space, in the current colour.
+  std::string GlyphProc(const GlyphFont& font, uint8_t code, double across) {
+    vector::GlyphKey key = font.family;
+    key.code = code;
+    std::string body;
+    std::swap(content_, body);
+    Precise(content_, font.Width(code) * across);
+    content_ += " 0 d0\n";
+    if (vector::GlyphShows(key)) {
+      vector::Path path = vector::GlyphPath(key, kInset);
+      for (Segment& segment : path) {
+        segment.x *= across;
+        segment.y = font.baseline - segment.y;
+      }
+      PathData(path);
+      // A bitmap glyph fills its cells; a stroked one is its strokes.
+      content_ += key.bitmap ? "f\n" : "1 J 1 j S\n";
+    }
+    std::swap(content_, body);
+    return body;
   }
 
   void Clip(const raster::Rect& clip) {
@@ -285,24 +344,30 @@ class PdfBuilder {
         return i;
       }
       case Shape::Kind::Glyphs: {
-        if (s.glyph.bitmap) {
-          SetFill(s.colour);
-        } else {
+        // Readers stroke a glyph of such a font in the fill colour.
+        SetFill(s.colour);
+        if (!s.glyph.bitmap) {
           SetState(strokeState_, &Rg(s.colour, true));
           std::string line;
           Number(line, kStrokedTextWidth);
           SetState(lineState_, line + " w [] 0 d\n");
         }
-        content_ += "q ";
-        Matrix(s.place);
-        content_ += "cm\n";
-        for (const vector::PlacedGlyph& g : vector::GlyphsOf(s)) {
-          content_ += "q ";
-          Matrix(g.place);
-          content_ += "cm " + GlyphOf(g.glyph) + " Do Q\n";
-        }
-        content_ += "Q\n";
-        return i;
+        // The glyphs as text in their own font: seen, found and selected.
+        std::string font = FontOf(s) + ' ';
+        const GlyphFont& glyphs =
+            fonts_[fontIndex_.find({s.glyph.bitmap, s.glyph.strokedFont, s.glyph.scale, 0})
+                       ->second];
+        const double cell = s.glyph.bitmap ? s.cell : 1, base = glyphs.baseline * cell;
+        Precise(font, glyphs.height / kTextHeight * cell);
+        content_ += "BT ";
+        SetState(textState_, font + " Tf 100 Tz 0 Tr ");
+        const vector::Matrix& m = s.place;
+        Matrix({m.a, m.b, -m.c, -m.d, m.c * base + m.e, m.d * base + m.f});
+        content_ += "Tm " + PdfString(s.text) + " Tj ET\n";
+        // Its text is then that text.
+        const bool textNext = i + 1 < shapes.size() && shapes[i + 1].kind == Shape::Kind::Text &&
+                              shapes[i + 1].text == s.text;
+        return textNext ? i + 1 : i;
       }
       case Shape::Kind::Text: {
         // Courier's glyphs are 0.6 of its size wide: scaled across to the
@@ -316,7 +381,7 @@ class PdfBuilder {
         font += " Tf ";
         Number(font, scale);
         content_ += "BT ";
-        SetState(textState_, font + " Tz ");
+        SetState(textState_, font + " Tz 3 Tr ");
         Matrix({m.a, m.b, -m.c, -m.d, m.c * base + m.e, m.d * base + m.f});
         content_ += "Tm " + PdfString(s.text) + " Tj ET\n";
         return i;
@@ -349,22 +414,62 @@ class PdfBuilder {
     out_ += dict + "\nstream\n" + data + "\nendstream\nendobj\n";
   }
 
+  // A glyph font's dictionary and its glyphs, at the next object numbers.
+  void GlyphFontObjects(const GlyphFont& font) {
+    const double across = font.Across();
+    std::string procs, codes, widths;
+    std::size_t glyph = offsets_.size() + 2;
+    for (const uint8_t code : font.codes) {
+      procs += " /c" + std::to_string(code) + " " + std::to_string(glyph++) + " 0 R";
+      codes += " " + std::to_string(code) + " /c" + std::to_string(code);
+    }
+    const int first = *font.codes.begin(), last = *font.codes.rbegin();
+    double widest = 0;
+    for (int code = first; code <= last; ++code) {
+      const bool used = font.codes.contains(static_cast<uint8_t>(code));
+      const double width = used ? font.Width(static_cast<uint8_t>(code)) * across : 0;
+      Precise(widths, width);
+      widths += ' ';
+      widest = std::max(widest, width);
+    }
+    const double unit = font.height / kTextHeight;
+    std::string box = "[0 ", matrix = "[";
+    Precise(box, font.baseline - font.height);
+    box += ' ';
+    Precise(box, widest);
+    box += ' ';
+    Precise(box, font.baseline);
+    Precise(matrix, 1 / (across * unit));
+    matrix += " 0 0 ";
+    Precise(matrix, 1 / unit);
+    Object("<< /Type /Font /Subtype /Type3 /FontBBox " + box + "] /FontMatrix " + matrix +
+           " 0 0] /CharProcs <<" + procs + " >> /Encoding << /Type /Encoding /Differences [" +
+           codes + " ] >> /FirstChar " + std::to_string(first) + " /LastChar " +
+           std::to_string(last) + " /Widths [" + widths + "] /ToUnicode 6 0 R /Resources << >> >>");
+    for (const uint8_t code : font.codes) {
+      const std::string body = GlyphProc(font, code, across);
+      Object("<< >>", &body, body.size() > 200);
+    }
+  }
+
   std::string Assemble(const vector::PictureInfo& info) {
     out_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     // 1 catalog, 2 pages, 3 page, 4 contents, 5 font, 6 its map, then the
-    // patterns, the glyphs and the information.
-    const std::size_t firstPattern = 7, firstGlyph = firstPattern + patternBodies_.size();
+    // patterns, the glyph fonts (each followed by its glyphs) and the
+    // information.
+    const std::size_t firstPattern = 7, firstFont = firstPattern + patternBodies_.size();
     const auto names = [](const char* prefix, std::size_t count, std::size_t first) {
       std::string dict = "<<";
       for (std::size_t k = 0; k < count; ++k)
         dict += " /" + (prefix + std::to_string(k)) + " " + std::to_string(first + k) + " 0 R";
       return dict + " >>";
     };
-    std::string resources = "/Font << /F1 5 0 R >>";
+    std::string resources = "/Font << /F1 5 0 R";
+    for (std::size_t k = 0, at = firstFont; k < fonts_.size(); at += 1 + fonts_[k++].codes.size())
+      resources += " /C" + std::to_string(k) + " " + std::to_string(at) + " 0 R";
+    resources += " >>";
     if (!patternBodies_.empty())
       resources += " /Pattern " + names("P", patternBodies_.size(), firstPattern);
-    if (!glyphBodies_.empty())
-      resources += " /XObject " + names("G", glyphBodies_.size(), firstGlyph);
     Object("<< /Type /Catalog /Pages 2 0 R >>");
     Object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
     std::string media = "[0 0 ";
@@ -384,10 +489,7 @@ class PdfBuilder {
               base_ + "] >>",
           &body);
     }
-    for (const std::string& glyph : glyphBodies_) {
-      Object("<< /Type /XObject /Subtype /Form /BBox [-1000 -1000 1000 1000] >>", &glyph,
-             glyph.size() > 200);
-    }
+    for (const GlyphFont& font : fonts_) GlyphFontObjects(font);
     std::string infoDict;
     if (!info.title.empty()) infoDict += " /Title " + PdfTextString(info.title);
     if (!info.description.empty()) infoDict += " /Subject " + PdfTextString(info.description);
@@ -412,9 +514,9 @@ class PdfBuilder {
   std::string lineState_, textState_;
   std::map<std::tuple<raster::Pattern, uint8_t>, std::string> patterns_;
   std::vector<std::string> patternBodies_;
-  std::map<vector::GlyphKey, std::size_t> glyphs_;
-  std::vector<std::string> glyphBodies_;
-  std::string glyphBody_;
+  std::map<vector::GlyphKey, std::size_t> fontIndex_;
+  std::vector<GlyphFont> fonts_;
+  std::map<std::size_t, std::string> fontNames_;
   std::vector<std::size_t> offsets_;
   std::tuple<int, int, int, int> clip_{};
   bool clipOpen_ = false;
