@@ -289,8 +289,22 @@ class SceneBuilder {
 }  // namespace
 
 std::vector<Shape> SceneOf(const DrawingRecord& record, double inset) {
+  // As many shapes as the operations can give, so that the shapes are
+  // never moved as they grow.
+  std::size_t most = 0;
+  for (const DrawingOp& op : record.Ops()) {
+    switch (op.kind) {
+      case DrawingKind::Polyline:
+      case DrawingKind::Polygon: most += op.points.size() + 2; break;
+      case DrawingKind::Bar3d: most += 8; break;
+      case DrawingKind::Pie: most += 4; break;
+      case DrawingKind::Image: most += 16; break;
+      case DrawingKind::Text: most += 2; break;
+      default: most += 1;
+    }
+  }
   std::vector<Shape> shapes;
-  shapes.reserve(record.Ops().size() * 2);
+  shapes.reserve(most);
   SceneBuilder builder(shapes, inset);
   for (const DrawingOp& op : record.Ops()) builder.Op(op);
   return shapes;
