@@ -37,10 +37,10 @@ Surroundings CurrentSurroundings() {
 #ifdef __EMSCRIPTEN__
 // In a web page the page is the screen: auto shows it there.
 std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings&, std::string& error,
-                                       ScaleMode scale) {
+                                       ScaleMode scale, VectorPictureWriter pictures) {
   switch (ui) {
     case Ui::Headless: return std::make_unique<HeadlessFrontend>();
-    case Ui::Auto: return std::make_unique<WebFrontend>(scale);
+    case Ui::Auto: return std::make_unique<WebFrontend>(scale, pictures);
     case Ui::Window:
     case Ui::Terminal: break;
   }
@@ -57,7 +57,7 @@ constexpr const char* kNoScreen =
     "to run without one, use --ui=headless --keys=SCRIPT";
 
 std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::string& error,
-                                       ScaleMode scale) {
+                                       ScaleMode scale, VectorPictureWriter) {
   switch (ui) {
     case Ui::Headless: return std::make_unique<HeadlessFrontend>();
     case Ui::Window: {

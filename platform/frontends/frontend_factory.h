@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/frontends/program_info.h"
 #include "platform/frontends/screen_scaling.h"
 #include "platform/machine/frontend.h"
 
@@ -27,6 +28,7 @@ Surroundings CurrentSurroundings();
 // message in `error` when none can be had; a window that cannot be had is
 // refused in one line that names the other frontends.
 std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::string& error,
-                                       ScaleMode scale = ScaleMode::Sharp);
+                                       ScaleMode scale = ScaleMode::Sharp,
+                                       VectorPictureWriter pictures = nullptr);
 
 }  // namespace pc

@@ -33,9 +33,11 @@ struct Layout {
   StrokeScale scale;  // stroked font: pixels per font unit
 };
 
-Layout LayoutOf(const TextSettingsType& t) {
-  if (t.font == gfx::DefaultFont) return {false, nullptr, t.charsize, 0, 0, {}};
-  const fonts::StrokeFont& f = fonts::StrokedFont(t.font);
+// `strokes`: the registered stroked font of `t`, or null for the bitmap font.
+Layout LayoutOf(const TextSettingsType& t, const fonts::StrokeFont* strokes) {
+  if (t.font == gfx::DefaultFont || strokes == nullptr)
+    return {false, nullptr, t.charsize, 0, 0, {}};
+  const fonts::StrokeFont& f = *strokes;
   const int size = t.charsize - 1;
   const int64_t num = int64_t{OwnCapitalHeight(t.font)} * kSizeNum[size],
                 den = int64_t{f.capHeight} * kSizeDen[size];
@@ -202,9 +204,13 @@ void DrawStrokes(Ink& ink, const Frame& frame, const Layout& l, std::string_view
 
 }  // namespace
 
-int Graphics::textwidth(std::string_view text) const { return TextWidth(LayoutOf(text_), text); }
+int Graphics::textwidth(std::string_view text) const {
+  return TextWidth(LayoutOf(text_, fonts_[static_cast<std::size_t>(text_.font)]), text);
+}
 
-int Graphics::textheight(std::string_view) const { return TextHeight(LayoutOf(text_)); }
+int Graphics::textheight(std::string_view) const {
+  return TextHeight(LayoutOf(text_, fonts_[static_cast<std::size_t>(text_.font)]));
+}
 
 void Graphics::outtext(std::string_view text) {
   DrawText(cp_.x, cp_.y, text);
@@ -219,7 +225,7 @@ void Graphics::outtextxy(int x, int y, std::string_view text) { DrawText(x, y, t
 void Graphics::DrawText(int x, int y, std::string_view text) {
   if (!started_) return;
   if (OnText) OnText(x, y, text);
-  const Layout layout = LayoutOf(text_);
+  const Layout layout = LayoutOf(text_, fonts_[static_cast<std::size_t>(text_.font)]);
   const int width = TextWidth(layout, text), height = TextHeight(layout);
   const bool vertical = text_.direction == gfx::VertDir;
   // Horizontal justification works along the surface's x, vertical along its y.

@@ -7,6 +7,7 @@
 
 #include "platform/frontends/pdf_writer.h"
 #include "platform/frontends/program_host.h"
+#include "platform/frontends/svg_writer.h"
 #include "quorva/app/batch_csv.h"
 #include "quorva/app/batch_output.h"
 #include "quorva/app/batch_print.h"
@@ -185,6 +186,11 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
   return 0;
 }
 
+// "Save picture" of the page, in SVG or PDF.
+std::string PagePicture(const pc::Graphics& g, std::string_view format) {
+  return format == "svg" ? pc::SvgPicture(g) : pc::PdfPicture(g, pc::PicturePage(g));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,6 +201,7 @@ int main(int argc, char** argv) {
                              {"render", "png", "print", "to", "examples", "import", "export", "by",
                               "type", "title", "format", "paper"},
                              {"aspect"},
-                             QV_NOTICE};
+                             QV_NOTICE,
+                             PagePicture};
   return pc::RunProgram(argc, argv, info, Run, IsBatch);
 }
