@@ -53,12 +53,17 @@ int MsUntil(Clock::time_point end) {
 
 struct TerminalFrontend::State {
   State(std::unique_ptr<Tty> t, TermEnvironment e, TermOutputCaps caps)
-      : tty(std::move(t)), env(std::move(e)), writer(caps), brightColours(caps.brightColours) {}
+      : tty(std::move(t)),
+        env(std::move(e)),
+        writer(caps),
+        brightColours(caps.brightColours),
+        palette256(caps.palette256) {}
 
   std::unique_ptr<Tty> tty;
   TermEnvironment env;
   TerminalWriter writer;
   bool brightColours;
+  bool palette256;
   KeyDecoder decoder;
   GraphicsMode graphics = GraphicsMode::HalfBlock;
   std::optional<LoadedApi<SixelApi>> sixel;  // loaded when the terminal shows sixel
@@ -243,7 +248,8 @@ struct TerminalFrontend::State {
       shownScreen.byTargets = true;
       shownScreen.targets = std::move(shown.targets);
     } else if (graphics == GraphicsMode::HalfBlock) {
-      writer.Render(GraphicsPictureFrame(surface, geometry.cols, geometry.rows), TermCursor{}, out);
+      writer.Render(GraphicsPictureFrame(surface, geometry.cols, geometry.rows, palette256),
+                    TermCursor{}, out);
     } else {
       if (!showingGraphics || !pictureValid) out += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
       out += image;

@@ -45,6 +45,10 @@ Layout LayoutOf(const TextSettingsType& t, const fonts::StrokeFont* strokes) {
   return {true, &f, 0, t.font, t.charsize, {num / common, den / common}};
 }
 
+const fonts::StrokeFont* LinkedStrokes(int font) {
+  return font == gfx::DefaultFont ? nullptr : &fonts::StrokedFont(font);
+}
+
 const fonts::StrokeGlyph& GlyphOf(const fonts::StrokeFont& f, char ch) {
   return f.glyphs[static_cast<uint8_t>(ch)];
 }
@@ -203,6 +207,16 @@ void DrawStrokes(Ink& ink, const Frame& frame, const Layout& l, std::string_view
 }
 
 }  // namespace
+
+// Every stroked font linked: a program that lays text out before drawing
+// it links them all.
+int TextWidthIn(const TextSettingsType& style, std::string_view text) {
+  return TextWidth(LayoutOf(style, LinkedStrokes(style.font)), text);
+}
+
+int TextHeightIn(const TextSettingsType& style) {
+  return TextHeight(LayoutOf(style, LinkedStrokes(style.font)));
+}
 
 int Graphics::textwidth(std::string_view text) const {
   return TextWidth(LayoutOf(text_, fonts_[static_cast<std::size_t>(text_.font)]), text);
