@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "quorva/app/chart_warnings.h"
+#include "quorva/app/description_formats.h"
 #include "quorva/print/printer_output.h"
 #include "quorva/render/graphics_setup.h"
 #include "quorva/render/horizontal_chart.h"
@@ -30,15 +31,25 @@ void StartChartGraphics(Quorva& q) {
   }
 }
 
-ChartPage DrawChart(Quorva& q, Medium medium) {
+void PrepareChartValues(Quorva& q) {
   q.Working.IsStacked = false;
   PrepareWorkingValues(q.Document, q.Working);
+  const char type = ChartTypeOf(q.Document);
+  q.Working.IsStacked = IsStackedType(type);
+  q.Working.IsLine = IsLineType(type);
+}
+
+ChartDescription DescribeCurrentChart(Quorva& q) {
+  PrepareChartValues(q);
+  return DescribeChart(q.Document, q.Working, q.Drawing, q.Print);
+}
+
+ChartPage DrawChart(Quorva& q, Medium medium) {
+  PrepareChartValues(q);
   // A PDF page is drawn from what the drawing did.
   if (medium == Medium::Printer && PrintsPdf(q)) q.machine.graphics.KeepRecord(true);
   StartChartGraphics(q);
   const char type = ChartTypeOf(q.Document);
-  q.Working.IsStacked = IsStackedType(type);
-  q.Working.IsLine = IsLineType(type);
   ChartPage page;
   // A letter no chart type has draws nothing and waits for nothing.
   if (IsVerticalType(type))
@@ -71,6 +82,10 @@ void FinishChart(Quorva& q, Medium medium) {
     const pc::ScopedMap<pc::PointerMap> clicks(q.machine.OnPointer, [](const pc::Pointer& p) {
       return p.kind == pc::Pointer::Kind::Click ? std::vector<pc::Key>{pc::Key{' ', 57}}
                                                 : std::vector<pc::Key>{};
+    });
+    // The chart in words for a terminal that shows pictures so.
+    const pc::ScopedMap<pc::DescriptionMap> words(q.machine.OnDescription, [&q] {
+      return DescriptionLines(DescribeChart(q.Document, q.Working, q.Drawing, q.Print));
     });
     q.Screen.WaitKey();
   }

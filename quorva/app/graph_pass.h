@@ -3,6 +3,7 @@
 
 #include "platform/machine/frontend.h"
 #include "quorva/app/quorva.h"
+#include "quorva/render/chart_description.h"
 #include "quorva/render/chart_layout.h"
 #include "quorva/values/drawing_values.h"
 
@@ -23,6 +24,12 @@ void StartChartGraphics(Quorva& q);
 // graphics, draw the chart for the chart type and the medium, print it or
 // wait for a key, and end graphics.
 void DrawChartPass(Quorva& q, Medium medium);
+
+// The working values of the chart as it is now, as the pass prepares them.
+void PrepareChartValues(Quorva& q);
+
+// The chart as it is now in words, as the pass would draw it on the screen.
+ChartDescription DescribeCurrentChart(Quorva& q);
 
 // The pass without its end: the chart stays on the graphics screen. Lays
 // the chart out for the medium, shows its warnings, paints it and finishes
