@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <numbers>
 #include <set>
@@ -73,8 +73,9 @@ std::string PdfTextString(std::string_view cp437) {
   std::string out = "<FEFF";
   char hex[8];
   for (const char byte : cp437) {
-    std::snprintf(hex, sizeof hex, "%04X",
-                  static_cast<unsigned>(Cp437ToUnicode(static_cast<uint8_t>(byte))));
+    // A description's lines stay lines; the code page shows 10 as a picture.
+    const char32_t c = byte == '\n' ? U'\n' : Cp437ToUnicode(static_cast<uint8_t>(byte));
+    std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(c));
     out += hex;
   }
   return out + ">";
@@ -465,19 +466,29 @@ class PdfBuilder {
       return dict + " >>";
     };
     std::string resources = "/Font << /F1 5 0 R";
-    for (std::size_t k = 0, at = firstFont; k < fonts_.size(); at += 1 + fonts_[k++].codes.size())
-      resources += " /C" + std::to_string(k) + " " + std::to_string(at) + " 0 R";
+    std::size_t afterFonts = firstFont;
+    for (std::size_t k = 0; k < fonts_.size(); afterFonts += 1 + fonts_[k++].codes.size())
+      resources += " /C" + std::to_string(k) + " " + std::to_string(afterFonts) + " 0 R";
     resources += " >>";
     if (!patternBodies_.empty())
       resources += " /Pattern " + names("P", patternBodies_.size(), firstPattern);
-    Object("<< /Type /Catalog /Pages 2 0 R >>");
+    // A picture with a title is tagged: the page is one figure whose
+    // alternative text is the title, after the glyph fonts.
+    const bool tagged = !info.title.empty();
+    const std::size_t structRoot = afterFonts;
+    const auto ref = [](std::size_t object) { return std::to_string(object) + " 0 R"; };
+    Object(tagged ? "<< /Type /Catalog /Pages 2 0 R /MarkInfo << /Marked true >> /StructTreeRoot " +
+                        ref(structRoot) +
+                        " /Lang (en) /ViewerPreferences << /DisplayDocTitle true >> >>"
+                  : "<< /Type /Catalog /Pages 2 0 R >>");
     Object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
     std::string media = "[0 0 ";
     Precise(media, page_.width);
     media += ' ';
     Precise(media, page_.height);
     Object("<< /Type /Page /Parent 2 0 R /MediaBox " + media + "] /Resources << " + resources +
-           " >> /Contents 4 0 R >>");
+           " >> /Contents 4 0 R" + (tagged ? " /StructParents 0" : "") + " >>");
+    if (tagged) content_ = "/Figure << /MCID 0 >> BDC\n" + content_ + "EMC\n";
     Object("<< >>", &content_, true);
     Object("<< /Type /Font /Subtype /Type1 /BaseFont /Courier /ToUnicode 6 0 R >>");
     const std::string map = ToUnicodeMap();
@@ -490,6 +501,16 @@ class PdfBuilder {
           &body);
     }
     for (const GlyphFont& font : fonts_) GlyphFontObjects(font);
+    if (tagged) {
+      // The root holds a document, the document the figure.
+      Object("<< /Type /StructTreeRoot /K [" + ref(structRoot + 1) + "] /ParentTree " +
+             ref(structRoot + 3) + " >>");
+      Object("<< /Type /StructElem /S /Document /P " + ref(structRoot) + " /K [" +
+             ref(structRoot + 2) + "] >>");
+      Object("<< /Type /StructElem /S /Figure /P " + ref(structRoot + 1) + " /Pg 3 0 R /K 0 /Alt " +
+             PdfTextString(info.title) + " >>");
+      Object("<< /Nums [0 [" + ref(structRoot + 2) + "]] >>");
+    }
     std::string infoDict;
     if (!info.title.empty()) infoDict += " /Title " + PdfTextString(info.title);
     if (!info.description.empty()) infoDict += " /Subject " + PdfTextString(info.description);
@@ -549,9 +570,18 @@ std::optional<PaperSize> PaperNamed(std::string_view name) {
 PaperSize SystemPaper() {
   if (const char* env = std::getenv("PAPERSIZE"))
     if (const auto paper = PaperNamed(env)) return *paper;
-  std::ifstream file("/etc/papersize");
-  std::string line;
-  while (std::getline(file, line)) {
+  // Read through stdio: iostreams would be most of the web edition's weight.
+  std::string text;
+  if (std::FILE* file = std::fopen("/etc/papersize", "rb")) {
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+      text.append(buffer, got);
+    std::fclose(file);
+  }
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t next = std::min(text.find('\n', at), text.size());
+    const std::string line = text.substr(at, next - at);
+    at = next + 1;
     // Comments and blank lines come before the name.
     const auto start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;

@@ -228,6 +228,7 @@ void TerminalWriter::Render(const TermFrame& given, const TermCursor& cursor, st
       // Blinking, as the PC's cursor: 1 a block, 3 an underline.
       out += cursor.shape == CursorShape::Block ? "\x1b[1 q" : "\x1b[3 q";
       cursorShape_ = shape;
+      shapeSent_ = true;
     }
     MoveTo(frame, cursor.col, cursor.row, out);
     if (cursorVisible_ != 1) {

@@ -63,6 +63,9 @@ class TerminalWriter {
 
   // What the terminal shows is no longer known (first paint, after graphics,
   // a resize, a resume): the next Render clears the screen and paints all.
+  // Whether a cursor shape was ever sent: the terminal's own shape is gone.
+  bool ShapeSent() const { return shapeSent_; }
+
   void Invalidate() {
     valid_ = false;
     cursorVisible_ = cursorShape_ = -1;
@@ -92,6 +95,7 @@ class TerminalWriter {
   int curCol_ = 1, curRow_ = 1;
   int cursorVisible_ = -1;  // -1: not known
   int cursorShape_ = -1;
+  bool shapeSent_ = false;
 };
 
 }  // namespace pc

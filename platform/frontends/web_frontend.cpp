@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "platform/frontends/cp437.h"
-#include "platform/frontends/pdf_writer.h"
 #include "platform/frontends/screen_scaling.h"
-#include "platform/frontends/svg_writer.h"
 #include "platform/frontends/web_keys.h"
 #include "platform/frontends/window_key_events.h"
 #include "platform/frontends/window_screen.h"
@@ -84,9 +82,10 @@ constexpr int kPasteHeld = 64 * 1024;
 }  // namespace
 
 struct WebFrontend::State {
-  explicit State(ScaleMode mode) : scaleMode(mode) {}
+  State(ScaleMode mode, VectorPictureWriter writer) : scaleMode(mode), pictures(writer) {}
 
   ScaleMode scaleMode;
+  VectorPictureWriter pictures;
   KeyEvents keys;
   ScreenView shown;
   bool anyShown = false;
@@ -120,9 +119,7 @@ struct WebFrontend::State {
       }
       if (type == kSavePicture) {
         const Graphics& g = machine.graphics;
-        const std::string bytes = !g.Shown()                  ? std::string()
-                                  : std::string(key) == "svg" ? SvgPicture(g)
-                                                              : PdfPicture(g, PicturePage(g));
+        const std::string bytes = g.Shown() && pictures ? pictures(g, key) : std::string();
         qv_save_picture(bytes.data(), static_cast<int>(bytes.size()), key);
         continue;
       }
@@ -188,7 +185,8 @@ struct WebFrontend::State {
   }
 };
 
-WebFrontend::WebFrontend(ScaleMode scale) : state_(std::make_unique<State>(scale)) {}
+WebFrontend::WebFrontend(ScaleMode scale, VectorPictureWriter pictures)
+    : state_(std::make_unique<State>(scale, pictures)) {}
 
 WebFrontend::~WebFrontend() = default;
 

@@ -28,6 +28,8 @@ using PointerMap = std::function<std::vector<Key>(const Pointer&)>;
 using PasteMap = std::function<std::vector<Key>(std::string_view)>;
 // What the graphics screen shows, as elements of a face (text_face.h).
 using FaceMap = std::function<TextFace()>;
+// What the graphics screen shows, in words: lines of code page 437 text.
+using DescriptionMap = std::function<std::vector<std::string>()>;
 
 class Machine {
  public:
@@ -72,6 +74,10 @@ class Machine {
   // The program's face as elements, for a frontend that shows no pictures;
   // without one (or with an empty face) such a frontend shows the picture.
   FaceMap OnFace;
+  // The picture in words, for a frontend asked to show pictures so (a
+  // screen reader's or a braille line's user); none where the program has
+  // no words for what it shows.
+  DescriptionMap OnDescription;
 
   // Speaker and clock.
   void sound(int hz);
