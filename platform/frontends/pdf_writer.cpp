@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <map>
 #include <numbers>
-#include <set>
 #include <tuple>
 #include <vector>
 
@@ -58,9 +57,8 @@ std::string PdfString(std::string_view text) {
       out += '\\';
       out += byte;
     } else if (b < 32 || b > 126) {
-      char octal[8];
-      std::snprintf(octal, sizeof octal, "\\%03o", b);
-      out += octal;
+      out += '\\';
+      for (const int shift : {6, 3, 0}) out += static_cast<char>('0' + ((b >> shift) & 7));
     } else {
       out += byte;
     }
@@ -112,7 +110,8 @@ constexpr double kTextHeight = 1.3;
 struct GlyphFont {
   vector::GlyphKey family;
   double height = 1, baseline = 1;  // pixels, the baseline from the top
-  std::set<uint8_t> codes;
+  std::vector<uint8_t> codes;       // in order
+  std::array<bool, 256> used{};
   double Width(uint8_t code) const {
     return family.bitmap ? family.bitmap->width
                          : fonts::StrokedFont(family.strokedFont).glyphs[code].width * family.scale;
@@ -251,6 +250,7 @@ class PdfBuilder {
     key.code = 0;
     auto [at, fresh] = fontIndex_.try_emplace(key, fonts_.size());
     if (fresh) {
+      fontNames_.push_back("/C" + std::to_string(at->second));
       GlyphFont& font = fonts_.emplace_back();
       font.family = key;
       if (key.bitmap) {
@@ -263,8 +263,13 @@ class PdfBuilder {
       }
     }
     GlyphFont& font = fonts_[at->second];
-    for (const char ch : s.text) font.codes.insert(static_cast<uint8_t>(ch));
-    return fontNames_.emplace(at->second, "/C" + std::to_string(at->second)).first->second;
+    for (const char ch : s.text) {
+      const uint8_t code = static_cast<uint8_t>(ch);
+      if (font.used[code]) continue;
+      font.used[code] = true;
+      font.codes.insert(std::upper_bound(font.codes.begin(), font.codes.end(), code), code);
+    }
+    return fontNames_[at->second];
   }
 
   // A glyph's drawing in its font's glyph space, in the current colour.
@@ -424,10 +429,10 @@ class PdfBuilder {
       procs += " /c" + std::to_string(code) + " " + std::to_string(glyph++) + " 0 R";
       codes += " " + std::to_string(code) + " /c" + std::to_string(code);
     }
-    const int first = *font.codes.begin(), last = *font.codes.rbegin();
+    const int first = font.codes.front(), last = font.codes.back();
     double widest = 0;
     for (int code = first; code <= last; ++code) {
-      const bool used = font.codes.contains(static_cast<uint8_t>(code));
+      const bool used = font.used[static_cast<std::size_t>(code)];
       const double width = used ? font.Width(static_cast<uint8_t>(code)) * across : 0;
       Precise(widths, width);
       widths += ' ';
@@ -537,7 +542,7 @@ class PdfBuilder {
   std::vector<std::string> patternBodies_;
   std::map<vector::GlyphKey, std::size_t> fontIndex_;
   std::vector<GlyphFont> fonts_;
-  std::map<std::size_t, std::string> fontNames_;
+  std::vector<std::string> fontNames_;
   std::vector<std::size_t> offsets_;
   std::tuple<int, int, int, int> clip_{};
   bool clipOpen_ = false;

@@ -184,9 +184,10 @@ class SvgBuilder {
 
   // The class of texts of one size: the size written once, in the style.
   std::string SizeClass(double height) {
-    auto [at, fresh] = sizes_.try_emplace(height, sizes_.size());
-    const std::string name = "s" + std::to_string(at->second);
-    if (fresh) {
+    const auto at = std::find(sizes_.begin(), sizes_.end(), height);
+    const std::string name = "s" + std::to_string(at - sizes_.begin());
+    if (at == sizes_.end()) {
+      sizes_.push_back(height);
       style_ += '.' + name + "{font-size:";
       Number(style_, height);
       style_ += "px}";
@@ -312,7 +313,7 @@ class SvgBuilder {
 
   const Graphics& g_;
   std::string defs_, body_, style_;
-  std::map<double, std::size_t> sizes_;
+  std::vector<double> sizes_;  // of the texts, each once: a few
   std::map<std::tuple<raster::Pattern, uint8_t>, std::size_t> patterns_;
   std::map<std::tuple<int, int, int, int>, std::size_t> clips_;
   std::map<vector::GlyphKey, std::size_t> glyphs_;
