@@ -66,8 +66,12 @@ std::string PdfString(std::string_view text) {
   return out + ")";
 }
 
-// A text string of the document's information: UTF-16 with its mark.
+// A text string of the document's information: ASCII as it is, else UTF-16
+// with its mark.
 std::string PdfTextString(std::string_view cp437) {
+  // Plain ASCII is the same in the document encoding: a quarter as long.
+  if (std::all_of(cp437.begin(), cp437.end(), [](char c) { return c >= 32 && c <= 126; }))
+    return PdfString(cp437);
   std::string out = "<FEFF";
   char hex[8];
   for (const char byte : cp437) {
