@@ -11,6 +11,7 @@
 #include "platform/frontends/cp437.h"
 #include "platform/frontends/pdf_writer.h"
 #include "platform/frontends/screen_scaling.h"
+#include "platform/frontends/screen_words.h"
 #include "platform/frontends/svg_writer.h"
 #include "platform/frontends/web_keys.h"
 #include "platform/frontends/window_key_events.h"
@@ -55,6 +56,8 @@ EM_JS(void, qv_present, (const uint8_t* rgba, int width, int height), {
   Module['qvPage']['present'](HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
 EM_JS(void, qv_tone, (int hz), { Module['qvPage']['tone'](hz); });
+// The screen in words for the page's mirror (screen_words.h), as JSON.
+EM_JS(void, qv_words, (const char* json), { Module['qvPage']['words'](JSON.parse(UTF8ToString(json))); });
 // The screen's chart as a picture file of the format ("svg", "pdf"); no
 // bytes when the screen shows no graphics.
 EM_JS(void, qv_save_picture, (const char* bytes, int size, const char* format), {
@@ -95,6 +98,7 @@ struct WebFrontend::State {
   double lastYieldMs = 0;
   ScreenRect placed;
   int placedLines = 0;
+  ScreenWords words;  // as the page's mirror has them
 
   static uint64_t NowMs() { return static_cast<uint64_t>(emscripten_get_now()); }
 
@@ -186,6 +190,27 @@ struct WebFrontend::State {
     if (picture.height != placedLines) Place();
     shown = view;
     anyShown = true;
+    Speak(machine);
+  }
+
+  // Gives the page the screen in words when they changed, with what is
+  // new in them to announce.
+  void Speak(Machine& machine) {
+    ScreenWords now;
+    if (!machine.graphics.Shown()) {
+      const CursorSpot cursor{machine.Bios.CursorVisible(), machine.console.CursorColumn(),
+                              machine.console.CursorRow()};
+      now = TextScreenWords(machine.Screen, cursor);
+    } else if (const TextFace face = machine.OnFace ? machine.OnFace() : TextFace{};
+               !face.Empty()) {
+      now = FaceWords(face);
+    } else if (const DrawingRecord* record = machine.graphics.Record()) {
+      now.chart = RecordWords(*record);
+      now.label = now.chart.summary;
+    }
+    if (now == words) return;
+    qv_words(WordsJson(now, Announcements(words, now)).c_str());
+    words = std::move(now);
   }
 };
 
