@@ -69,8 +69,10 @@ std::optional<Bar> HiliteBar(const TextScreen& s, const CursorSpot& cursor) {
         first = next;
         continue;
       }
+      // The same window on either side: a bar half hidden by a window
+      // over it is no bar.
       const int window = Back(s, first - 1, row);
-      if (window == back || Back(s, last + 1, row) != window) {
+      if (window == back || s.Attr(last + 1, row) != s.Attr(first - 1, row)) {
         first = next;
         continue;
       }

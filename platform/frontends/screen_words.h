@@ -50,13 +50,13 @@ struct CursorSpot {
 std::string Words(std::string_view cp437);
 
 // The 25 shown rows of the text screen. The hilite bar is a run of cells
-// on one row (at most half of it) in a background of their own, with the
-// background of its
-// window on either side and above or below it (off the screen counts as
-// the window); a bar marked as open (« ») gives way to the bar of what it
-// opened, a bar in its window on both sides above or below to one on one,
-// and a longer bar to a shorter. The window's shadow is no bar. The field
-// is the run of cells of one attribute the visible cursor is in.
+// on one row (at most half of it) in a background of their own, between
+// two cells of one attribute of another (its window) and with the window
+// above or below it (off the screen counts as the window); a bar marked as
+// open (« ») gives way to the bar of what it opened, a bar with the window
+// above and below to one with it on one side, and a longer bar to a
+// shorter. The window's shadow is no bar. The field is the run of cells of
+// one attribute the visible cursor is in, up to a frame.
 ScreenWords TextScreenWords(const TextScreen& screen, const CursorSpot& cursor);
 
 // A face: its display, its lists (the registers, the tape's lines, the

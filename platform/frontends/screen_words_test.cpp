@@ -99,6 +99,14 @@ TEST(ScreenWordsTest, TheHiliteIsTheBarThatTheScreenShows) {
          s.Paint(31, 6, 10, 0x02);
        },
        "Notes"},
+      {"a bar half hidden by a window over it is none",
+       [](Screen& s) {
+         s.Menu(16, 2, {"Graph", "Data", "Print"}, 0x74);
+         s.Paint(17, 4, 10, 0x4F);
+         s.Fill(5, 3, 16, 8, 0x20);
+         for (int row = 3; row <= 10; ++row) s.s.Put(20, row, 0xBA, 0x70);
+       },
+       ""},
   };
   for (const Case& c : cases) {
     Screen screen;
