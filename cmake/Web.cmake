@@ -63,6 +63,14 @@ foreach(program quorva tapecalc)
   add_test(NAME ${program}_asyncify_list
            COMMAND ${QV_NODE} ${blocking_tool} $<TARGET_FILE:${program}> --check ${asyncify_list})
 endforeach()
+# The analysis itself, on a program whose waits are known.
+add_executable(blocking_fixture ${CMAKE_SOURCE_DIR}/web/tools/blocking_fixture.cpp)
+# Unoptimised, so that its functions stay whole.
+target_compile_options(blocking_fixture PRIVATE -O0)
+target_link_options(blocking_fixture PRIVATE -O0 -sENVIRONMENT=node --profiling-funcs)
+add_test(NAME asyncify_list_analysis
+         COMMAND ${QV_NODE} ${CMAKE_SOURCE_DIR}/web/tools/blocking_functions_test.mjs
+                 $<TARGET_FILE:blocking_fixture>)
 target_link_options(quorva PRIVATE ${qv_embedded_examples})
 set_property(TARGET quorva APPEND PROPERTY LINK_DEPENDS ${qv_example_charts})
 

@@ -480,8 +480,12 @@ void RunCalculator(Tapecalc& t) {
   // Clicks on the face and pasted numbers come as the keys they stand for.
   const pc::ScopedMap<pc::PointerMap> clicks(
       t.machine.OnPointer, [&t](const pc::Pointer& p) { return FaceClickKeys(t, p); });
-  const pc::ScopedMap<pc::PasteMap> pastes(
-      t.machine.OnPaste, [&c](std::string_view text) { return PastedNumberKeys(c, text); });
+  // Text that holds no number types nothing: it sounds the tone once.
+  const pc::ScopedMap<pc::PasteMap> pastes(t.machine.OnPaste, [&t](std::string_view text) {
+    auto keys = PastedNumberKeys(t.Calc, text);
+    if (!keys) WarningTone(t);
+    return keys.value_or(std::vector<pc::Key>{});
+  });
   // The face as elements, for a frontend that shows it as text.
   const pc::ScopedMap<pc::FaceMap> face(t.machine.OnFace, [&t] { return FaceElements(t); });
   for (;;) {

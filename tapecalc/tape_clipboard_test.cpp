@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/frontends/input_queue.h"
 #include "tapecalc/calc_test_support.h"
 
@@ -27,15 +29,10 @@ TEST(PastedNumber, TheKeysThatTypeIt) {
   };
   const Case cases[] = {
       {"12.5", Float, 0, 0, 1, "12.5"},
-      {"  -1,234.50 EUR", Float, 0, 0, 1, "-1234.50"},
-      {"$7", Float, 0, 0, 1, "7"},
-      {"1.2.3", Float, 0, 0, 1, "1.23"},
-      {"12-34", Float, 0, 0, 1, "1234"},
+      {"  -1,234.50 ", Float, 0, 0, 1, "-1234.50"},
       {"-5", Float, 2, 2, 1, "5"},   // a minus only on an empty entry
       {"2.5", Float, 2, 2, 2, "2"},  // the entry has its point already
       {".5", Float, 0, 0, 1, ".5"},
-      {"abc", Float, 0, 0, 1, ""},
-      {"-", Float, 0, 0, 1, ""},
       {"12345678901234567", Float, 0, 0, 1, "1234567890123"},  // the entry limit
       {"123456789.01234", Float, 0, 0, 1, "123456789.0123"},
       {"99", Float, 3, 12, 1, "9"},
@@ -49,7 +46,68 @@ TEST(PastedNumber, TheKeysThatTypeIt) {
     state.EntryKeys = c.entryKeys;
     state.DigitCount = c.digitCount;
     state.PointState = static_cast<PointRule>(c.pointState);
-    EXPECT_EQ(Typed(PastedNumberKeys(state, c.text)), c.keys) << c.text;
+    const auto keys = PastedNumberKeys(state, c.text);
+    ASSERT_TRUE(keys) << c.text;
+    EXPECT_EQ(Typed(*keys), c.keys) << c.text;
+  }
+}
+
+TEST(PastedNumber, ExactlyOneNumberOrNothing) {
+  const struct {
+    const char* text;
+    const char* keys;  // nullptr: no number
+  } cases[] = {
+      // Text around a number, or two numbers, is no number.
+      {"Invoice 2024: 1,234.56", nullptr},
+      {"3 - 5", nullptr},
+      {"12:30", nullptr},
+      {"1e5", nullptr},
+      {"$7", nullptr},
+      {"1.2.3", nullptr},
+      {"12-34", nullptr},
+      {"abc", nullptr},
+      {"-", nullptr},
+      {"   ", nullptr},
+      {".", nullptr},
+      {"()", nullptr},
+      {"--5", nullptr},
+      {"- 5", nullptr},
+      // Thousands in groups of three after the first.
+      {"1,234.56", "1234.56"},
+      {"1.234,56", "1234.56"},
+      {"1,234,567", "1234567"},
+      {"1.234.567", "1234567"},
+      {"1 234", nullptr},
+      {"12,34,567", nullptr},
+      {"1,2345.6", nullptr},
+      {",234.5", nullptr},
+      {"0,234,567", nullptr},
+      {"1,234,56", nullptr},
+      {"1.234,5.6", nullptr},
+      // A lone point is the decimal point; a lone comma separates thousands
+      // only where it can.
+      {"1.234", "1.234"},
+      {"1,234", "1234"},
+      {"1,5", "1.5"},
+      {"12,34", "12.34"},
+      {"0,234", "0.234"},
+      {"1234,567", "1234.567"},
+      {",5", ".5"},
+      // Signs, accounting brackets, blanks and line ends around.
+      {"(1,234.56)", "-1234.56"},
+      {"+7", "7"},
+      {"-0.5", "-0.5"},
+      {"\t 42 \r\n", "42"},
+      {"5.", "5"},
+  };
+  for (const auto& c : cases) {
+    const auto keys = PastedNumberKeys(CalcState{}, c.text);
+    if (!c.keys) {
+      EXPECT_FALSE(keys) << c.text;
+    } else {
+      ASSERT_TRUE(keys) << c.text;
+      EXPECT_EQ(Typed(*keys), c.keys) << c.text;
+    }
   }
 }
 
@@ -73,7 +131,7 @@ TEST(PastedNumber, APasteInTheCalculatorEntersTheNumber) {
   pc::Machine machine(frontend);
   Tapecalc calc(machine, {});
   for (const char k : std::string("12+")) frontend.input.Push(pc::Key{static_cast<uint8_t>(k), 0});
-  frontend.input.Paste("3,400.5 (net)\x01\x1b");
+  frontend.input.Paste(" 3,400.5\r\n");
   frontend.input.Paste(std::string(1 << 20, '9'));  // a megabyte: the entry limit holds
   frontend.input.Push(pc::Key{'=', 0});
   try {
@@ -84,6 +142,23 @@ TEST(PastedNumber, APasteInTheCalculatorEntersTheNumber) {
   for (int i = 1; i < calc.Paper.TapeNext; ++i) tape.push_back(calc.Paper.TapeStore[i].str());
   EXPECT_EQ(tape, (std::vector<std::string>{Line("+", "12"), Line("+", "3,400.599999999"),
                                             Line("=", "3,412.599999999"), BlankLine()}));
+}
+
+TEST(PastedNumber, TextWithoutANumberTypesNothingAndSoundsTheToneOnce) {
+  PasteRun::Frontend frontend;
+  pc::Machine machine(frontend);
+  Tapecalc calc(machine, {});
+  for (const char k : std::string("12+")) frontend.input.Push(pc::Key{static_cast<uint8_t>(k), 0});
+  frontend.input.Paste("Invoice 2024: 1,234.56");
+  frontend.input.Push(pc::Key{'=', 0});
+  try {
+    RunTapecalc(calc);
+  } catch (const pc::RunEnded&) {
+  }
+  std::vector<std::string> tape;
+  for (int i = 1; i < calc.Paper.TapeNext; ++i) tape.push_back(calc.Paper.TapeStore[i].str());
+  EXPECT_EQ(tape, (std::vector<std::string>{Line("+", "12"), Line("=", "12"), BlankLine()}));
+  EXPECT_EQ(std::count(frontend.tones.begin(), frontend.tones.end(), 2000), 1);
 }
 
 TEST(TapeCopy, CtrlInsAndCtrlCCopyTheTapeWhereThereIsAClipboard) {

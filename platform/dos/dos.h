@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dos/file_replacement.h"
+
 namespace pc {
 
 // Where the devices go: a file path, a device path, or "|command" (the
@@ -109,10 +111,11 @@ class TextFile {
   int Reset();
   // Creates the assigned file for writing, emptying it when it exists; the
   // names LPT1, LPT2, COM1 and COM2 (any case, with or without ":") open
-  // the devices.
+  // the devices. A device whose target is a plain file replaces that file
+  // as RewriteReplacing does, so that a print that fails keeps the old one.
   int Rewrite();
   // Creates a replacement for the assigned file: the text goes to a new file
-  // in the same directory (NAME.saving-XXXXXX), which Close puts in place of
+  // in the same directory (NAME.saving-PID-XXXXXX), which Close puts in place of
   // the old one only when every write and the close succeeded; until then,
   // and on any failure or ending signal, the old file stays as it was and the
   // new one is removed. The new file keeps the old one's permission bits.
@@ -168,6 +171,7 @@ class TextFile {
  private:
   enum class Mode { Closed, Read, Write };
   int OpenForWriting(bool replacing);
+  int OpenReplacement(const std::string& path, bool durable);
   int Flush();
   bool FillBuffer();
   int CloseWriting(bool patient);
@@ -179,11 +183,9 @@ class TextFile {
   int fd_ = -1;
   pid_t child_ = -1;  // the shell of a "|command" target
   std::function<bool()> keepWaiting_;
-  std::string finalPath_;    // a replacement's destination
-  std::string tempPath_;     // a replacement's new file
-  std::string writtenPath_;  // the file or device target being written
+  posix::Replacement replacement_;  // the new file of a replacement
+  std::string writtenPath_;         // the file or device target being written
   std::string jobName_;
-  int note_ = -1;        // its note for the signal handlers
   int error_ = io::kOk;  // the first failure while writing
   bool device_ = false;  // writes go out at once
   bool eof_ = false;

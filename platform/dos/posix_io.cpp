@@ -43,6 +43,8 @@ int OpenPath(const std::string& path, int flags, mode_t mode) {
   return fd;
 }
 
+int CloseFd(int fd) { return ::close(fd) == 0 || errno == EINTR ? 0 : errno; }
+
 int WriteResult(int err) {
   return err == EACCES || err == EPERM ? io::kAccessDenied : io::kDiskWriteError;
 }

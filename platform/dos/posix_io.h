@@ -34,6 +34,10 @@ int WriteResult(int err);
 // the descriptor, or -1 with errno set.
 int OpenPath(const std::string& path, int flags, mode_t mode = 0666);
 
+// Closes the descriptor: 0, or the errno of a failed close (which may be
+// the first sign that the data never reached the disk).
+int CloseFd(int fd);
+
 // Writes every byte, retrying after interruptions. A reader that went away
 // or a file-size limit shows as a failed write (the signals they raise are
 // held back and taken), never as the end of the program. On a descriptor

@@ -3,14 +3,13 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/file_replacement.h"
 #include "platform/dos/file_store.h"
 #include "platform/dos/posix_io.h"
-#include "platform/dos/unfinished_files.h"
 
 namespace pc {
 
@@ -18,9 +17,13 @@ namespace {
 
 constexpr char kEofByte = 26;
 
-int CloseFd(int fd) {
-  // A failed close may be the first sign that the data never reached the disk.
-  return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+// A device target that is a plain file the user named (or is to be made):
+// it is replaced as a file is, so that a print that fails keeps the old one.
+bool PlainFileTarget(const std::string& target, bool given) {
+  if (target.empty() || target[0] == '|') return false;
+  struct stat st;
+  if (::stat(target.c_str(), &st) == 0) return S_ISREG(st.st_mode);
+  return errno == ENOENT && given;
 }
 
 }  // namespace
@@ -75,18 +78,20 @@ int TextFile::OpenForWriting(bool replacing) {
                   .string();
     if (ec || pdfFile.empty()) return io::kPathNotFound;
   } else if (device) {
+    const std::string target(PdfDestination(dos_.DeviceTarget(*device)));
+    device_ = true;
+    writtenPath_ = dos_.DeviceTarget(*device);
+    // A print can be made again: it does not wait for the disk.
+    if (PlainFileTarget(target, dos_.TargetGiven(*device))) return OpenReplacement(target, false);
     posix::Output out;
-    const int rc = posix::OpenTarget(std::string(PdfDestination(dos_.DeviceTarget(*device))),
-                                     dos_.TargetGiven(*device), out);
+    const int rc = posix::OpenTarget(target, dos_.TargetGiven(*device), out);
     if (rc != io::kOk) return rc;
     fd_ = out.fd;
     child_ = out.child;
     mode_ = Mode::Write;
-    device_ = true;
-    writtenPath_ = dos_.DeviceTarget(*device);
     return io::kOk;
   }
-  std::string path = pdfFile.empty() ? dos_.ExistingPath(name_) : pdfFile;
+  const std::string path = pdfFile.empty() ? dos_.ExistingPath(name_) : pdfFile;
   struct stat st;
   const bool exists = ::stat(path.c_str(), &st) == 0;
   if (!exists && errno != ENOENT) return posix::OpenResult(errno);
@@ -99,33 +104,15 @@ int TextFile::OpenForWriting(bool replacing) {
     writtenPath_ = path;
     return io::kOk;
   }
-  mode_t bits = posix::NewFileMode();
-  if (exists) {
-    // A read-only file stays as it is, as DOS refuses to create over it.
-    if (::access(path.c_str(), W_OK) != 0) return io::kAccessDenied;
-    bits = st.st_mode & 07777;
-    // Replace the file a link points to, not the link.
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      path = real;
-      std::free(real);
-    }
-  } else if (::access(posix::DirectoryOf(path).c_str(), F_OK) != 0) {
-    return io::kPathNotFound;
-  }
-  std::string temp;
-  const int fd = posix::CreateUnfinished(path, temp, note_);
-  if (fd < 0) return posix::OpenResult(errno);
-  // Keep the owner where we may (where we may not, the file becomes ours);
-  // the bits after, since a change of owner clears set-id bits.
-  if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
-    if (::fchown(fd, st.st_uid, st.st_gid) != 0) { /* ours then */
-    }
-  ::fchmod(fd, bits);
-  fd_ = fd;
+  return OpenReplacement(path, true);
+}
+
+int TextFile::OpenReplacement(const std::string& path, bool durable) {
+  const int rc = posix::BeginReplacement(path, replacement_, durable);
+  if (rc != io::kOk) return rc;
+  fd_ = replacement_.fd;
   mode_ = Mode::Write;
-  finalPath_ = path;
-  tempPath_ = temp;
-  writtenPath_ = path;
+  if (!device_) writtenPath_ = replacement_.finalPath;
   return io::kOk;
 }
 
@@ -245,7 +232,7 @@ int TextFile::FinishChild(bool patient) {
         patient ? posix::PipeWait(fd_, keepWaiting_).UntilTaken() : posix::Unread(fd_) == 0;
     if (!taken) error_ = io::kDeviceWriteFault;
   }
-  CloseFd(fd_);
+  posix::CloseFd(fd_);
   fd_ = -1;
   // A command that has every byte may take its time; one that has not is
   // ended, never waited for.
@@ -274,21 +261,15 @@ int TextFile::CloseWriting(bool patient) {
   if (child_ >= 0) {
     FinishChild(patient);
     mode_ = Mode::Closed;
-  } else {
-    if (!tempPath_.empty() && error_ == io::kOk && ::fsync(fd_) != 0)
-      error_ = posix::WriteResult(errno);
-    if (const int err = CloseFd(fd_); err && error_ == io::kOk) error_ = posix::WriteResult(err);
+  } else if (replacement_.fd >= 0) {
+    error_ = posix::EndReplacement(replacement_, error_);
     fd_ = -1;
     mode_ = Mode::Closed;
-  }
-  if (!tempPath_.empty()) {
-    if (error_ == io::kOk && ::rename(tempPath_.c_str(), finalPath_.c_str()) != 0)
-      error_ = posix::OpenResult(errno);
-    if (error_ != io::kOk) ::unlink(tempPath_.c_str());
-    posix::Finished(note_);
-    note_ = -1;
-    tempPath_.clear();
-    finalPath_.clear();
+  } else {
+    if (const int err = posix::CloseFd(fd_); err && error_ == io::kOk)
+      error_ = posix::WriteResult(err);
+    fd_ = -1;
+    mode_ = Mode::Closed;
   }
   if (error_ == io::kOk) error_ = KeepWrittenFile(writtenPath_, device_, jobName_);
   const int result = error_;
@@ -299,19 +280,14 @@ int TextFile::CloseWriting(bool patient) {
 
 void TextFile::Discard() {
   if (mode_ == Mode::Closed) return;
-  if (tempPath_.empty()) {
+  if (replacement_.fd < 0) {
     // A command is not waited on: what it has not taken is dropped.
     CloseWriting(false);
     return;
   }
-  ::close(fd_);
-  ::unlink(tempPath_.c_str());
-  posix::Finished(note_);
-  note_ = -1;
+  posix::EndReplacement(replacement_, io::kDiskWriteError);  // removed, never put in place
   fd_ = -1;
   mode_ = Mode::Closed;
-  tempPath_.clear();
-  finalPath_.clear();
   error_ = io::kOk;
   len_ = 0;
 }

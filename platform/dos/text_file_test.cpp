@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -339,6 +342,90 @@ TEST_F(TextFileTest, AReplacementEndedBySignalLeavesTheOldFileAndNoNewOne) {
   EXPECT_EQ(dir.List(), "doc.qvx");
 }
 
+TEST_F(TextFileTest, TheNewFileOfASaveEndedBySigkillGoesAtTheNextSaveOfThatFile) {
+  const std::string old = "the earlier file\r\n";
+  dir.Write("doc.qvx", old);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    TextFile f(dos);
+    f.Assign("doc.qvx");
+    if (f.RewriteReplacing() != io::kOk) _exit(1);
+    for (int i = 0; i < 885; ++i) f.WriteLine("a line of the new file");
+    [[maybe_unused]] const ssize_t n = ::write(ready[1], "r", 1);
+    pause();
+    _exit(2);
+  }
+  ::close(ready[1]);
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ::close(ready[0]);
+  ::kill(pid, SIGKILL);  // nothing can catch it: the new file stays behind
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const std::string left = "doc.qvx.saving-" + std::to_string(pid) + "-";
+  const std::string during = dir.List();
+  ASSERT_EQ(during.substr(0, 8 + left.size()), "doc.qvx " + left) << during;
+  // Files of the same look that this program did not leave, or whose
+  // writer runs, and the leftover of another chart, all stay.
+  const std::string dead = std::to_string(pid);
+  const std::string alive = std::to_string(::getpid() == 1 ? ::getppid() : 1);
+  dir.Write("doc.qvx.saving-AbC123", "a kept file");            // no process id
+  dir.Write("doc.qvx.saving-" + alive + "-AbC123", "running");  // its writer is there
+  dir.Write("doc.qvx.saving-" + dead + "-AbC1234", "longer");   // not six characters
+  dir.Write("doc.qvx.saving-" + dead + "-AbC12", "shorter");
+  dir.Write("other.qvx.saving-" + dead + "-AbC123", "another chart's");
+  ::mkdir((dir / ("doc.qvx.saving-" + dead + "-DiR123")).c_str(), 0755);
+  ASSERT_EQ(::symlink("doc.qvx", (dir / ("doc.qvx.saving-" + dead + "-LiNk12")).c_str()), 0);
+  TextFile f(dos);
+  f.Assign("doc.qvx");
+  ASSERT_EQ(f.RewriteReplacing(), io::kOk);
+  f.WriteLine("saved again");
+  ASSERT_EQ(f.Close(), io::kOk);
+  EXPECT_EQ(dir.Read("doc.qvx"), "saved again\r\n");
+  EXPECT_EQ(dir.List(), "doc.qvx doc.qvx.saving-" + alive + "-AbC123 doc.qvx.saving-" + dead +
+                            "-AbC12 doc.qvx.saving-" + dead + "-AbC1234 doc.qvx.saving-" + dead +
+                            "-DiR123 doc.qvx.saving-" + dead +
+                            "-LiNk12 doc.qvx.saving-AbC123 other.qvx.saving-" + dead + "-AbC123");
+}
+
+TEST_F(TextFileTest, WritesOnAFullDiskKeepTheOldFile) {
+  // A picture, a shot's text and a printer stream in place of earlier ones
+  // on a file system with no room for them.
+  const std::string old = "the earlier file";
+  ::mkdir((dir / "small").c_str(), 0755);
+  const int full = testing::OnSmallDisk(dir / "small", 8192, [&] {
+    dir.Write("small/old.png", old);
+    dir.Write("small/lpt1.prn", old);
+    const bool picture = posix::WriteReplacing(dir / "small/old.png", std::string(64 << 10, 'p'),
+                                               false) == io::kDiskWriteError;
+    Dos printing(Printers(dir / "small/lpt1.prn"));
+    TextFile f(printing);
+    f.Assign("LPT1");
+    bool stream = f.Rewrite() == io::kOk;
+    for (int i = 0; i < 100 && stream; ++i) f.Write(std::string(1024, 's'));
+    stream = stream && f.Close() == io::kDiskWriteError;
+    const bool kept = dir.Read("small/old.png") == old && dir.Read("small/lpt1.prn") == old &&
+                      std::distance(std::filesystem::directory_iterator(dir / "small"),
+                                    std::filesystem::directory_iterator()) == 2;
+    return picture && stream && kept ? 0 : 1;
+  });
+  if (full == testing::kNoSmallDisk) GTEST_SKIP() << "no small file system here";
+  EXPECT_EQ(full, 0);
+  // A FIFO is written straight, never replaced.
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+  const int reader = ::open((dir / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(posix::WriteReplacing(dir / "fifo", "through", false), io::kOk);
+  char got[16] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 7);
+  ::close(reader);
+  struct stat st;
+  ASSERT_EQ(::lstat((dir / "fifo").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 class DeviceTest : public TextFileTest {
  protected:
   DeviceTest() : devices({dir / "lpt1.out", "", "|cat > " + (dir / "com1.out"), "|exit 3"}) {
@@ -356,10 +443,12 @@ TEST_F(DeviceTest, DeviceNamesOpenTheirTargets) {
   EXPECT_FALSE(Dos::DeviceOf("lpt3"));
 
   TextFile f(devices);
+  dir.Write("lpt1.out", "the last print");
   f.Assign("LPT1");
   ASSERT_EQ(f.Rewrite(), io::kOk);
   f.Write(std::string("\x1b@\0\x1a", 4));
-  EXPECT_EQ(dir.Read("lpt1.out"), std::string("\x1b@\0\x1a", 4));  // at once, before the close
+  // A plain file as the target is replaced whole, once the print is complete.
+  EXPECT_EQ(dir.Read("lpt1.out"), "the last print");
   EXPECT_EQ(f.Close(), io::kOk);
   EXPECT_EQ(dir.Read("lpt1.out"), std::string("\x1b@\0\x1a", 4));
   EXPECT_FALSE(dir.Exists("LPT1"));

@@ -1,37 +1,58 @@
 #include "platform/frontends/input_queue.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/machine/machine.h"
 
 namespace pc {
 
-std::size_t InputQueue::Count(std::size_t index) const {
-  return static_cast<std::size_t>(std::count_if(
-      items_.begin(), items_.end(), [index](const Item& item) { return item.index() == index; }));
-}
-
 void InputQueue::Push(const Key& key) {
-  if (Count(0) < keyLimit_) items_.emplace_back(key);
+  if (keys_ >= keyLimit_) return;
+  items_.emplace_back(key);
+  ++keys_;
 }
 
 void InputQueue::Push(const Pointer& pointer) {
-  if (Count(1) < kPointersHeld) items_.emplace_back(pointer);
+  if (pointers_ >= kPointersHeld) return;
+  items_.emplace_back(pointer);
+  ++pointers_;
 }
 
 void InputQueue::Paste(std::string text) {
   if (!text.empty()) items_.emplace_back(std::move(text));
 }
 
+void InputQueue::Clear() {
+  items_.clear();
+  keys_ = pointers_ = pasteKeys_ = 0;
+}
+
+void InputQueue::PopFront() {
+  if (std::holds_alternative<Key>(items_.front())) {
+    --keys_;
+    if (pasteKeys_ > 0) --pasteKeys_;
+  } else if (std::holds_alternative<Pointer>(items_.front())) {
+    --pointers_;
+  }
+  items_.pop_front();
+}
+
 bool InputQueue::Ready(Machine& machine) {
+  if (pasteKeys_ > 0 && machine.TonesSounded() != tonesBefore_) {
+    while (pasteKeys_ > 0) PopFront();
+  }
   while (!items_.empty() && !std::holds_alternative<Key>(items_.front())) {
     const Item item = std::move(items_.front());
-    items_.pop_front();
-    const std::vector<Key> keys = std::holds_alternative<Pointer>(item)
-                                      ? machine.PointerKeys(std::get<Pointer>(item))
-                                      : machine.PasteKeys(std::get<std::string>(item));
+    PopFront();
+    const bool paste = std::holds_alternative<std::string>(item);
+    const std::vector<Key> keys = paste ? machine.PasteKeys(std::get<std::string>(item))
+                                        : machine.PointerKeys(std::get<Pointer>(item));
     items_.insert(items_.begin(), keys.begin(), keys.end());
+    keys_ += keys.size();
+    if (paste) {
+      pasteKeys_ = keys.size();
+      tonesBefore_ = machine.TonesSounded();
+    }
   }
   return !items_.empty();
 }
@@ -39,7 +60,8 @@ bool InputQueue::Ready(Machine& machine) {
 std::optional<Key> InputQueue::Next(Machine& machine) {
   if (!Ready(machine)) return std::nullopt;
   const Key key = std::get<Key>(items_.front());
-  items_.pop_front();
+  PopFront();
+  tonesBefore_ = machine.TonesSounded();
   return key;
 }
 

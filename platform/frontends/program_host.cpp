@@ -192,6 +192,8 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
     ScriptedFrontend frontend(*keyboard, std::move(*script));
     Machine machine(frontend, options->devices);
 #ifdef __EMSCRIPTEN__
+    // The page's "Save picture" draws the chart again as SVG or PDF.
+    machine.graphics.KeepRecord(true);
     // The page's build throws nothing: a run that ends inside the program
     // is wound up where it ends, and then waits for ever, the page told.
     machine.OnEnd = [&](const RunEnded& end) {

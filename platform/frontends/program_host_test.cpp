@@ -8,6 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <iterator>
+
+#include "platform/dos/limited_disk_for_tests.h"
 #include "platform/dos/temp_dir_for_tests.h"
 #include "platform/frontends/terminal_pty_harness.h"
 
@@ -237,6 +241,35 @@ TEST(ProgramHost, AnOutputThatCannotBeWrittenFailsTheRun) {
   EXPECT_THAT(err, HasSubstr("prog: cannot write snapshot file " + dir / "s.txt: File too large"));
   EXPECT_THAT(err,
               HasSubstr("prog: cannot write snapshot file " + dir / "end.txt: File too large"));
+}
+
+TEST(ProgramHost, ShotsOnAFullDiskKeepTheEarlierShots) {
+  testing::TempDir dir;
+  ::mkdir((dir / "small").c_str(), 0755);
+  // One page of room, taken by the text of an earlier shot.
+  const int full = testing::OnSmallDisk(dir / "small", 4096, [&] {
+    dir.Write("small/s.txt", "an earlier shot");
+    const int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(err, 2);
+    std::string prog = "prog", ui = "--ui=headless",
+                keys = "--keys=<shot:" + dir / "small/s" + ">x";
+    char* argv[] = {prog.data(), ui.data(), keys.data()};
+    const int status = RunProgram(3, argv, kInfo, [](Machine& machine, const ProgramArgs&) {
+      machine.readkey();
+      return 0;
+    });
+    const bool told =
+        dir.Read("err").find("prog: cannot write snapshot file " +
+                             dir / "small/s.txt: No space left on device") != std::string::npos;
+    return status == 1 && told && dir.Read("small/s.txt") == "an earlier shot" &&
+                   dir.List().find("saving") == std::string::npos &&
+                   std::distance(std::filesystem::directory_iterator(dir / "small"),
+                                 std::filesystem::directory_iterator()) == 1
+               ? 0
+               : 1;
+  });
+  if (full == testing::kNoSmallDisk) GTEST_SKIP() << "no small file system here";
+  EXPECT_EQ(full, 0);
 }
 
 // A program that cannot go on ends the run with the line it showed last.

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/dos/temp_dir_for_tests.h"
 #include "platform/frontends/headless_frontend.h"
 #include "platform/frontends/input_queue.h"
@@ -173,6 +175,40 @@ TEST(InputQueue, FloodsAreHeldToTheirLimits) {
   std::string typed;
   while (const auto key = queue.Next(machine)) typed.push_back(static_cast<char>(key->ch));
   EXPECT_EQ(typed, std::string(InputQueue::kPointersHeld, 'u') + "kkk" + std::string(1024, '7'));
+}
+
+TEST(InputQueue, APasteThatDoesNotFitSoundsOneToneAndWhatFollowsActsAtOnce) {
+  HeadlessFrontend headless;
+  Machine machine(headless);
+  InputQueue queue;
+  queue.Push(Key{'a', 30});
+  queue.Paste(std::string(1000, '7'));
+  queue.Push(Key{27, 1});
+  queue.Paste("xyz");
+  // A field of 9 characters: each key past its end sounds the warning tone.
+  std::string field;
+  const auto type = [&](const Key& key) {
+    if (field.size() < 9) {
+      field.push_back(static_cast<char>(key.ch));
+      return;
+    }
+    machine.sound(2000);
+    machine.delay(25);
+    machine.sound(1000);
+    machine.delay(25);
+    machine.nosound();
+  };
+  std::optional<Key> key;
+  while ((key = queue.Next(machine)) && key->ch != 27) type(*key);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(field, "a77777777");
+  EXPECT_EQ(machine.TonesSounded(), 2u);  // one warning tone, of two pitches
+  EXPECT_EQ(machine.ClockMs(), 50u);      // the Esc came after it, not 991 of them
+  // A later paste is typed as it comes; one that fits sounds nothing.
+  field.clear();
+  while ((key = queue.Next(machine))) type(*key);
+  EXPECT_EQ(field, "xyz");
+  EXPECT_EQ(machine.TonesSounded(), 2u);
 }
 
 }  // namespace

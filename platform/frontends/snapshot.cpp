@@ -3,7 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
+#include "platform/dos/dos.h"
+#include "platform/dos/file_replacement.h"
 #include "platform/frontends/cp437.h"
 #include "platform/graphics/png_writer.h"
 #include "platform/machine/machine.h"
@@ -56,13 +60,10 @@ std::string JsonRows(const TextScreen& screen, std::string (*row)(const TextScre
   return out + "  ]";
 }
 
-bool WriteFile(const std::string& path, const std::string& content, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  bool ok = file != nullptr;
-  if (ok) {
-    ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    ok = std::fclose(file) == 0 && ok;
-  }
+// In place of the file of an earlier shot only once it is complete. A shot
+// can be taken again: it does not wait for the disk.
+bool WriteFile(const std::string& path, std::string_view content, std::string& error) {
+  const bool ok = posix::WriteReplacing(path, content, false) == io::kOk;
   if (!ok) error = "cannot write snapshot file " + path + ": " + std::strerror(errno);
   return ok;
 }
@@ -97,11 +98,13 @@ bool TakeSnapshot(Machine& machine, const std::string& name, std::string& error)
   machine.trace.ShotTaken(name);
   if (!WriteFile(name + ".txt", SnapshotText(machine), error)) return false;
   if (!WriteFile(name + ".json", SnapshotJson(machine), error)) return false;
-  const std::string png = name + ".png";
-  const bool ok = machine.graphics.Shown() ? WriteGraphicsPng(machine.graphics, png)
-                                           : WriteTextScreenPng(machine.Screen, png);
-  if (!ok) error = "cannot write snapshot file " + png;
-  return ok;
+  const std::vector<uint8_t> png = machine.graphics.Shown() ? EncodeGraphicsPng(machine.graphics)
+                                                            : EncodeTextScreenPng(machine.Screen);
+  if (png.empty()) {
+    error = "cannot write snapshot file " + name + ".png";
+    return false;
+  }
+  return WriteFile(name + ".png", {reinterpret_cast<const char*>(png.data()), png.size()}, error);
 }
 
 }  // namespace pc

@@ -1,5 +1,6 @@
 #include "platform/frontends/terminal_input.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -13,6 +14,9 @@ namespace {
 constexpr char kEsc = 0x1B;
 constexpr std::string_view kPasteStart = "\x1b[200~";
 constexpr std::string_view kPasteEnd = "\x1b[201~";
+// The most an xterm-style modifier parameter means: 1 + Shift, Alt, Ctrl
+// and Meta.
+constexpr int kMostModifierParam = 16;
 
 // Scan codes of the US keyboard's keys for the printable ASCII characters.
 struct ScanTable {
@@ -218,24 +222,36 @@ bool KeyDecoder::FallbackPrefix(std::string_view bytes) const {
 
 std::optional<int> KeyDecoder::HoldDelay() const {
   if (inPaste_) return kSequenceDelayMs;
-  if (held_.empty()) return std::nullopt;
-  return held_[0] == kEsc && held_.size() > 2 ? kSequenceDelayMs : kEscDelayMs;
+  const std::string_view held = Held();
+  if (held.empty()) return std::nullopt;
+  return held[0] == kEsc && held.size() > 2 ? kSequenceDelayMs : kEscDelayMs;
+}
+
+void KeyDecoder::Take(std::size_t n) {
+  start_ += n;
+  // The taken bytes go once they are half of what is held: each byte is
+  // moved a bounded number of times, however much comes at once.
+  if (start_ == held_.size() || start_ * 2 >= held_.size()) {
+    held_.erase(0, start_);
+    start_ = 0;
+  }
 }
 
 std::optional<TermEvent> KeyDecoder::NextOfPaste() {
-  const std::size_t end = held_.find(kPasteEnd);
+  const std::string_view held = Held();
+  const std::size_t end = held.find(kPasteEnd);
   // Without the end marker, bytes that may begin it stay held.
-  std::size_t take = end != std::string::npos ? end : held_.size();
+  std::size_t take = end != std::string::npos ? end : held.size();
   if (end == std::string::npos && !expired_) {
-    for (std::size_t keep = std::min(held_.size(), kPasteEnd.size() - 1); keep > 0; --keep) {
-      if (kPasteEnd.starts_with(std::string_view(held_).substr(held_.size() - keep))) {
-        take = held_.size() - keep;
+    for (std::size_t keep = std::min(held.size(), kPasteEnd.size() - 1); keep > 0; --keep) {
+      if (kPasteEnd.starts_with(held.substr(held.size() - keep))) {
+        take = held.size() - keep;
         break;
       }
     }
   }
-  paste_.append(held_, 0, std::min(take, kPasteHeld - std::min(kPasteHeld, paste_.size())));
-  held_.erase(0, end != std::string::npos ? end + kPasteEnd.size() : take);
+  paste_.append(held.substr(0, std::min(take, kPasteHeld - std::min(kPasteHeld, paste_.size()))));
+  Take(end != std::string::npos ? end + kPasteEnd.size() : take);
   if (end == std::string::npos && !expired_) return std::nullopt;
   expired_ = false;
   inPaste_ = false;
@@ -247,35 +263,36 @@ std::optional<TermEvent> KeyDecoder::NextOfPaste() {
 }
 
 std::optional<TermEvent> KeyDecoder::Next() {
-  while (!held_.empty() || inPaste_) {
+  while (!Held().empty() || inPaste_) {
     if (inPaste_) {
       auto event = NextOfPaste();
       if (!event) return std::nullopt;
       if (!event->text.empty()) return event;
       continue;
     }
-    if (held_.starts_with(kPasteStart)) {
+    const std::string_view held = Held();
+    if (held.starts_with(kPasteStart)) {
       inPaste_ = true;
-      held_.erase(0, kPasteStart.size());
+      Take(kPasteStart.size());
       continue;
     }
-    const auto byte = static_cast<uint8_t>(held_[0]);
+    const auto byte = static_cast<uint8_t>(held[0]);
     Parse parse;
     if (byte == 0x1B) {
-      parse = ParseEscape(held_);
+      parse = ParseEscape(held);
     } else if (byte < 0x20 || byte == 0x7F) {
       parse = Parse::Done(1, KeyEvent(ControlKey(byte)));
     } else if (byte < 0x80) {
       parse = Parse::Done(1, KeyEvent(TypedKey(byte)));
     } else {
-      parse = ParseUtf8(held_);
+      parse = ParseUtf8(held);
     }
     if (parse.result == Parse::Result::NeedMore) {
       if (!expired_) return std::nullopt;
-      parse = Resolve(held_);
+      parse = Resolve(held);
       expired_ = false;
     }
-    held_.erase(0, parse.length);
+    Take(parse.length);
     if (parse.event) return parse.event;
   }
   expired_ = false;
@@ -312,6 +329,11 @@ KeyDecoder::Parse KeyDecoder::ParseEscape(std::string_view bytes) const {
     case '[': return ParseCsi(bytes);
     case 'O': return ParseSs3(bytes);
     case '_': return ParseString(bytes);
+    case ']':  // OSC and DCS replies; alone, Esc and "]" or Alt+P
+    case 'P':
+      if (bytes.size() == 2) return Parse::More();
+      if (bytes[2] >= 0x21 && bytes[2] <= 0x3F) return ParseString(bytes);
+      break;
     default: break;
   }
   std::size_t longest = 0;
@@ -346,6 +368,8 @@ KeyDecoder::Parse KeyDecoder::ParseCsi(std::string_view bytes) const {
     }
     return Parse::Done(4, std::nullopt);
   }
+  // A mouse report of terminals without mode 1006: ESC [ M and three bytes.
+  if (bytes[2] == 'M') return bytes.size() < 6 ? Parse::More() : Parse::Done(6, std::nullopt);
 
   std::size_t i = 2;
   char marker = 0;  // a private parameter marker: < = > ?
@@ -397,6 +421,9 @@ KeyDecoder::Parse KeyDecoder::ParseCsi(std::string_view bytes) const {
     return Parse::Done(length, event);
   }
   if (marker == '<' && (final == 'M' || final == 'm') && !intermediate) {
+    // A report without its button and both coordinates is none.
+    if (params.size() != 3 || params[0] < 0 || params[1] < 1 || params[2] < 1)
+      return Parse::Done(length, std::nullopt);
     TermEvent event;
     event.kind = TermEvent::Kind::Mouse;
     event.mouse = TermMouse{param(0, 0), param(1, 1), param(2, 1), final == 'M'};
@@ -440,12 +467,13 @@ KeyDecoder::Parse KeyDecoder::ParseSs3(std::string_view bytes) const {
   if (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') {
     modifiers = 0;
     while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
-      modifiers = modifiers * 10 + (bytes[i++] - '0');
+      modifiers = std::min(modifiers * 10 + (bytes[i++] - '0'), kMostModifierParam + 1);
   }
   if (i >= bytes.size()) return Parse::More();
   const char final = bytes[i];
   if (final < 0x20 || final > 0x7E) return ParseAlt(bytes);  // Alt+O, then the byte
   const std::size_t length = i + 1;
+  if (modifiers < 1 || modifiers > kMostModifierParam) return Parse::Done(length, std::nullopt);
   std::optional<Key> key;
   if (const auto code = FinalKey(final)) {
     key = WithModifiers(*code, modifiers);
@@ -475,7 +503,7 @@ KeyDecoder::Parse KeyDecoder::ParseString(std::string_view bytes) const {
       continue;
     }
     const std::string_view body = bytes.substr(2, i - 2);
-    if (!body.starts_with('G')) return Parse::Done(end, std::nullopt);
+    if (bytes[1] != '_' || !body.starts_with('G')) return Parse::Done(end, std::nullopt);
     TermEvent event;
     event.kind = TermEvent::Kind::GraphicsReply;
     event.ok = body.find(";OK") != std::string_view::npos;

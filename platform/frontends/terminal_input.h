@@ -84,10 +84,14 @@ class KeyDecoder {
   Parse ParseUtf8(std::string_view bytes) const;
   Parse Resolve(std::string_view bytes) const;
   std::optional<TermEvent> NextOfPaste();
+  // The bytes not decoded yet, and n of them taken.
+  std::string_view Held() const { return std::string_view(held_).substr(start_); }
+  void Take(std::size_t n);
   std::optional<Key> Fallback(std::string_view sequence) const;
   bool FallbackPrefix(std::string_view bytes) const;
 
   std::string held_;
+  std::size_t start_ = 0;  // of held_, the bytes decoded already
   bool expired_ = false;
   bool inPaste_ = false;
   std::string paste_;  // the pasted bytes so far, UTF-8

@@ -157,6 +157,38 @@ TEST(KeyDecoder, SequencesOfNoKeyAreDropped) {
             (std::vector<Key>{{'x', 45}}));
 }
 
+TEST(KeyDecoder, InputThatIsNoKeyTypesNothing) {
+  // What follows each must come through as typed: an Esc left over would
+  // close a form, a stray character would type.
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"SS3 modifier digits beyond any int", "\x1bO6666666666666A"},
+      {"SS3 modifier out of range", "\x1bO17A"},
+      {"SS3 modifier 0", "\x1bO0A"},
+      {"OSC reply ended by BEL", "\x1b]52;c;QUJD\x07"},
+      {"OSC reply ended by ST", "\x1b]11;rgb:0000/0000/0000\x1b\\"},
+      {"DCS reply", "\x1bP1$r0m\x1b\\"},
+      {"DCS reply of XTVERSION", "\x1bP>|xterm(388)\x1b\\"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Decode(c.bytes + "z", true), (std::vector<Key>{{'z', 44}})) << c.what;
+    KeyDecoder decoder;
+    std::vector<Key> keys;
+    for (const char b : c.bytes + "z") {
+      const auto got = Decode(decoder, std::string(1, b));
+      keys.insert(keys.end(), got.begin(), got.end());
+    }
+    EXPECT_EQ(keys, (std::vector<Key>{{'z', 44}})) << c.what << ", a byte at a time";
+  }
+  // The modifiers that mean something still do, and Esc P alone is Alt+P.
+  EXPECT_EQ(Decode("\x1bO5A"), std::vector<Key>{X(scan::Up)});
+  EXPECT_EQ(Decode("\x1bO2P"), std::vector<Key>{X(84)});  // Shift+F1
+  EXPECT_EQ(Decode("\x1bP", true), std::vector<Key>{X(25)});
+  EXPECT_EQ(Decode("\x1b]", true), (std::vector<Key>{{27, 1}, {']', 27}}));
+}
+
 TEST(KeyDecoder, EscWaitsForWhatFollows) {
   KeyDecoder decoder;
   EXPECT_TRUE(Decode(decoder, "\x1b").empty());
@@ -321,9 +353,15 @@ TEST(TerminalMouse, SgrReportsDecodeToTheirButtonCellAndState) {
       {"a key around it",
        "a\x1b[<0;9;9Mb",
        {KeyOf({'a', 30}), MouseOf(0, 9, 9, true), KeyOf({'b', 48})}},
-      {"no parameters", "\x1b[<M", {MouseOf(0, 1, 1, true)}},
+      {"no parameters", "\x1b[<M", {}},
+      {"a coordinate missing", "\x1b[<0;10M", {}},
+      {"empty parameters", "\x1b[<;;M", {}},
+      {"row 0", "\x1b[<0;5;0M", {}},
+      {"a fourth parameter", "\x1b[<0;5;6;7M", {}},
       {"huge numbers are held", "\x1b[<0;99999999;7M", {MouseOf(0, 1'000'000, 7, true)}},
       {"the legacy X10 report is no key", "\x1b[M", {}},
+      {"an X10 report with its three bytes", "\x1b[M !!x", {KeyOf({'x', 45})}},
+      {"an X10 report with 8-bit bytes", "\x1b[M\xe0\xff\x80x", {KeyOf({'x', 45})}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Describe(Events(c.bytes)), Describe(c.events)) << c.what;

@@ -104,7 +104,6 @@ struct WebFrontend::State {
 
   // Takes every queued page event into the keyboard.
   void TakeEvents(Machine& machine) {
-    machine.graphics.KeepRecord(true);  // for "Save picture" as SVG or PDF
     char code[32], key[32];
     int mods = 0, x = 0, y = 0;
     for (int type;

@@ -228,10 +228,14 @@ void DrawTextScreen(const TextScreen& screen, bool blinkHidden, std::vector<uint
   }
 }
 
-bool WriteTextScreenPng(const TextScreen& screen, const std::string& path) {
+std::vector<uint8_t> EncodeTextScreenPng(const TextScreen& screen) {
   std::vector<uint8_t> pixels;
   DrawTextScreen(screen, false, pixels);
-  return WriteIndexedPng(path, kTextImageWidth, kTextImageHeight, pixels, TextColours());
+  return EncodeIndexedPng(kTextImageWidth, kTextImageHeight, pixels, TextColours());
+}
+
+bool WriteTextScreenPng(const TextScreen& screen, const std::string& path) {
+  return WriteBytes(path, EncodeTextScreenPng(screen));
 }
 
 }  // namespace pc

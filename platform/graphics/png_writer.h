@@ -40,6 +40,8 @@ bool WriteGraphicsPng(const Graphics& graphics, const std::string& path, int sca
 // The first 25 rows of the text screen drawn with the 8x14 text font into
 // 640 x 350, in the 16 text colours; blink shown as steady.
 bool WriteTextScreenPng(const TextScreen& screen, const std::string& path);
+// The same PNG in memory.
+std::vector<uint8_t> EncodeTextScreenPng(const TextScreen& screen);
 
 // Encodes the surface as a PNG in memory (for the kitty graphics protocol).
 std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics);

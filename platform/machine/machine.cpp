@@ -138,6 +138,7 @@ void Machine::EraseBack() {
 void Machine::sound(int hz) {
   if (toneHz_ > 0) trace.ToneSounded(toneHz_, clockMs_ - toneStart_);
   toneHz_ = hz > 0 ? hz : 0;
+  if (toneHz_ > 0) ++tonesSounded_;
   toneStart_ = clockMs_;
   frontend.Tone(*this, toneHz_);
 }

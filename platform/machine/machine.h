@@ -81,6 +81,8 @@ class Machine {
   uint64_t ClockMs() const { return clockMs_; }
   // The tone sounding now, 0 for none.
   int SoundingHz() const { return toneHz_; }
+  // How many tones have started since the run began.
+  uint64_t TonesSounded() const { return tonesSounded_; }
 
   // Ends the run with `end` (a RunEnded), thrown to the program host. Where
   // the end cannot be thrown past the waits of the run (a web page, built
@@ -100,6 +102,7 @@ class Machine {
   bool pendingScan_ = false;
   uint8_t scan_ = 0;
   int toneHz_ = 0;
+  uint64_t tonesSounded_ = 0;
   uint64_t toneStart_ = 0;
   uint64_t clockMs_ = 0;
 };

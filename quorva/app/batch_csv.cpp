@@ -1,5 +1,6 @@
 #include "quorva/app/batch_csv.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -169,8 +170,28 @@ std::unique_ptr<Quorva> ChartToImportInto(pc::Machine& machine, const CsvImport&
               << "\n";
     return nullptr;
   }
+  // A name the Save dialog would refuse is refused here too, and is not
+  // shown: its control bytes would reach the terminal.
+  if (std::any_of(import.chart.begin(), import.chart.end(),
+                  [](unsigned char c) { return c < 0x20 || c == 0x7F; })) {
+    std::cerr << "quorva: the chart's name holds a control character; nothing was written\n";
+    return nullptr;
+  }
   auto q = std::make_unique<Quorva>(machine);
-  if (LoadStartupFile(*q, import.chart)) return q;
+  if (LoadStartupFile(*q, import.chart)) {
+    // A link is followed: the file it points to is read, and replaced only
+    // when it is a chart (the link stays).
+    if (HoldsAChart(q->ChartFile, q->Shared.StartupFileName.view())) return q;
+    std::cerr << "quorva: " << shown
+              << " is not a chart file (885 lines): it is not replaced; nothing was written\n";
+    return nullptr;
+  }
+  if (std::filesystem::is_symlink(machine.dos.ExistingPath(q->Shared.StartupFileName), ec)) {
+    std::cerr << "quorva: " << shown
+              << " is a link to a file that is not there: it is not replaced; nothing was "
+                 "written\n";
+    return nullptr;
+  }
   if (std::filesystem::exists(machine.dos.ExistingPath(q->Shared.StartupFileName), ec)) {
     // There, but it cannot be read: it is not ours to replace.
     std::cerr << "quorva: cannot read the chart " << shown << "\n";

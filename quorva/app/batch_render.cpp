@@ -5,10 +5,12 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/dos/file_replacement.h"
 #include "platform/frontends/pdf_writer.h"
 #include "platform/frontends/svg_writer.h"
 #include "platform/graphics/png_writer.h"
@@ -113,16 +115,16 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
   if (vector) {
     const std::string bytes = VectorPicture(machine.graphics, format, name);
     written = !bytes.empty() && WriteBatchOutput(machine.dos, png, bytes);
-  } else if (IsStandardStream(png)) {
+  } else {
     const std::vector<uint8_t> bytes =
         pc::EncodeGraphicsPng(machine.graphics, across, down, compression);
+    const std::string_view picture(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // In place of an old picture once complete; without waiting for the
+    // disk, as pictures are made by the thousand and can be made again.
     written = !bytes.empty() &&
-              WriteBatchOutput(machine.dos, png,
-                               {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-  } else {
-    // Written straight, as pictures are made by the thousand.
-    written =
-        pc::WriteGraphicsPng(machine.graphics, BatchOutputPath(png), across, down, compression);
+              (IsStandardStream(png) ? WriteBatchOutput(machine.dos, png, picture)
+                                     : pc::posix::WriteReplacing(BatchOutputPath(png), picture,
+                                                                 false) == pc::io::kOk);
   }
   machine.graphics.closegraph();
   if (!written) {

@@ -22,6 +22,8 @@ class ChartReader {
   bool Done() const { return done_; }
   // The end of the bytes: the document read.
   ChartDocument Finish();
+  // After Finish: whether the bytes held every line of a chart (885).
+  bool Whole() const { return line_ > kChartLines; }
 
  private:
   void Take(char c);

@@ -29,9 +29,15 @@ bool CanBeWritten(pc::TextFile& file, std::string_view name);
 bool OpenIfExists(pc::TextFile& file, std::string_view name);
 // Reads the open ChartFile into the document and closes it.
 void ReadChartFile(FileContext& q);
-// A name a chart can be saved under: not empty, without blanks, and one
-// that can be written.
-bool SaveNameAccepted(pc::TextFile& file, std::string_view name);
+// Whether the file `name` reads as a chart file: the reader finds all 885
+// lines in it (any bytes are characters of a cell).
+bool HoldsAChart(pc::TextFile& file, std::string_view name);
+// Whether a chart can be saved under `name`: Invalid when the name is empty,
+// holds a blank, names a directory or a directory that is not there;
+// Unwritable when the place refuses the file (a read-only directory or
+// file, a full disk); else Accepted.
+enum class SaveName { Accepted, Invalid, Unwritable };
+SaveName CheckSaveName(pc::TextFile& file, const pc::Dos& dos, std::string_view name);
 // Writes the cells to the file `name` in place of the one there, which stays
 // as it was unless every line and the close succeeded; the I/O result.
 int SaveChartFile(const ChartDocument& doc, pc::TextFile& file, std::string_view name);

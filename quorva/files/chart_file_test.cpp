@@ -1,6 +1,7 @@
 #include "quorva/files/chart_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/limited_disk_for_tests.h"
 #include "platform/dos/temp_dir_for_tests.h"
 #include "platform/machine/test_frontend.h"
 #include "quorva/app/startup_file.h"
@@ -291,6 +293,34 @@ TEST_F(ChartFileTest, AReadOnlyDirectoryRefusesTheSaveAndKeepsTheFile) {
   chmod(dir.path().c_str(), 0755);
   EXPECT_EQ(saved, DialogAnswer::Cancelled);
   EXPECT_EQ(dir.Read("doc.QVX"), "old\r\n");
+}
+
+TEST_F(ChartFileTest, AReadOnlyPlaceShowsTheSaveFailedMessageOnCleanLines) {
+  // A read-only file system binds root too: the directory of the chart is
+  // one, mounted read-only once the chart is there.
+  const int status = pc::testing::OnSmallDisk(dir.path(), 64 << 10, [&] {
+    dir.Write("doc.QVX", "old\r\n");
+    if (::mount(nullptr, dir.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+      return int{pc::testing::kNoSmallDisk};
+    tm.frontend.keys.push_back({'k', 0});
+    // The SAVE dialog has asked about overwriting the file.
+    auto& con = tm.machine.console;
+    con.gotoxy(2, 3);
+    con.Write("    That file already exists. Overwrite it?");
+    con.WriteLn();
+    con.WriteLn();
+    con.Write("                  Y or N => ");
+    const DialogAnswer saved = Save("doc.QVX");
+    auto row = [](const std::string& text) { return text + std::string(54 - text.size(), ' '); };
+    const bool reported =
+        DialogRow(3) == row("             The save has failed!") &&
+        DialogRow(4) == row("   The disk is full or the file cannot be written;") &&
+        DialogRow(5) == row("   the file on disk has been left as it was.") &&
+        DialogRow(6) == row("                    Press any key....");
+    return reported && saved == DialogAnswer::Cancelled && dir.Read("doc.QVX") == "old\r\n" ? 0 : 1;
+  });
+  if (status == pc::testing::kNoSmallDisk) GTEST_SKIP() << "no read-only file system here";
+  EXPECT_EQ(status, 0);
 }
 
 TEST(ChartName, SplitsDirectoryAndAddsTheExtension) {

@@ -71,9 +71,10 @@ void RefuseFileName(FileContext& q) {
 
 DialogAnswer SaveChart(FileContext& q) {
   const std::string name = q.FileNameEntry.str();
-  if (!SaveNameAccepted(q.ChartFile, name)) {
-    RefuseFileName(q);
-    return DialogAnswer::Cancelled;
+  switch (CheckSaveName(q.ChartFile, q.machine.dos, name)) {
+    case SaveName::Invalid: RefuseFileName(q); return DialogAnswer::Cancelled;
+    case SaveName::Unwritable: ShowSaveFailure(q); return DialogAnswer::Cancelled;
+    case SaveName::Accepted: break;
   }
   q.machine.console.gotoxy(6, 6);
   q.machine.console.Write("            Save in progress.");

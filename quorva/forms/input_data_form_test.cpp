@@ -111,6 +111,15 @@ TEST_F(InputData, TypingStoresTheTextOfTheField) {
   }
 }
 
+TEST_F(InputData, APasteLongerThanTheFieldSoundsOneToneAndEscActsAtOnce) {
+  Place(2, 6, 0);
+  frontend.pastes.Paste(std::string(1000, '7'));
+  Run("<Enter><Esc>");
+  EXPECT_EQ(q.Document.Cell9[1], "777777777");
+  EXPECT_EQ(Beeps(), 1);  // for the tenth character; the rest of the paste is dropped
+  EXPECT_EQ(machine.ClockMs(), 50u);
+}
+
 TEST_F(InputData, TheFieldIsMarkedAndTheModeLineShown) {
   Keys("<Right><shot:value><F1><Esc><shot:help><Left><shot:name><Esc>");
   InputDataForm(q);

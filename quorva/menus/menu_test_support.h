@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/frontends/input_queue.h"
 #include "platform/frontends/key_script.h"
 #include "platform/machine/frontend.h"
 #include "platform/machine/machine.h"
@@ -63,8 +64,11 @@ class ShotFrontend : public pc::Frontend {
   std::map<std::string, std::function<void()>> actions;
   std::vector<int> tones;                // each tone started, in Hz (0 is silence)
   const TextWindows* windows = nullptr;  // whose open windows a shot counts
+  // Pastes, ahead of the steps, as every frontend's input queue holds them.
+  pc::InputQueue pastes;
 
   pc::Key WaitKey(pc::Machine& machine) override {
+    if (const auto key = pastes.Next(machine)) return *key;
     while (!steps.empty() && steps.front().IsShot()) {
       const std::string name = steps.front().shot;
       steps.pop_front();
@@ -76,7 +80,8 @@ class ShotFrontend : public pc::Frontend {
     steps.pop_front();
     return key;
   }
-  bool KeyWaiting(pc::Machine&) override {
+  bool KeyWaiting(pc::Machine& machine) override {
+    if (pastes.Ready(machine)) return true;
     for (const auto& s : steps)
       if (!s.IsShot()) return true;
     return false;

@@ -397,6 +397,50 @@ TEST(CsvImport, AFailedWriteLeavesEveryFileAsItWas) {
   }
 }
 
+TEST(CsvImport, OnlyAChartFileIsReplaced) {
+  e2e::Session s;
+  s.WriteFile("regions.csv", kRegions);
+  std::filesystem::create_directories(s.Path("charts"));
+  std::filesystem::create_directories(s.Path("else"));
+  const std::string notes = "my notes\nsecond line\n";
+  s.WriteFile("else/notes.txt", notes);
+  s.WriteFile("else/passwd", "root:x:0:0:root:/root:/bin/sh\n");
+  std::filesystem::create_symlink("../else/notes.txt", s.Path("charts/NOTES.QVX"));
+  std::filesystem::create_symlink("../else/passwd", s.Path("charts/PASSWD.QVX"));
+  std::filesystem::create_symlink("../else/gone.QVX", s.Path("charts/GONE.QVX"));
+  s.WriteFile("charts/TEXT.QVX", std::string(884, '\n'));  // one line short of a chart
+  for (const char* name : {"NOTES", "PASSWD", "TEXT"}) {
+    const e2e::RunResult r = Quorva(s, {"--import=regions.csv", std::string("charts/") + name});
+    EXPECT_EQ(r.status, 1) << name;
+    EXPECT_EQ(r.err, "quorva: charts/" + std::string(name) +
+                         ".QVX is not a chart file (885 lines): it is not replaced; nothing was "
+                         "written\n");
+  }
+  EXPECT_EQ(s.ReadFile("else/notes.txt"), notes);
+  EXPECT_EQ(s.ReadFile("else/passwd"), "root:x:0:0:root:/root:/bin/sh\n");
+  EXPECT_EQ(s.ReadFile("charts/TEXT.QVX"), std::string(884, '\n'));
+  const e2e::RunResult gone = Quorva(s, {"--import=regions.csv", "charts/GONE"});
+  EXPECT_EQ(gone.status, 1);
+  EXPECT_EQ(gone.err,
+            "quorva: charts/GONE.QVX is a link to a file that is not there: it is not replaced; "
+            "nothing was written\n");
+  EXPECT_FALSE(std::filesystem::exists(s.Path("else/gone.QVX")));
+
+  // A link to a chart: the chart is replaced, the link stays.
+  s.CopyExample("SALES.QVX", "else/SALES.QVX");
+  std::filesystem::create_symlink("../else/SALES.QVX", s.Path("charts/SALES.QVX"));
+  EXPECT_EQ(Quorva(s, {"--import=regions.csv", "charts/SALES"}).status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(s.Path("charts/SALES.QVX")));
+  EXPECT_NE(s.ReadFile("else/SALES.QVX").find("North"), std::string::npos);
+
+  // A name with control bytes, as the Save dialog refuses it.
+  const e2e::RunResult control = Quorva(s, {"--import=regions.csv", "\x1b[2J"});
+  EXPECT_EQ(control.status, 1);
+  EXPECT_EQ(control.err,
+            "quorva: the chart's name holds a control character; nothing was written\n");
+  EXPECT_FALSE(std::filesystem::exists(s.Path("\x1b[2J.QVX")));
+}
+
 TEST(CsvImport, OptionsThatDoNotGoTogether) {
   struct Case {
     std::vector<std::string> args;

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/dos/limited_disk_for_tests.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -118,6 +120,28 @@ TEST(RenderChart, FailuresSayWhyAndEndWithOne) {
     EXPECT_EQ(r.err, c.message);
     EXPECT_FALSE(s.Exists("out.png"));
   }
+}
+
+TEST(RenderChart, AFullDiskKeepsTheOldPicture) {
+  e2e::Session s;
+  s.CopyExample("SALES.QVX");
+  std::filesystem::create_directories(s.Path("small"));
+  // One page of room, taken by the good picture of an earlier run.
+  const int full = pc::testing::OnSmallDisk(s.Path("small"), 4096, [&] {
+    s.WriteFile("small/old.png", "an earlier picture");
+    const e2e::RunResult r = Render(s, {"--render=small/old.png", "SALES"});
+    const bool kept = r.status == 1 && r.err == "quorva: cannot write small/old.png\n" &&
+                      s.ReadFile("small/old.png") == "an earlier picture" &&
+                      std::distance(std::filesystem::directory_iterator(s.Path("small")),
+                                    std::filesystem::directory_iterator()) == 1;
+    return kept ? 0 : 1;
+  });
+  if (full == pc::testing::kNoSmallDisk) GTEST_SKIP() << "no small file system here";
+  EXPECT_EQ(full, 0);
+  // With room, the picture takes the old one's place.
+  s.WriteFile("old.png", "an earlier picture");
+  EXPECT_EQ(Render(s, {"--render=old.png", "SALES"}).status, 0);
+  EXPECT_FALSE(ReadPng(s.Path("old.png")).Empty());
 }
 
 TEST(RenderCharts, ManyChartsInOneRunAsEachAloneWouldBe) {

@@ -603,7 +603,7 @@ TEST_F(WindowUnderXvfb, TheTapeGoesToTheClipboardAndAPastedNumberIsTyped) {
   const std::optional<Image> face = AwaitShot(program, "face");
   ASSERT_TRUE(face) << session.ReadFile(".program.err");
   ASSERT_LE(AwaitScreen(window, *face), kDifferingShare);
-  session.WriteFile("number", "  -1,250.5 EUR\n");
+  session.WriteFile("number", "  -1,250.5\n");
   ASSERT_TRUE(Tool(xclip, {"-selection", "clipboard", "-i", session.Path("number")}));
   ASSERT_TRUE(Tool(xdotool_, {"windowfocus", "--sync", window, "key", "5", "plus", "ctrl+v",
                               "Return", "ctrl+Insert"}));

@@ -33,9 +33,10 @@ constexpr uint8_t kExtendedKeys[] = {59, 60, 61, 64, 72,  80,  75, 77, 73,
 
 struct Example {
   Example() {
+    // From the source tree wherever the test runs (__FILE__ may be relative
+    // to the build directory).
     const std::filesystem::path source =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" /
-        "SALES.QVX";
+        std::filesystem::path(QV_SOURCE_DIR) / "examples" / "SALES.QVX";
     std::ifstream in(source, std::ios::binary);
     chart.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (chart.empty()) std::abort();

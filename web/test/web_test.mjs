@@ -122,7 +122,7 @@ test('a paste types the number it holds, Ctrl+C copies the tape to the browser',
   let waits = await waitForKeyWait(page);
   await page.evaluate(() => {
     const data = new DataTransfer();
-    data.setData('text/plain', ' 1,250.5 EUR\n');
+    data.setData('text/plain', ' 1,250.5\n');
     document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
   });
   waits = await waitForKeyWait(page, waits);
@@ -162,6 +162,18 @@ test('View > Print sends the bytes of quorva --print=1 as a download', async () 
   const got = await waitForDownload('SALES-epson.prn');
   assert.equal(got.length, want.length);
   assert.ok(got.equals(want), 'the print stream differs');
+  await page.close();
+});
+
+test('Save picture gives the chart on the screen as SVG and PDF', async () => {
+  const page = await webScreen('quorva', 'g', ['SALES'], { downloads });
+  for (const [format, start, end] of [['svg', '<?xml', '</svg>\n'], ['pdf', '%PDF-', '%%EOF\n']]) {
+    await page.select('#picture-format', format);
+    await page.click('#save-picture');
+    const got = (await waitForDownload(`quorva-screen.${format}`)).toString('latin1');
+    assert.ok(got.startsWith(start) && got.endsWith(end), `a whole ${format} picture`);
+    assert.ok(got.includes('Quarterly Sales'), `the chart's title as text in the ${format}`);
+  }
   await page.close();
 });
 

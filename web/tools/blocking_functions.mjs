@@ -264,6 +264,8 @@ if (process.argv[1] && process.argv[1].endsWith('blocking_functions.mjs')) {
     if (missing.length > 0) {
       console.error(`${missing.length} functions can wait for the page but are not in ${process.argv[listed + 1]}:`);
       for (const n of missing) console.error('  ' + n);
+      console.error(`Asyncify would not instrument them, and a wait there would go on without the page's answer.\n` +
+                    `Make the list anew from this build: node web/tools/blocking_functions.mjs ${process.argv[2]} > ${process.argv[listed + 1]}`);
       process.exit(1);
     }
     console.log(`all ${found.length} functions that can wait for the page are in the list`);
