@@ -252,12 +252,20 @@ ScreenWords FaceWords(const TextFace& face) {
 
 ChartWords RecordWords(const DrawingRecord& record) {
   ChartWords c;
+  std::string title;
+  int tallest = 0;
   for (const DrawingOp& op : record.Ops()) {
     if (op.kind != DrawingKind::Text) continue;
     std::string text = Words(op.text.text);
-    if (!text.empty()) c.description.push_back(std::move(text));
+    if (text.empty()) continue;
+    const int height = op.text.vertical ? op.text.width : op.text.height;
+    if (height > tallest) {
+      tallest = height;
+      title = text;
+    }
+    c.description.push_back(std::move(text));
   }
-  c.summary = c.description.empty() ? "Chart" : "Chart: " + c.description.front();
+  c.summary = title.empty() ? "Chart" : "Chart: " + title;
   return c;
 }
 

@@ -64,7 +64,8 @@ ScreenWords TextScreenWords(const TextScreen& screen, const CursorSpot& cursor);
 ScreenWords FaceWords(const TextFace& face);
 
 // A chart as the drawing record has it, where the program gives no words
-// of its own: the texts it wrote, in drawing order, the first as its name.
+// of its own: the texts it wrote, in drawing order, the tallest (the
+// first of them) as its name.
 ChartWords RecordWords(const DrawingRecord& record);
 
 // What to announce of `now` after `before`: the hilite and the field where
