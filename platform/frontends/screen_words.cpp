@@ -250,6 +250,16 @@ ScreenWords FaceWords(const TextFace& face) {
   return w;
 }
 
+ChartWords PictureChartWords(const PictureWords& words) {
+  ChartWords c{Words(words.summary), {}, {}};
+  for (const std::string& line : words.description) c.description.push_back(Words(line));
+  for (const std::vector<std::string>& row : words.table) {
+    std::vector<std::string>& cells = c.table.emplace_back();
+    for (const std::string& cell : row) cells.push_back(Words(cell));
+  }
+  return c;
+}
+
 ChartWords RecordWords(const DrawingRecord& record) {
   ChartWords c;
   std::string title;

@@ -10,6 +10,7 @@
 
 #include "platform/console/text_screen.h"
 #include "platform/graphics/drawing_record.h"
+#include "platform/machine/picture_words.h"
 #include "platform/machine/text_face.h"
 
 namespace pc {
@@ -62,6 +63,9 @@ ScreenWords TextScreenWords(const TextScreen& screen, const CursorSpot& cursor);
 // A face: its display, its lists (the registers, the tape's lines, the
 // command keys with their legends) and the boxes open over it.
 ScreenWords FaceWords(const TextFace& face);
+
+// A picture as the program says it, in UTF-8.
+ChartWords PictureChartWords(const PictureWords& words);
 
 // A chart as the drawing record has it, where the program gives no words
 // of its own: the texts it wrote, in drawing order, the tallest (the

@@ -209,6 +209,14 @@ TEST(ScreenWordsTest, TheJsonEscapesWhatTheScreenHolds) {
       "\"description\":[],\"table\":[[\"\",\"North\"],[\"Q1\",\"120\"]]},\"say\":[\"said\"]}");
 }
 
+TEST(ScreenWordsTest, AChartInTheProgramsWordsIsThemInUtf8) {
+  const ChartWords c = PictureChartWords(
+      {"Pie chart, Caf\x82 shares", {"Slices:", "North 25%"}, {{"", "North"}, {"Q1", " 120 "}}});
+  EXPECT_EQ(c.summary, "Pie chart, Caf\u00e9 shares");
+  EXPECT_EQ(c.description, (std::vector<std::string>{"Slices:", "North 25%"}));
+  EXPECT_EQ(c.table, (std::vector<std::vector<std::string>>{{"", "North"}, {"Q1", "120"}}));
+}
+
 TEST(ScreenWordsTest, AChartWithoutWordsOfItsOwnIsTheTextsItWrote) {
   DrawingRecord record;
   const raster::Rect clip{0, 0, 639, 349};

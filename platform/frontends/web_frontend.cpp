@@ -203,6 +203,10 @@ struct WebFrontend::State {
     } else if (const TextFace face = machine.OnFace ? machine.OnFace() : TextFace{};
                !face.Empty()) {
       now = FaceWords(face);
+    } else if (const PictureWords picture = machine.OnWords ? machine.OnWords() : PictureWords{};
+               !picture.Empty()) {
+      now.chart = PictureChartWords(picture);
+      now.label = now.chart.summary;
     } else if (const DrawingRecord* record = machine.graphics.Record()) {
       now.chart = RecordWords(*record);
       now.label = now.chart.summary;

@@ -17,6 +17,7 @@
 #include "platform/dos/dos.h"
 #include "platform/graphics/graphics.h"
 #include "platform/machine/frontend.h"
+#include "platform/machine/picture_words.h"
 #include "platform/machine/text_face.h"
 #include "platform/machine/trace.h"
 
@@ -28,6 +29,8 @@ using PointerMap = std::function<std::vector<Key>(const Pointer&)>;
 using PasteMap = std::function<std::vector<Key>(std::string_view)>;
 // What the graphics screen shows, as elements of a face (text_face.h).
 using FaceMap = std::function<TextFace()>;
+// What the graphics screen shows, in words (picture_words.h).
+using WordsMap = std::function<PictureWords()>;
 
 class Machine {
  public:
@@ -72,6 +75,9 @@ class Machine {
   // The program's face as elements, for a frontend that shows no pictures;
   // without one (or with an empty face) such a frontend shows the picture.
   FaceMap OnFace;
+  // The picture on the graphics screen in words, for a frontend that speaks
+  // to someone who cannot see it; without it the frontend says what it can.
+  WordsMap OnWords;
 
   // Speaker and clock.
   void sound(int hz);
