@@ -75,6 +75,16 @@ EM_JS(void, qv_place, (int x, int y, int width, int height, int smooth), {
   Module['qvPage']['place'](x, y, width, height, smooth !== 0);
 });
 // clang-format on
+
+// A saved picture carries the chart in words where the program gives them.
+vector::PictureInfo SavedPictureInfo(Machine& machine) {
+  const PictureWords words = machine.OnWords ? machine.OnWords() : PictureWords{};
+  vector::PictureInfo info{words.summary, {}};
+  for (const std::string& line : words.description)
+    info.description += (info.description.empty() ? "" : "\n") + line;
+  return info;
+}
+
 // Milliseconds between yields while a program polls the keyboard, so that
 // the page takes its events and draws.
 constexpr double kPollYieldMs = 16;
@@ -124,9 +134,10 @@ struct WebFrontend::State {
       }
       if (type == kSavePicture) {
         const Graphics& g = machine.graphics;
+        const vector::PictureInfo info = SavedPictureInfo(machine);
         const std::string bytes = !g.Shown()                  ? std::string()
-                                  : std::string(key) == "svg" ? SvgPicture(g)
-                                                              : PdfPicture(g, PicturePage(g));
+                                  : std::string(key) == "svg" ? SvgPicture(g, info)
+                                                              : PdfPicture(g, PicturePage(g), info);
         qv_save_picture(bytes.data(), static_cast<int>(bytes.size()), key);
         continue;
       }

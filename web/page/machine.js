@@ -310,9 +310,14 @@
     mirror('chart', chart, box => {
       if (!chart.summary) return;
       box.appendChild(element('h2', chart.summary));
-      for (const line of chart.description) box.appendChild(element('p', line));
+      const description = box.appendChild(element('div'));
+      description.id = 'chart-description';
+      for (const line of chart.description) description.appendChild(element('p', line));
       if (chart.table.length > 0) box.appendChild(tableOf(chart.table));
     });
+    // The long description of a chart is the canvas's description.
+    if (chart.summary) canvas.setAttribute('aria-describedby', 'chart-description');
+    else canvas.removeAttribute('aria-describedby');
     mirror('lists', w.lists, box => {
       for (const list of w.lists) {
         if (list.title) box.appendChild(element('h2', list.title));

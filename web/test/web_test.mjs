@@ -459,6 +459,20 @@ test('the data screen in words: the hilite item as the hilite moves, the keys an
   await page.close();
 });
 
+test('the field being edited is said as it is typed', async () => {
+  const page = await webScreen('quorva', '<Esc><Esc><F3><Right>', ['SALES']);
+  let view = await readerView(page);
+  assert.ok(view.names.includes('StaticText Field: 120'), view.names.join(' | '));
+  assert.equal(view.said, '120');
+  const waits = await waitForKeyWait(page);
+  await page.keyboard.type('9');
+  await waitForKeyWait(page, waits);
+  view = await readerView(page);
+  assert.ok(view.names.includes('image Text screen, field 9'), view.names.join(' | '));
+  assert.equal(view.said, '9');
+  await page.close();
+});
+
 test('tapecalc in words: 1 + 2 = and its total as tape lines, the registers as a list', async () => {
   const page = await ownPage('tapecalc');
   await typeKeys(page, '1+2=');
