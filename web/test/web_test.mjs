@@ -486,3 +486,14 @@ test('tapecalc in words: 1 + 2 = and its total as tape lines, the registers as a
   await assertSameScreen(page, nativeShot('tapecalc', '1+2=', []), '1 + 2 = typed');
   await page.close();
 });
+
+test('a chart in words after View > Graph: its summary names the canvas and heads the mirror', async () => {
+  const page = await webScreen('quorva', '<Esc>vg', ['SALES']);
+  const view = await readerView(page);
+  const image = view.nodes.find(n => n.role === 'image');
+  assert.match(image.name, /Quarterly Sales/);
+  assert.ok(view.names.includes(`heading ${image.name}`), view.names.join(' | '));
+  assert.equal(view.said, image.name);
+  assert.equal(await page.$eval('#screen', c => c.getAttribute('aria-describedby')), 'chart-description');
+  await page.close();
+});
