@@ -184,9 +184,10 @@ struct WebFrontend::State {
     return anyShown && shown.timed ? static_cast<int>(MsToNextBlink(now)) : -1;
   }
 
-  void Show(Machine& machine) {
+  // Shows the screen; false when it shows what it showed.
+  bool Show(Machine& machine) {
     const ScreenView view = CaptureView(machine, NowMs());
-    if (anyShown && view == shown) return;
+    if (anyShown && view == shown) return false;
     DrawView(machine, view, picture);
     rgba.resize(picture.pixels.size() * 4);
     for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
@@ -200,7 +201,14 @@ struct WebFrontend::State {
     if (picture.height != placedLines) Place();
     shown = view;
     anyShown = true;
-    Speak(machine);
+    return true;
+  }
+
+  // Shows the screen and, when it changed, says it. The words ask the
+  // program, which the analysis of the waits cannot tell from a wait:
+  // Show stays out of its list.
+  void ShowAndSay(Machine& machine) {
+    if (Show(machine)) Speak(machine);
   }
 
   // Gives the page the screen in words when they changed, with what is
@@ -236,7 +244,7 @@ Key WebFrontend::WaitKey(Machine& machine) {
   State& s = *state_;
   for (;;) {
     s.TakeEvents(machine);
-    s.Show(machine);
+    s.ShowAndSay(machine);
     if (const std::optional<Key> key = s.keys.Next(machine)) return *key;
     s.Events(machine, s.WakeMs(State::NowMs()), true);
   }
@@ -245,7 +253,7 @@ Key WebFrontend::WaitKey(Machine& machine) {
 bool WebFrontend::KeyWaiting(Machine& machine) {
   State& s = *state_;
   s.TakeEvents(machine);
-  s.Show(machine);
+  s.ShowAndSay(machine);
   if (!s.keys.Ready(machine) && emscripten_get_now() - s.lastYieldMs >= kPollYieldMs)
     s.Events(machine, 0);
   return s.keys.Ready(machine);
@@ -256,18 +264,18 @@ void WebFrontend::Tone(Machine&, int hz) { qv_tone(hz); }
 void WebFrontend::Delay(Machine& machine, int ms) {
   State& s = *state_;
   const uint64_t end = State::NowMs() + static_cast<uint64_t>(std::max(ms, 0));
-  s.Show(machine);
+  s.ShowAndSay(machine);
   for (;;) {
     const uint64_t now = State::NowMs();
     if (now >= end) return;
     const int left = static_cast<int>(end - now);
     const int wake = s.WakeMs(now);
     s.Events(machine, wake < 0 ? left : std::min(left, wake));
-    s.Show(machine);
+    s.ShowAndSay(machine);
   }
 }
 
-void WebFrontend::Present(Machine& machine) { state_->Show(machine); }
+void WebFrontend::Present(Machine& machine) { state_->ShowAndSay(machine); }
 
 bool WebFrontend::Copy(Machine&, std::string_view text) {
   return qv_copy(ClipboardUtf8(text).c_str()) != 0;
