@@ -28,7 +28,7 @@ void DrawAndEncode(benchmark::State& state, char type, bool full) {
 }
 
 void RegisterAll() {
-  for (char type : std::string("ABCDJKLM")) {
+  for (char type : std::string("ABCDEFGHIJKLM")) {
     for (bool full : {true, false}) {
       const std::string name = std::string("Chart/") + type + (full ? "/full_6x60" : "/empty");
       benchmark::RegisterBenchmark(name.c_str(), DrawAndEncode, type, full)

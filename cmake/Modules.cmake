@@ -1,7 +1,7 @@
 # The web build (emscripten) runs only the test programs named here, under
 # node: those that need no processes, terminals or file permissions.
 set(QV_WEB_TESTS platform_rtl_tests platform_console_tests platform_graphics_tests
-    quorva_render_tests tapecalc_lib_tests)
+    quorva_render_tests quorva_render_own_tests tapecalc_lib_tests)
 
 # Registers a test program with ctest: its cases one by one, or in the web
 # build the whole program run by node (when it is one of QV_WEB_TESTS).
@@ -28,9 +28,11 @@ endfunction()
 # matching an EXCLUDE pattern), and one test program for the folder's
 # *_test.cpp files (or the TESTS named). PROGRAM_TESTS are test files of the
 # folder that drive the whole chart program: they are built into its test
-# program (quorva_app_tests), which alone links quorva_app.
+# program (quorva_app_tests), which alone links quorva_app. Tests matching
+# the OWN_TESTS pattern form a program of their own, `name`_own_tests, linked
+# to the folder's library alone.
 function(qv_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS;SUPPORT_DEPS;EXCLUDE;SOURCES;TESTS;PROGRAM_TESTS" ${ARGN})
+  cmake_parse_arguments(M "" "OWN_TESTS" "DEPS;TEST_DEPS;SUPPORT_DEPS;EXCLUDE;SOURCES;TESTS;PROGRAM_TESTS" ${ARGN})
   if(M_SOURCES)
     list(TRANSFORM M_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/${dir}/ OUTPUT_VARIABLE srcs)
   else()
@@ -58,6 +60,17 @@ function(qv_module name dir)
   foreach(pattern ${M_EXCLUDE})
     list(FILTER tests EXCLUDE REGEX "${pattern}")
   endforeach()
+  if(M_OWN_TESTS)
+    set(own ${tests})
+    list(FILTER own INCLUDE REGEX "${M_OWN_TESTS}")
+    list(FILTER tests EXCLUDE REGEX "${M_OWN_TESTS}")
+    qv_wants_tests(${name}_own_tests wanted)
+    if(own AND wanted)
+      add_executable(${name}_own_tests ${own})
+      target_link_libraries(${name}_own_tests PRIVATE ${name} GTest::gtest_main GTest::gmock)
+      qv_add_test_program(${name}_own_tests)
+    endif()
+  endif()
   list(TRANSFORM M_PROGRAM_TESTS PREPEND ${CMAKE_SOURCE_DIR}/${dir}/)
   list(REMOVE_ITEM tests ${M_PROGRAM_TESTS})
   set_property(GLOBAL APPEND PROPERTY QV_PROGRAM_TESTS ${M_PROGRAM_TESTS})

@@ -4,7 +4,7 @@
 # completion.
 
 # The options both programs take; those ending in "=" take a value.
-_qv_options='--ui= --scale= --keys= --keys-file= --shot= --trace= --lpt1= --lpt2= --com1= --com2= --help --version'
+_qv_options='--ui= --scale= --pictures= --keys= --keys-file= --shot= --trace= --lpt1= --lpt2= --com1= --com2= --help --version'
 
 # The word being completed as the file it names: backslashes taken away
 # unless the word is in single quotes (readline has already taken away an
@@ -80,8 +80,9 @@ _qv_complete() {
   case $option in
     --ui) _qv_words 'auto window terminal headless' "$value" ;;
     --scale) _qv_words 'sharp pixel smooth 1 2 3 4 5 6 7 8' "$value" ;;
+    --pictures) _qv_words 'picture describe' "$value" ;;
     --print) _qv_words '1 2 3 4 5 6' "$value" ;;
-    --format) _qv_words 'png svg pdf' "$value" ;;
+    --format) _qv_words 'png svg pdf text json html' "$value" ;;
     --paper) _qv_words 'a4 letter' "$value" ;;
     --by) _qv_words 'columns rows' "$value" ;;
     --png) _qv_words 'fast small' "$value" ;;
@@ -103,7 +104,7 @@ _qv_complete() {
 }
 
 _quorva() {
-  _qv_complete '--render= --format= --png= --print= --to= --paper= --examples= --import= --export= --by= --type= --title= --aspect' charts "$2"
+  _qv_complete '--render= --format= --png= --print= --to= --paper= --examples= --import= --export= --describe= --by= --type= --title= --aspect' charts "$2"
 }
 
 _tapecalc() {

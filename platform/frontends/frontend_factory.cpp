@@ -30,6 +30,12 @@ std::optional<Ui> UiFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<Pictures> PicturesFromName(std::string_view name) {
+  if (name == "picture") return Pictures::Picture;
+  if (name == "describe") return Pictures::Describe;
+  return std::nullopt;
+}
+
 Surroundings CurrentSurroundings() {
   return {Set("DISPLAY") || Set("WAYLAND_DISPLAY"), isatty(0) == 1 && isatty(1) == 1};
 }
@@ -37,7 +43,7 @@ Surroundings CurrentSurroundings() {
 #ifdef __EMSCRIPTEN__
 // In a web page the page is the screen: auto shows it there.
 std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings&, std::string& error,
-                                       ScaleMode scale) {
+                                       ScaleMode scale, Pictures) {
   switch (ui) {
     case Ui::Headless: return std::make_unique<HeadlessFrontend>();
     case Ui::Auto: return std::make_unique<WebFrontend>(scale);
@@ -57,7 +63,7 @@ constexpr const char* kNoScreen =
     "to run without one, use --ui=headless --keys=SCRIPT";
 
 std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::string& error,
-                                       ScaleMode scale) {
+                                       ScaleMode scale, Pictures pictures) {
   switch (ui) {
     case Ui::Headless: return std::make_unique<HeadlessFrontend>();
     case Ui::Window: {
@@ -69,14 +75,15 @@ std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::s
       if (!window) error += kOtherFrontends;
       return window;
     }
-    case Ui::Terminal: return TerminalFrontend::Open(error);
+    case Ui::Terminal: return TerminalFrontend::Open(error, pictures == Pictures::Describe);
     case Ui::Auto: break;
   }
   std::string windowError;
-  if (around.display) {
+  // A window has no words for pictures; the terminal does.
+  if (around.display && !(pictures == Pictures::Describe && around.terminal)) {
     if (auto window = WindowFrontend::Open(scale, windowError)) return window;
   }
-  if (around.terminal) return TerminalFrontend::Open(error);
+  if (around.terminal) return TerminalFrontend::Open(error, pictures == Pictures::Describe);
   error = kNoScreen;
   if (!windowError.empty()) error = windowError + "; " + error;
   return nullptr;

@@ -72,8 +72,9 @@ std::string PdfTextString(std::string_view cp437) {
   std::string out = "<FEFF";
   char hex[8];
   for (const char byte : cp437) {
-    std::snprintf(hex, sizeof hex, "%04X",
-                  static_cast<unsigned>(Cp437ToUnicode(static_cast<uint8_t>(byte))));
+    // A description's lines stay lines; the code page shows 10 as a picture.
+    const char32_t c = byte == '\n' ? U'\n' : Cp437ToUnicode(static_cast<uint8_t>(byte));
+    std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(c));
     out += hex;
   }
   return out + ">";
@@ -334,14 +335,23 @@ class PdfBuilder {
       resources += " /Pattern " + names("P", patternBodies_.size(), firstPattern);
     if (!glyphBodies_.empty())
       resources += " /XObject " + names("G", glyphBodies_.size(), firstGlyph);
-    Object("<< /Type /Catalog /Pages 2 0 R >>");
+    // A picture with a title is tagged: the page is one figure whose
+    // alternative text is the title, after the glyphs.
+    const bool tagged = !info.title.empty();
+    const std::size_t structRoot = firstGlyph + glyphBodies_.size();
+    const auto ref = [](std::size_t object) { return std::to_string(object) + " 0 R"; };
+    Object(tagged ? "<< /Type /Catalog /Pages 2 0 R /MarkInfo << /Marked true >> /StructTreeRoot " +
+                        ref(structRoot) +
+                        " /Lang (en) /ViewerPreferences << /DisplayDocTitle true >> >>"
+                  : "<< /Type /Catalog /Pages 2 0 R >>");
     Object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
     std::string media = "[0 0 ";
     Precise(media, page_.width);
     media += ' ';
     Precise(media, page_.height);
     Object("<< /Type /Page /Parent 2 0 R /MediaBox " + media + "] /Resources << " + resources +
-           " >> /Contents 4 0 R >>");
+           " >> /Contents 4 0 R" + (tagged ? " /StructParents 0" : "") + " >>");
+    if (tagged) content_ = "/Figure << /MCID 0 >> BDC\n" + content_ + "EMC\n";
     Object("<< >>", &content_, true);
     Object("<< /Type /Font /Subtype /Type1 /BaseFont /Courier /ToUnicode 6 0 R >>");
     const std::string map = ToUnicodeMap();
@@ -356,6 +366,16 @@ class PdfBuilder {
     for (const std::string& glyph : glyphBodies_) {
       Object("<< /Type /XObject /Subtype /Form /BBox [-1000 -1000 1000 1000] >>", &glyph,
              glyph.size() > 200);
+    }
+    if (tagged) {
+      // The root holds a document, the document the figure.
+      Object("<< /Type /StructTreeRoot /K [" + ref(structRoot + 1) + "] /ParentTree " +
+             ref(structRoot + 3) + " >>");
+      Object("<< /Type /StructElem /S /Document /P " + ref(structRoot) + " /K [" +
+             ref(structRoot + 2) + "] >>");
+      Object("<< /Type /StructElem /S /Figure /P " + ref(structRoot + 1) + " /Pg 3 0 R /K 0 /Alt " +
+             PdfTextString(info.title) + " >>");
+      Object("<< /Nums [0 [" + ref(structRoot + 2) + "]] >>");
     }
     std::string infoDict;
     if (!info.title.empty()) infoDict += " /Title " + PdfTextString(info.title);

@@ -5,8 +5,8 @@
 namespace pc {
 namespace {
 
-const char* const kValued[] = {"ui",   "keys", "keys-file", "shot", "trace",
-                               "lpt1", "lpt2", "com1",      "com2", "scale"};
+const char* const kValued[] = {"ui",   "keys", "keys-file", "shot",  "trace",   "lpt1",
+                               "lpt2", "com1", "com2",      "scale", "pictures"};
 
 bool IsValued(const std::string& name) {
   return std::find(std::begin(kValued), std::end(kValued), name) != std::end(kValued);
@@ -58,6 +58,13 @@ bool SetValued(RunOptions& options, const std::string& name, const std::string& 
       return false;
     }
     options.ui = *ui;
+  } else if (name == "pictures") {
+    const std::optional<Pictures> pictures = PicturesFromName(value);
+    if (!pictures) {
+      error = "--pictures=" + value + ": the choices are picture and describe";
+      return false;
+    }
+    options.pictures = *pictures;
   } else if (name == "scale") {
     return SetScale(options, value, error);
   } else if (name == "keys") {
@@ -188,6 +195,12 @@ std::string UsageText(const ProgramInfo& info) {
       "                     how the window scales the screen: whole multiples then a\n"
       "                     one-pixel blend to the window's size (sharp, the default),\n"
       "                     whole multiples only (pixel), or a smooth stretch\n"
+      "  --pictures=picture|describe\n"
+      "                     how the terminal shows graphics: as a picture (the\n"
+      "                     default), or, for a screen reader or a braille line, as\n"
+      "                     the program's words for them where it has them (a chart\n"
+      "                     as its description and data table); with --ui=auto the\n"
+      "                     terminal is then taken over a window\n"
       "  --lpt1=T --lpt2=T --com1=T --com2=T\n"
       "                     where a device's output goes: a file, a device, or\n"
       "                     |command; pdf:T makes each print a PDF page, into T\n"

@@ -19,13 +19,14 @@ inline constexpr int kPictureScaleMax = 8;
 
 struct RunOptions {
   Ui ui = Ui::Auto;
-  std::optional<std::string> keys;      // --keys=SCRIPT
-  std::optional<std::string> keysFile;  // --keys-file=FILE
-  std::string shot;                     // --shot=NAME, empty for none
-  std::string trace;                    // --trace=FILE, empty for none
-  DeviceTargets devices;                // --lpt1= --lpt2= --com1= --com2=
-  ScaleMode scale = ScaleMode::Sharp;   // --scale=sharp|pixel|smooth
-  int pictureScale = 0;                 // --scale=N, 1..kPictureScaleMax; 0 when not given
+  std::optional<std::string> keys;        // --keys=SCRIPT
+  std::optional<std::string> keysFile;    // --keys-file=FILE
+  std::string shot;                       // --shot=NAME, empty for none
+  std::string trace;                      // --trace=FILE, empty for none
+  DeviceTargets devices;                  // --lpt1= --lpt2= --com1= --com2=
+  ScaleMode scale = ScaleMode::Sharp;     // --scale=sharp|pixel|smooth
+  Pictures pictures = Pictures::Picture;  // --pictures=picture|describe
+  int pictureScale = 0;                   // --scale=N, 1..kPictureScaleMax; 0 when not given
   bool help = false;
   bool version = false;
   ProgramArgs program;

@@ -10,11 +10,11 @@
 namespace pc {
 
 // The libsixel functions the sixel encoder calls, without their sixel_ prefix.
-#define QV_SIXEL_FUNCTIONS(X)                                                        \
-  X(dither_new)                                                                      \
-  X(dither_set_palette)                                                              \
-  X(dither_set_pixelformat) X(dither_unref) X(output_new) X(output_set_palette_type) \
-      X(output_unref) X(encode)
+#define QV_SIXEL_FUNCTIONS(X) \
+  X(dither_new)               \
+  X(dither_set_palette)       \
+  X(dither_set_pixelformat)   \
+  X(dither_unref) X(output_new) X(output_set_palette_type) X(output_unref) X(encode)
 
 struct SixelApi {
 #define QV_SIXEL_MEMBER(name) decltype(&::sixel_##name) name = nullptr;

@@ -33,24 +33,6 @@ std::string RowAttrs(const TextScreen& screen, int row) {
   return hex;
 }
 
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      char esc[8];
-      std::snprintf(esc, sizeof esc, "\\u%04x", byte);
-      out += esc;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
 std::string JsonRows(const TextScreen& screen, std::string (*row)(const TextScreen&, int)) {
   std::string out = "[\n";
   for (int r = 1; r <= TextScreen::kShownRows; ++r) {
@@ -69,6 +51,24 @@ bool WriteFile(const std::string& path, std::string_view content, std::string& e
 }
 
 }  // namespace
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\u%04x", byte);
+      out += esc;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
 
 std::string SnapshotText(const Machine& machine) {
   std::string text;

@@ -12,10 +12,15 @@
 // NAME.png: the graphics surface, or in text mode the text screen drawn with
 // the 8x14 font.
 #include <string>
+#include <string_view>
 
 namespace pc {
 
 class Machine;
+
+// UTF-8 text as a JSON string: quotes, backslashes and control
+// characters escaped.
+std::string JsonString(std::string_view text);
 
 std::string SnapshotText(const Machine& machine);
 std::string SnapshotJson(const Machine& machine);

@@ -19,7 +19,8 @@ using vector::Shape;
 std::string XmlText(std::string_view text) {
   std::string out;
   for (const char byte : text) {
-    const char32_t c = Cp437ToUnicode(static_cast<uint8_t>(byte));
+    // A description's lines stay lines; the code page shows 10 as a picture.
+    const char32_t c = byte == '\n' ? U'\n' : Cp437ToUnicode(static_cast<uint8_t>(byte));
     switch (c) {
       case U'&': out += "&amp;"; break;
       case U'<': out += "&lt;"; break;
@@ -44,10 +45,19 @@ class SvgBuilder {
         std::to_string(w) + "\" height=\"" + std::to_string(w * 3 / 4) + "\" viewBox=\"0 0 " +
         std::to_string(w) + " " + std::to_string(h) +
         "\" preserveAspectRatio=\"none\" shape-rendering=\"crispEdges\" fill-rule=\"evenodd\" "
-        "xml:space=\"preserve\">\n"
-        "<style>text{font-family:monospace;fill-opacity:0}</style>\n";
-    if (!info.title.empty()) head += "<title>" + XmlText(info.title) + "</title>\n";
-    if (!info.description.empty()) head += "<desc>" + XmlText(info.description) + "</desc>\n";
+        "xml:space=\"preserve\"";
+    // A picture with texts of its own is one image to assistive technology,
+    // named by them.
+    std::string labels;
+    if (!info.title.empty()) labels = "picture-title";
+    if (!info.description.empty())
+      labels += (labels.empty() ? "" : " ") + std::string("picture-desc");
+    if (!labels.empty()) head += " role=\"img\" aria-labelledby=\"" + labels + "\"";
+    head += ">\n<style>text{font-family:monospace;fill-opacity:0}</style>\n";
+    if (!info.title.empty())
+      head += "<title id=\"picture-title\">" + XmlText(info.title) + "</title>\n";
+    if (!info.description.empty())
+      head += "<desc id=\"picture-desc\">" + XmlText(info.description) + "</desc>\n";
     body_ = "<rect width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
             "\" fill=\"" + Colour(0) + "\"/>\n";
     for (std::size_t i = 0; i < shapes.size(); ++i) i = Emit(shapes, i);

@@ -129,6 +129,7 @@ TermOutputCaps OutputCaps(const TermEnvironment& env, int colours, bool backColo
   TermOutputCaps caps;
   caps.eraseChars = backColourErase;
   caps.brightColours = colours >= 16;
+  caps.palette256 = colours >= 256;
   caps.cursorShape = !IsLinuxConsole(env);
   return caps;
 }

@@ -74,35 +74,72 @@ TermCursor TextCursor(const Console& console, const BiosData& bios) {
   return cursor;
 }
 
+std::vector<std::string> WrappedLines(std::string_view text, int cols) {
+  std::vector<std::string> lines;
+  const auto width = static_cast<std::size_t>(std::max(cols, 1));
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view word = text.substr(at, end - at);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(std::move(line));
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    while (word.size() > width - line.size()) {
+      const std::size_t room = width - line.size();
+      lines.push_back(line + std::string(word.substr(0, room)));
+      line.clear();
+      word.remove_prefix(room);
+    }
+    line += word;
+    at = end + 1;
+  }
+  lines.push_back(std::move(line));
+  return lines;
+}
+
+namespace {
+
+void PutLine(TermFrame& frame, int row, std::string_view cp437) {
+  for (int col = 1; col <= frame.cols && col <= static_cast<int>(cp437.size()); ++col)
+    frame.At(col, row).glyph = Cp437ToUnicode(static_cast<uint8_t>(cp437[col - 1]));
+}
+
+}  // namespace
+
 TermFrame TooSmallFrame(int cols, int rows, int needCols, int needRows) {
   TermFrame frame(cols, rows);
   const std::string text = "The terminal is " + std::to_string(cols) + " x " +
                            std::to_string(rows) + " characters; this screen needs " +
                            std::to_string(needCols) + " x " + std::to_string(needRows) +
                            ". Please make the terminal larger, or press Ctrl+C to quit.";
-  // Word-wrapped to the terminal's width, from the top left.
-  int col = 1, row = 1;
-  std::size_t at = 0;
-  while (at < text.size() && row <= rows) {
-    std::size_t end = text.find(' ', at);
-    if (end == std::string::npos) end = text.size();
-    const int length = static_cast<int>(end - at);
-    if (col > 1 && col + length - 1 > cols) {
-      col = 1;
-      ++row;
+  const std::vector<std::string> lines = WrappedLines(text, cols);
+  for (int row = 1; row <= rows && row <= static_cast<int>(lines.size()); ++row)
+    PutLine(frame, row, lines[static_cast<std::size_t>(row - 1)]);
+  return frame;
+}
+
+TermFrame DescriptionFrame(const std::vector<std::string>& lines, int cols, int rows) {
+  TermFrame frame(cols, rows);
+  std::vector<std::string> shown;
+  for (const std::string& line : lines) {
+    // Leading blanks line up a table: lines that fit keep them.
+    if (static_cast<int>(line.size()) <= cols) {
+      shown.push_back(line);
       continue;
     }
-    for (std::size_t i = at; i < end && row <= rows; ++i) {
-      if (col > cols) {
-        col = 1;
-        ++row;
-        if (row > rows) break;
-      }
-      frame.At(col++, row).glyph = static_cast<unsigned char>(text[i]);
-    }
-    at = end + 1;
-    ++col;  // the space
+    for (std::string& part : WrappedLines(line, cols)) shown.push_back(std::move(part));
   }
+  const int room = static_cast<int>(shown.size()) <= rows ? rows : rows - 1;
+  for (int row = 1; row <= room && row <= static_cast<int>(shown.size()); ++row)
+    PutLine(frame, row, shown[static_cast<std::size_t>(row - 1)]);
+  if (room < rows && rows > 0)
+    PutLine(frame, rows,
+            "(" + std::to_string(shown.size() - static_cast<std::size_t>(room)) +
+                " more lines do not fit)");
   return frame;
 }
 

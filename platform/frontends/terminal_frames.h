@@ -2,6 +2,10 @@
 // What the terminal shows of the machine, as cell grids for the writer: the
 // text screen and the notice for a terminal too small for the screen (the
 // picture of the graphics surface is terminal_picture.h's).
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/console/text_screen.h"
 #include "platform/frontends/terminal_writer.h"
 
@@ -28,5 +32,13 @@ TermCursor TextCursor(const Console& console, const BiosData& bios);
 
 // A cols x rows terminal that cannot hold the needCols x needRows screen.
 TermFrame TooSmallFrame(int cols, int rows, int needCols, int needRows);
+
+// Text word-wrapped to `cols`: a word longer than a line is cut at its end.
+std::vector<std::string> WrappedLines(std::string_view text, int cols);
+
+// The picture in words (code page 437 lines) in the cols x rows terminal,
+// each line wrapped, from the top left; lines that find no room are counted
+// on the last row.
+TermFrame DescriptionFrame(const std::vector<std::string>& lines, int cols, int rows);
 
 }  // namespace pc

@@ -102,5 +102,26 @@ TEST(TooSmallFrame, SaysWhatIsNeededWithinTheTerminal) {
   EXPECT_EQ(TooSmallFrame(1, 1, 80, 25).cells.size(), 1u);
 }
 
+std::vector<std::string> FrameRows(const TermFrame& frame) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= frame.rows; ++row) {
+    std::string text;
+    for (int col = 1; col <= frame.cols; ++col) text += static_cast<char>(frame.At(col, row).glyph);
+    rows.push_back(text.substr(0, text.find_last_not_of(' ') + 1));
+  }
+  return rows;
+}
+
+TEST(DescriptionFrame, LinesWrapTablesKeepTheirColumnsAndWhatFindsNoRoomIsCounted) {
+  // A long sentence wraps at its words; a table line that fits keeps its
+  // leading blanks; a word longer than a line is cut.
+  EXPECT_EQ(FrameRows(DescriptionFrame({"one two three four", "   a  b", "abcdefghijkl"}, 10, 6)),
+            (std::vector<std::string>{"one two", "three four", "   a  b", "abcdefghij", "kl", ""}));
+  EXPECT_EQ(FrameRows(DescriptionFrame({"1", "2", "3", "4", "5"}, 30, 3)),
+            (std::vector<std::string>{"1", "2", "(3 more lines do not fit)"}));
+  EXPECT_EQ(FrameRows(DescriptionFrame({"1", "2", "3"}, 30, 3)),
+            (std::vector<std::string>{"1", "2", "3"}));
+}
+
 }  // namespace
 }  // namespace pc

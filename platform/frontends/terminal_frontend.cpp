@@ -49,18 +49,33 @@ int MsUntil(Clock::time_point end) {
   return static_cast<int>(std::max<decltype(left)>(0, left));
 }
 
+// What gives the terminal back on the way out. The cursor's shape is reset
+// only once the screen has set it: until then it is still the user's own.
+std::string LeaveSequence(bool console, bool kittyImages, bool resetShape) {
+  return (kittyImages ? KittyDeleteImages() : std::string()) +
+         std::string(console ? "" : kMouseAndPasteOff) + "\x1b[0m" +
+         (resetShape ? "\x1b[0 q" : "") + "\x1b[?7h\x1b[?25h" +
+         (console ? "\x1b[H\x1b[2J" : "\x1b[?1049l");
+}
+
 }  // namespace
 
 struct TerminalFrontend::State {
   State(std::unique_ptr<Tty> t, TermEnvironment e, TermOutputCaps caps)
-      : tty(std::move(t)), env(std::move(e)), writer(caps), brightColours(caps.brightColours) {}
+      : tty(std::move(t)),
+        env(std::move(e)),
+        writer(caps),
+        brightColours(caps.brightColours),
+        palette256(caps.palette256) {}
 
   std::unique_ptr<Tty> tty;
   TermEnvironment env;
   TerminalWriter writer;
   bool brightColours;
+  bool palette256;
   KeyDecoder decoder;
   GraphicsMode graphics = GraphicsMode::HalfBlock;
+  bool describe = false;                     // pictures in the program's words, where it has them
   std::optional<LoadedApi<SixelApi>> sixel;  // loaded when the terminal shows sixel
   TermGeometry geometry;
   InputQueue input;
@@ -77,6 +92,7 @@ struct TerminalFrontend::State {
   uint64_t pictureGeneration = 0;
   Clock::time_point pictureSent;
   std::string out;
+  bool shapeInLeave = false;  // the way out resets the cursor's shape
 
   bool TooSmall() const { return geometry.cols < kNeedCols || geometry.rows < kNeedRows; }
 
@@ -218,13 +234,37 @@ struct TerminalFrontend::State {
     cursor.row -= top - 1;
     cursor.visible = cursor.visible && cursor.row >= 1 && cursor.row <= shown;
     writer.Render(TextScreenFrame(machine.Screen, top, shown), cursor, out);
+    if (writer.ShapeSent() && !shapeInLeave) {
+      shapeInLeave = true;
+      tty->SetLeave(Leave());
+    }
     Send();
+  }
+
+  std::string Leave() const {
+    return LeaveSequence(IsLinuxConsole(env), graphics == GraphicsMode::Kitty, shapeInLeave);
   }
 
   void PresentGraphics(const Machine& machine, bool mayDefer) {
     const Graphics& surface = machine.graphics;
     if (showingGraphics && pictureValid && surface.Generation() == pictureGeneration) return;
     if (mayDefer && showingGraphics && Clock::now() - pictureSent < kImageInterval) return;
+    if (describe && machine.OnDescription) {
+      const std::vector<std::string> words = machine.OnDescription();
+      if (!words.empty()) {
+        LeaveGraphics();
+        writer.Render(DescriptionFrame(words, geometry.cols, geometry.rows), TermCursor{}, out);
+        // Clicks land as on the picture in half blocks.
+        shownScreen =
+            PictureOnTerminal(GraphicsMode::HalfBlock, geometry, surface.Width(), surface.Height());
+        showingGraphics = true;
+        pictureValid = true;
+        pictureGeneration = surface.Generation();
+        pictureSent = Clock::now();
+        Send();
+        return;
+      }
+    }
     std::string image;
     if (graphics == GraphicsMode::Kitty) {
       image = KittyImage(EncodeGraphicsPng(surface), KittyPlacement(geometry));
@@ -243,7 +283,8 @@ struct TerminalFrontend::State {
       shownScreen.byTargets = true;
       shownScreen.targets = std::move(shown.targets);
     } else if (graphics == GraphicsMode::HalfBlock) {
-      writer.Render(GraphicsPictureFrame(surface, geometry.cols, geometry.rows), TermCursor{}, out);
+      writer.Render(GraphicsPictureFrame(surface, geometry.cols, geometry.rows, palette256),
+                    TermCursor{}, out);
     } else {
       if (!showingGraphics || !pictureValid) out += "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
       out += image;
@@ -284,7 +325,7 @@ struct TerminalFrontend::State {
   }
 };
 
-std::unique_ptr<TerminalFrontend> TerminalFrontend::Open(std::string& error) {
+std::unique_ptr<TerminalFrontend> TerminalFrontend::Open(std::string& error, bool describe) {
   std::unique_ptr<Tty> tty = Tty::Open(error);
   if (!tty) return nullptr;
   TermEnvironment env = TermEnvironment::FromProcess();
@@ -297,6 +338,7 @@ std::unique_ptr<TerminalFrontend> TerminalFrontend::Open(std::string& error) {
   }
   const TermOutputCaps caps = OutputCaps(env, colours, description.backColourErase);
   auto state = std::make_unique<State>(std::move(tty), env, caps);
+  state->describe = describe;
   for (const auto& [sequence, key] : description.keys) state->decoder.AddKeySequence(sequence, key);
 
   const bool console = IsLinuxConsole(env);
@@ -306,13 +348,10 @@ std::unique_ptr<TerminalFrontend> TerminalFrontend::Open(std::string& error) {
   // would type its bytes: it gets neither mouse nor paste modes.
   const std::string enter = std::string(console ? "" : "\x1b[?1049h") + "\x1b[?25l\x1b[?7l" +
                             std::string(console ? "" : kMouseAndPasteOn);
-  const std::string leave = std::string(console ? "" : kMouseAndPasteOff) + "\x1b[0m" +
-                            (caps.cursorShape ? "\x1b[0 q" : "") + "\x1b[?7h\x1b[?25h" +
-                            (console ? "\x1b[H\x1b[2J" : "\x1b[?1049l");
-  state->tty->Take(enter, leave);
+  state->tty->Take(enter, state->Leave());
   state->geometry = state->tty->Geometry();
   state->Probe();
-  if (state->graphics == GraphicsMode::Kitty) state->tty->SetLeave(KittyDeleteImages() + leave);
+  if (state->graphics == GraphicsMode::Kitty) state->tty->SetLeave(state->Leave());
   return std::unique_ptr<TerminalFrontend>(new TerminalFrontend(std::move(state)));
 }
 

@@ -16,8 +16,10 @@ class TerminalFrontend : public Frontend {
  public:
   // Takes over the controlling terminal: raw input, the alternate screen, a
   // short probe of what it can show. Null, with a message in `error`, when
-  // there is no terminal to open or it shows no colours.
-  static std::unique_ptr<TerminalFrontend> Open(std::string& error);
+  // there is no terminal to open or it shows no colours. With `describe`,
+  // the graphics screen shows as the program's words for it where it has
+  // them (Machine::OnDescription), whatever pictures the terminal can show.
+  static std::unique_ptr<TerminalFrontend> Open(std::string& error, bool describe = false);
   // Gives the terminal back as it was found.
   ~TerminalFrontend() override;
 

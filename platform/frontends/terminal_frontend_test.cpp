@@ -247,6 +247,28 @@ TEST(TerminalFrontend, SendsOnlyWhatChanged) {
   EXPECT_TRUE(ExitedCleanly(child.Finish()));
 }
 
+// The user's cursor shape stays theirs unless the screen showed a cursor of
+// its own; then the way out gives the terminal its default shape back.
+TEST(TerminalFrontend, TheCursorShapeIsResetOnlyWhenTheScreenSetIt) {
+  for (const bool shown : {false, true}) {
+    PtyChild child(80, 25, kXterm, [shown](int report) {
+      auto frontend = OpenInChild();
+      Machine machine(*frontend);
+      if (!shown) machine.Bios.CursorStart |= 0x20;
+      WriteText(machine, 1, 1, "running");
+      frontend->Present(machine);
+      Report(report, "R");
+      return 0;
+    });
+    ASSERT_TRUE(child.Started());
+    ASSERT_TRUE(AnswerProbe(child, kPlainAttributes));
+    EXPECT_TRUE(ExitedCleanly(child.Finish()));
+    const std::string& out = child.Output();
+    EXPECT_EQ(out.find("\x1b[0 q") != std::string::npos, shown) << ::testing::PrintToString(out);
+    EXPECT_EQ(out.find("\x1b[3 q") != std::string::npos, shown);
+  }
+}
+
 // How the child's run ends, and how the test brings that about.
 enum class Ending { Normal, Exception, Exit, Abort, Sigterm, Sighup, CtrlC };
 

@@ -178,23 +178,55 @@ void OverlayTexts(const Graphics& graphics, const std::vector<DrawnText>& texts,
 
 }  // namespace
 
+namespace {
+
+// The index, in `colours`, of the one nearest to `want`.
+template <typename Colours>
+int NearestOf(const Rgb& want, const Colours& colours) {
+  int best = 0;
+  int bestDistance = 1 << 30;
+  for (int c = 0; c < static_cast<int>(colours.size()); ++c) {
+    const Rgb& have = colours[static_cast<std::size_t>(c)];
+    const int dr = want.r - have.r, dg = want.g - have.g, db = want.b - have.b;
+    const int distance = dr * dr + dg * dg + db * db;
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = c;
+    }
+  }
+  return best;
+}
+
+// Entries 16..255 of the 256-colour palette: the 6 x 6 x 6 cube, then 24
+// greys.
+const std::array<Rgb, 240>& Palette256() {
+  static const std::array<Rgb, 240> colours = [] {
+    constexpr uint8_t kLevel[6] = {0, 95, 135, 175, 215, 255};
+    std::array<Rgb, 240> table{};
+    for (int i = 0; i < 216; ++i)
+      table[static_cast<std::size_t>(i)] = {kLevel[i / 36], kLevel[i / 6 % 6], kLevel[i % 6]};
+    for (int i = 0; i < 24; ++i) {
+      const auto grey = static_cast<uint8_t>(8 + 10 * i);
+      table[static_cast<std::size_t>(216 + i)] = {grey, grey, grey};
+    }
+    return table;
+  }();
+  return colours;
+}
+
+}  // namespace
+
 std::array<uint8_t, 16> NearestTextColours(const std::array<uint8_t, 16>& palette) {
   std::array<uint8_t, 16> nearest{};
-  for (int entry = 0; entry < 16; ++entry) {
-    const Rgb want = EgaRgb(palette[entry]);
-    int best = 0;
-    int bestDistance = 1 << 30;
-    for (int c = 0; c < 16; ++c) {
-      const Rgb& have = TextColours()[c];
-      const int dr = want.r - have.r, dg = want.g - have.g, db = want.b - have.b;
-      const int distance = dr * dr + dg * dg + db * db;
-      if (distance < bestDistance) {
-        bestDistance = distance;
-        best = c;
-      }
-    }
-    nearest[entry] = static_cast<uint8_t>(best);
-  }
+  for (int entry = 0; entry < 16; ++entry)
+    nearest[entry] = static_cast<uint8_t>(NearestOf(EgaRgb(palette[entry]), TextColours()));
+  return nearest;
+}
+
+std::array<uint8_t, 16> Nearest256Colours(const std::array<uint8_t, 16>& palette) {
+  std::array<uint8_t, 16> nearest{};
+  for (int entry = 0; entry < 16; ++entry)
+    nearest[entry] = static_cast<uint8_t>(16 + NearestOf(EgaRgb(palette[entry]), Palette256()));
   return nearest;
 }
 
@@ -213,14 +245,16 @@ CellArea HalfBlockPlacement(int cols, int rows) {
   return {1 + (cols - fit.w) / 2, 1 + (rows - pictureRows) / 2, fit.w, pictureRows};
 }
 
-TermFrame GraphicsPictureFrame(const Graphics& graphics, int cols, int rows) {
+TermFrame GraphicsPictureFrame(const Graphics& graphics, int cols, int rows, bool palette256) {
   TermFrame frame(std::max(cols, 0), std::max(rows, 0));
+  frame.palette256 = palette256;
   const CellArea area = HalfBlockPlacement(cols, rows);
   if (area.cols <= 0 || area.rows <= 0 || !Drawable(graphics)) return frame;
   const std::vector<DrawnText> texts = graphics.TextsShown();
   const HalfCells cells(WithoutTexts(graphics, texts), graphics.Width(), graphics.Height(),
                         area.cols, 2 * area.rows);
-  const std::array<uint8_t, 16> colour = NearestTextColours(graphics.Palette());
+  const std::array<uint8_t, 16> colour =
+      palette256 ? Nearest256Colours(graphics.Palette()) : NearestTextColours(graphics.Palette());
   PaintPicture(cells, colour, area, frame);
   OverlayTexts(graphics, texts, cells, colour, area, frame);
   return frame;

@@ -14,6 +14,10 @@ class Graphics;
 
 // The text colour nearest to each palette entry's EGA colour.
 std::array<uint8_t, 16> NearestTextColours(const std::array<uint8_t, 16>& palette);
+// The colour of the 256-colour palette nearest to each entry's EGA colour,
+// among its colour cube and grey ramp (16..255), which terminals do not
+// change as they do the first 16.
+std::array<uint8_t, 16> Nearest256Colours(const std::array<uint8_t, 16>& palette);
 
 // The surface at cols x rows cells. Each half cell stands for its box of
 // the surface: its own colour where it is of one colour, else the colour of
@@ -35,7 +39,9 @@ CellArea HalfBlockPlacement(int cols, int rows);
 // over it each text on the screen (Graphics::TextsShown) as characters in
 // its colour, from the cell nearest its start, left to right for
 // horizontal text and top to bottom for upward text, later text over
-// earlier, cut at the picture's edge.
-TermFrame GraphicsPictureFrame(const Graphics& graphics, int cols, int rows);
+// earlier, cut at the picture's edge. With palette256 the colours are the
+// nearest of the 256-colour palette rather than the text colours.
+TermFrame GraphicsPictureFrame(const Graphics& graphics, int cols, int rows,
+                               bool palette256 = false);
 
 }  // namespace pc

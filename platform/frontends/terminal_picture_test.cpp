@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,35 @@ TEST(HalfBlockFrame, TwoPixelsACellInTheNearestTextColours) {
   // A palette change shows in the nearest text colour.
   graphics.setpalette(4, 62);  // light yellow
   EXPECT_EQ(HalfBlockFrame(graphics, 10, 5).At(5, 1).bg, 14);
+}
+
+// Terminals of 256 colours show the picture in the palette's own colours
+// (brown as brown, not the terminal's idea of dark yellow), text included.
+TEST(GraphicsPictureFrame, TwoHundredFiftySixColoursAreTheEgaColours) {
+  const std::array<uint8_t, 16> expected = {16,  19, 34, 37, 124, 127, 130, 248,
+                                            240, 63, 83, 87, 203, 207, 227, 231};
+  Surface s;
+  EXPECT_EQ(Nearest256Colours(s.g.Palette()), expected);
+  s.g.setfillstyle(gfx::SolidFill, 6);
+  s.g.bar(0, 0, 639, 349);
+  s.g.setcolor(14);
+  s.g.outtextxy(100, 100, "Brown");
+  const TermFrame frame = GraphicsPictureFrame(s.g, 80, 24, true);
+  EXPECT_TRUE(frame.palette256);
+  const CellArea area = HalfBlockPlacement(80, 24);
+  bool text = false;
+  for (int row = area.row; row < area.row + area.rows; ++row) {
+    for (int col = area.col; col < area.col + area.cols; ++col) {
+      const TermCell& cell = frame.At(col, row);
+      if (cell.glyph == U'B') {
+        text = true;
+        EXPECT_EQ(cell.fg, 227);
+      }
+      EXPECT_EQ(cell.bg, 130) << col << "," << row;
+    }
+  }
+  EXPECT_TRUE(text);
+  EXPECT_FALSE(GraphicsPictureFrame(s.g, 80, 24).palette256);
 }
 
 TEST(HalfBlockFrame, ThinLinesOnTheBackgroundStillShow) {

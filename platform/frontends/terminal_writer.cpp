@@ -18,6 +18,8 @@ constexpr int kMaxRewriteGap = 4;
 // From this many blanks on, erasing them (and moving on) is shorter than
 // writing them.
 constexpr int kMinErase = 9;
+// Marks a colour of the 256-colour palette among the SGR parameters.
+constexpr int kIndexed = 0x10000;
 
 // Cells that look the same on the terminal: a blank shows its background only.
 bool LooksSame(const TermCell& a, const TermCell& b) {
@@ -26,6 +28,15 @@ bool LooksSame(const TermCell& a, const TermCell& b) {
 }
 
 void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
+
+// One colour parameter: a plain SGR number, or 38;5;N / 48;5;N.
+void AppendColour(std::string& out, int code, bool background) {
+  if (code & kIndexed) {
+    out += background ? "48;5;" : "38;5;";
+    code &= ~kIndexed;
+  }
+  AppendNumber(out, code);
+}
 
 }  // namespace
 
@@ -36,10 +47,14 @@ void TerminalWriter::FullClear(std::string& out) {
   curCol_ = curRow_ = 1;
 }
 
-TerminalWriter::Sgr TerminalWriter::Wanted(const TermCell& cell) const {
+TerminalWriter::Sgr TerminalWriter::Wanted(const TermCell& cell, bool palette256) const {
   Sgr want = sgr_;
   want.blink = cell.blink ? 1 : 0;
-  if (caps_.brightColours) {
+  if (palette256) {
+    want.fg = kIndexed | cell.fg;
+    want.bg = kIndexed | cell.bg;
+    want.bold = 0;
+  } else if (caps_.brightColours) {
     want.fg = cell.fg < 8 ? 30 + kAnsi[cell.fg] : 90 + kAnsi[cell.fg & 7];
     want.bg = cell.bg < 8 ? 40 + kAnsi[cell.bg] : 100 + kAnsi[cell.bg & 7];
   } else {
@@ -53,25 +68,25 @@ TerminalWriter::Sgr TerminalWriter::Wanted(const TermCell& cell) const {
 }
 
 bool TerminalWriter::SameColours(const TermCell& cell) const {
-  const Sgr want = Wanted(cell);
+  const Sgr want = Wanted(cell, palette256_);
   return sgr_.blink == want.blink && sgr_.fg == want.fg && sgr_.bg == want.bg &&
-         (caps_.brightColours || sgr_.bold == want.bold);
+         sgr_.bold == want.bold;
 }
 
 void TerminalWriter::SetColours(const TermCell& cell, std::string& out) {
   if (SameColours(cell)) return;
-  const Sgr want = Wanted(cell);
+  const Sgr want = Wanted(cell, palette256_);
   out += "\x1b[";
   bool first = true;
-  const auto param = [&](int n) {
+  const auto param = [&](int n, bool background = false) {
     if (!first) out += ';';
     first = false;
-    AppendNumber(out, n);
+    AppendColour(out, n, background);
   };
   if (want.bold != sgr_.bold) param(want.bold ? 1 : 22);
   if (want.blink != sgr_.blink) param(want.blink ? 5 : 25);
   if (want.fg != sgr_.fg) param(want.fg);
-  if (want.bg != sgr_.bg) param(want.bg);
+  if (want.bg != sgr_.bg) param(want.bg, true);
   out += 'm';
   sgr_ = want;
 }
@@ -173,8 +188,9 @@ TermCell ForEightColours(TermCell cell) {
 }  // namespace
 
 void TerminalWriter::Render(const TermFrame& given, const TermCursor& cursor, std::string& out) {
+  palette256_ = given.palette256;
   TermFrame dimmed;
-  if (!caps_.brightColours) {
+  if (!caps_.brightColours && !given.palette256) {
     dimmed = given;
     for (TermCell& cell : dimmed.cells) cell = ForEightColours(cell);
   }
@@ -212,6 +228,7 @@ void TerminalWriter::Render(const TermFrame& given, const TermCursor& cursor, st
       // Blinking, as the PC's cursor: 1 a block, 3 an underline.
       out += cursor.shape == CursorShape::Block ? "\x1b[1 q" : "\x1b[3 q";
       cursorShape_ = shape;
+      shapeSent_ = true;
     }
     MoveTo(frame, cursor.col, cursor.row, out);
     if (cursorVisible_ != 1) {

@@ -21,6 +21,9 @@ struct TermCell {
 struct TermFrame {
   int cols = 0, rows = 0;
   std::vector<TermCell> cells;  // row by row
+  // The cells' colours are entries 16..255 of the 256-colour palette (a
+  // picture in its own colours), not PC text colours.
+  bool palette256 = false;
 
   TermFrame() = default;
   TermFrame(int c, int r) : cols(c), rows(r), cells(static_cast<std::size_t>(c * r)) {}
@@ -47,6 +50,7 @@ struct TermOutputCaps {
   bool brightColours = true;  // SGR 90-97 and 100-107; else bold for a bright foreground
   bool cursorShape = true;    // DECSCUSR
   bool eraseChars = false;    // ECH erases in the current background colour
+  bool palette256 = false;    // SGR 38;5 and 48;5: pictures in their own colours
 };
 
 class TerminalWriter {
@@ -59,6 +63,9 @@ class TerminalWriter {
 
   // What the terminal shows is no longer known (first paint, after graphics,
   // a resize, a resume): the next Render clears the screen and paints all.
+  // Whether a cursor shape was ever sent: the terminal's own shape is gone.
+  bool ShapeSent() const { return shapeSent_; }
+
   void Invalidate() {
     valid_ = false;
     cursorVisible_ = cursorShape_ = -1;
@@ -70,9 +77,10 @@ class TerminalWriter {
   };
 
   void FullClear(std::string& out);
-  Sgr Wanted(const TermCell& cell) const;
+  Sgr Wanted(const TermCell& cell, bool palette256) const;
   void SetColours(const TermCell& cell, std::string& out);
   bool SameColours(const TermCell& cell) const;
+  bool palette256_ = false;  // of the frame being rendered
   void MoveTo(const TermFrame& frame, int col, int row, std::string& out);
   void PutCell(const TermFrame& frame, int col, int row, std::string& out);
   int BlankRun(const TermFrame& frame, int col, int row, bool full) const;
@@ -87,6 +95,7 @@ class TerminalWriter {
   int curCol_ = 1, curRow_ = 1;
   int cursorVisible_ = -1;  // -1: not known
   int cursorShape_ = -1;
+  bool shapeSent_ = false;
 };
 
 }  // namespace pc

@@ -106,6 +106,19 @@ TEST(TerminalWriterColours, PcColoursAsSgr) {
   }
 }
 
+TEST(TerminalWriterColours, PicturesOfThePaletteAsIndexedSgr) {
+  TerminalWriter writer(TermOutputCaps{});
+  TermFrame frame(3, 1);
+  frame.palette256 = true;
+  frame.At(1, 1) = {U'x', 227, 130, false};
+  frame.At(2, 1) = {U'y', 227, 19, false};
+  frame.At(3, 1) = {U'z', 231, 19, false};
+  std::string out;
+  writer.Render(frame, {}, out);
+  EXPECT_NE(out.find("\x1b[38;5;227;48;5;130mx\x1b[48;5;19my\x1b[38;5;231mz"), std::string::npos)
+      << ::testing::PrintToString(out);
+}
+
 // Eight colours show no bright background: a picture's bright colour goes
 // into the (bold) foreground where the glyph lets it, and text stays
 // readable on a background made dark.

@@ -19,15 +19,16 @@ namespace pc {
   X(SetHint)                                                                                      \
   X(GetError)                                                                                     \
   X(InitSubSystem)                                                                                \
-  X(QuitSubSystem) X(Quit) X(CreateWindow) X(DestroyWindow) X(SetWindowMinimumSize)               \
-      X(SetWindowSize) X(ShowWindow) X(SetWindowPosition) X(GetWindowDisplayIndex)                \
-          X(GetDisplayUsableBounds) X(GetCurrentVideoDriver) X(GetWindowSize) X(SetClipboardText) \
-              X(GetClipboardText) X(free) X(CreateRenderer) X(DestroyRenderer)                    \
-                  X(SetRenderDrawColor) X(RenderClear) X(GetRendererOutputSize) X(RenderCopy)     \
-                      X(RenderPresent) X(CreateTexture) X(DestroyTexture) X(SetTextureScaleMode)  \
-                          X(UpdateTexture) X(WaitEvent) X(WaitEventTimeout) X(PollEvent)          \
-                              X(EventState) X(StartTextInput) X(GetTicks64) X(Delay)              \
-                                  X(OpenAudioDevice) X(PauseAudioDevice) X(CloseAudioDevice)
+  X(QuitSubSystem)                                                                                \
+  X(Quit) X(CreateWindow) X(DestroyWindow) X(SetWindowMinimumSize) X(SetWindowSize) X(ShowWindow) \
+      X(SetWindowPosition) X(GetWindowDisplayIndex) X(GetDisplayUsableBounds)                     \
+          X(GetCurrentVideoDriver) X(GetWindowSize) X(SetClipboardText) X(GetClipboardText)       \
+              X(free) X(CreateRenderer) X(DestroyRenderer) X(SetRenderDrawColor) X(RenderClear)   \
+                  X(GetRendererOutputSize) X(RenderCopy) X(RenderPresent) X(CreateTexture)        \
+                      X(DestroyTexture) X(SetTextureScaleMode) X(UpdateTexture) X(WaitEvent)      \
+                          X(WaitEventTimeout) X(PollEvent) X(EventState) X(StartTextInput)        \
+                              X(GetTicks64) X(Delay) X(OpenAudioDevice) X(PauseAudioDevice)       \
+                                  X(CloseAudioDevice)
 
 struct SdlApi {
 #define QV_SDL_MEMBER(name) decltype(&::SDL_##name) name = nullptr;

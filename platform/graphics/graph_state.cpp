@@ -92,10 +92,19 @@ void Graphics::settextstyle(int font, int direction, int size) {
     result_ = font >= gfx::DefaultFont && font <= 10 ? gfx::grFontNotFound : gfx::grInvalidFontNum;
     font = gfx::DefaultFont;
   }
-  if (size < 1) size = font == gfx::DefaultFont ? 1 : kDefaultStrokeSize;
-  text_.font = font;
-  text_.direction = direction;
-  text_.charsize = std::min(size, kMaxCharSize);
+  const TextSettingsType style = LinkedTextStyle(font, direction, size);
+  text_.font = style.font;
+  text_.direction = style.direction;
+  text_.charsize = style.charsize;
+}
+
+TextSettingsType LinkedTextStyle(int font, int direction, int size) {
+  TextSettingsType style;
+  style.font = font >= gfx::DefaultFont && font <= gfx::SimplexFont ? font : gfx::DefaultFont;
+  style.direction = direction;
+  if (size < 1) size = style.font == gfx::DefaultFont ? 1 : kDefaultStrokeSize;
+  style.charsize = std::min(size, kMaxCharSize);
+  return style;
 }
 
 void Graphics::settextjustify(int horiz, int vert) {

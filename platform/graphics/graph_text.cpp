@@ -202,9 +202,15 @@ void DrawStrokes(Ink& ink, const Frame& frame, const Layout& l, std::string_view
 
 }  // namespace
 
-int Graphics::textwidth(std::string_view text) const { return TextWidth(LayoutOf(text_), text); }
+int TextWidthIn(const TextSettingsType& style, std::string_view text) {
+  return TextWidth(LayoutOf(style), text);
+}
 
-int Graphics::textheight(std::string_view) const { return TextHeight(LayoutOf(text_)); }
+int TextHeightIn(const TextSettingsType& style) { return TextHeight(LayoutOf(style)); }
+
+int Graphics::textwidth(std::string_view text) const { return TextWidthIn(text_, text); }
+
+int Graphics::textheight(std::string_view) const { return TextHeightIn(text_); }
 
 void Graphics::outtext(std::string_view text) {
   DrawText(cp_.x, cp_.y, text);

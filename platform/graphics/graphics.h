@@ -114,6 +114,13 @@ struct Fill;
 struct Pen;
 }  // namespace raster
 
+// The text style settextstyle sets for a font, direction and size when
+// every stroked font is linked; and the textwidth and textheight of that
+// style, for laying text out before it is drawn.
+TextSettingsType LinkedTextStyle(int font, int direction, int size);
+int TextWidthIn(const TextSettingsType& style, std::string_view text);
+int TextHeightIn(const TextSettingsType& style);
+
 class Graphics : public ConsoleOverlay {
  public:
   Graphics();

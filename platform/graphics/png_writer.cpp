@@ -135,6 +135,29 @@ std::array<Rgb, 16> SurfaceColours(const Graphics& graphics) {
 
 }  // namespace
 
+std::vector<uint8_t> WithPngTexts(const std::vector<uint8_t>& png,
+                                  const std::vector<PngText>& texts) {
+  // After the signature, the header and the palette: the chunks walked to
+  // the first image data.
+  std::size_t at = 8;
+  while (at + 12 <= png.size() && std::memcmp(png.data() + at + 4, "IDAT", 4) != 0) {
+    const uint32_t length = uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 |
+                            uint32_t{png[at + 2]} << 8 | png[at + 3];
+    at += 12 + std::size_t{length};
+  }
+  if (at + 12 > png.size()) return {};
+  std::vector<uint8_t> out(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(at));
+  for (const PngText& text : texts) {
+    // Keyword, no compression, no language, no translated keyword, text.
+    std::vector<uint8_t> data(text.keyword.begin(), text.keyword.end());
+    data.insert(data.end(), {0, 0, 0, 0, 0});
+    data.insert(data.end(), text.utf8.begin(), text.utf8.end());
+    PutChunk(out, "iTXt", data.data(), data.size());
+  }
+  out.insert(out.end(), png.begin() + static_cast<std::ptrdiff_t>(at), png.end());
+  return out;
+}
+
 bool PngCompressionNamed(std::string_view name, PngCompression& compression) {
   if (name == "fast") {
     compression = PngCompression::Fast;

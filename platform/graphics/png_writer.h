@@ -50,6 +50,17 @@ std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics);
 std::vector<uint8_t> EncodeGraphicsPng(const Graphics& graphics, int scaleX, int scaleY,
                                        PngCompression compression = PngCompression::Fast);
 
+// A text of the picture: a keyword of PNG's own ("Title", "Description")
+// and its UTF-8 text, as an iTXt chunk.
+struct PngText {
+  std::string keyword;
+  std::string utf8;
+};
+
+// The PNG with the texts before its image data; empty when it is no PNG.
+std::vector<uint8_t> WithPngTexts(const std::vector<uint8_t>& png,
+                                  const std::vector<PngText>& texts);
+
 // The width x height colour numbers with each pixel a block of scaleX x
 // scaleY: (width * scaleX) x (height * scaleY), row by row.
 std::vector<uint8_t> EnlargePixels(const std::vector<uint8_t>& pixels, int width, int height,

@@ -29,7 +29,9 @@ using PointerMap = std::function<std::vector<Key>(const Pointer&)>;
 using PasteMap = std::function<std::vector<Key>(std::string_view)>;
 // What the graphics screen shows, as elements of a face (text_face.h).
 using FaceMap = std::function<TextFace()>;
-// What the graphics screen shows, in words (picture_words.h).
+// What the graphics screen shows, in words: lines of code page 437 text.
+using DescriptionMap = std::function<std::vector<std::string>()>;
+// The same words in their parts (picture_words.h).
 using WordsMap = std::function<PictureWords()>;
 
 class Machine {
@@ -75,8 +77,13 @@ class Machine {
   // The program's face as elements, for a frontend that shows no pictures;
   // without one (or with an empty face) such a frontend shows the picture.
   FaceMap OnFace;
-  // The picture on the graphics screen in words, for a frontend that speaks
-  // to someone who cannot see it; without it the frontend says what it can.
+  // The picture in words, for a frontend asked to show pictures so (a
+  // screen reader's or a braille line's user); none where the program has
+  // no words for what it shows.
+  DescriptionMap OnDescription;
+  // The same in its parts (summary, description, data table), for a
+  // frontend that lays them out itself (the web page's mirror, with the
+  // table as a table); without it the frontend says what it can.
   WordsMap OnWords;
 
   // Speaker and clock.

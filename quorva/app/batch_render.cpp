@@ -16,6 +16,7 @@
 #include "platform/graphics/png_writer.h"
 #include "quorva/app/batch_load.h"
 #include "quorva/app/batch_output.h"
+#include "quorva/app/description_formats.h"
 #include "quorva/app/graph_pass.h"
 #include "quorva/files/chart_file.h"
 
@@ -48,8 +49,11 @@ std::string Lower(std::string_view text) {
 }
 
 // The chart's picture in a vector format, from what the drawing recorded.
-std::string VectorPicture(const pc::Graphics& g, PictureFormat format, const std::string& name) {
-  const pc::vector::PictureInfo info{BaseName(name), {}};
+// The picture's texts: the chart's summary as its title, the long
+// description as its description.
+std::string VectorPicture(const pc::Graphics& g, PictureFormat format,
+                          const ChartDescription& described) {
+  const pc::vector::PictureInfo info{described.Summary, described.LongText()};
   if (format == PictureFormat::Svg) return pc::SvgPicture(g, info);
   return pc::PdfPicture(g, pc::PicturePage(g), info);
 }
@@ -108,16 +112,19 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
   if (!q) return 1;
   const bool vector = format != PictureFormat::Png;
   machine.graphics.KeepRecord(vector);
+  const ChartDescription described = DescribeCurrentChart(*q);
   DrawChart(*q);  // graphics that cannot start end the run with their line
   int across = 1, down = 1;
   ScaleFactors(scale, machine.graphics.Width(), machine.graphics.Height(), across, down);
   bool written = false;
   if (vector) {
-    const std::string bytes = VectorPicture(machine.graphics, format, name);
+    const std::string bytes = VectorPicture(machine.graphics, format, described);
     written = !bytes.empty() && WriteBatchOutput(machine.dos, png, bytes);
   } else {
     const std::vector<uint8_t> bytes =
-        pc::EncodeGraphicsPng(machine.graphics, across, down, compression);
+        pc::WithPngTexts(pc::EncodeGraphicsPng(machine.graphics, across, down, compression),
+                         {{"Title", DescriptionUtf8(described.Summary)},
+                          {"Description", DescriptionUtf8(described.LongText())}});
     const std::string_view picture(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     // In place of an old picture once complete; without waiting for the
     // disk, as pictures are made by the thousand and can be made again.

@@ -8,6 +8,7 @@
 #include "platform/frontends/pdf_writer.h"
 #include "platform/frontends/program_host.h"
 #include "quorva/app/batch_csv.h"
+#include "quorva/app/batch_describe.h"
 #include "quorva/app/batch_print.h"
 #include "quorva/app/batch_render.h"
 #include "quorva/app/example_charts.h"
@@ -38,6 +39,10 @@ constexpr char kDetails[] =
     "  --render=... --png=small\n"
     "                     the PNG squeezed harder: a smaller file in several times\n"
     "                     the time (--png=fast, the default, is made for charts)\n"
+    "  --describe=FILE name\n"
+    "                     writes the chart in words: a one-line summary, a long\n"
+    "                     description and the data table, as FILE.txt, FILE.json\n"
+    "                     or FILE.html (- with --format=text|json|html)\n"
     "  --print=MODE --to=FILE name\n"
     "                     draws the chart as Print does and writes the printer\n"
     "                     stream of MODE to FILE: 1 Epson upright, 2 Epson sideways,\n"
@@ -54,7 +59,7 @@ constexpr char kDetails[] =
     "  --export=FILE.csv [--by=rows] name\n"
     "                     writes the sets and values the chart shows as CSV\n"
     "  FILE as -          standard input or output, for --import, --export,\n"
-    "                     --render and --print's --to\n"
+    "                     --describe, --render and --print's --to\n"
     "  --print=MODE --to=pdf:FILE name\n"
     "                     the chart as a PDF page instead of the printer stream\n"
     "\n"
@@ -83,7 +88,8 @@ bool IsCsvCommand(const pc::ProgramArgs& args) {
 bool IsBatch(const pc::ProgramArgs& args) {
   return args.own.count("render") > 0 || args.own.count("print") > 0 || args.own.count("to") > 0 ||
          args.own.count("examples") > 0 || args.own.count("aspect") > 0 ||
-         args.own.count("format") > 0 || args.own.count("png") > 0 || IsCsvCommand(args);
+         args.own.count("format") > 0 || args.own.count("png") > 0 ||
+         args.own.count("describe") > 0 || IsCsvCommand(args);
 }
 
 // --format=..., else the extension of a file to render to; nothing, with
@@ -116,6 +122,22 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
                                 std::cerr);
   const bool aspect = args.own.count("aspect") > 0;
   const auto render = args.own.find("render");
+  if (const auto describe = args.own.find("describe"); describe != args.own.end()) {
+    if (render != args.own.end()) {
+      std::cerr << "quorva: --describe and --render are runs of their own\n";
+      return 2;
+    }
+    std::optional<quorva::DescriptionFormat> form;
+    if (const auto format = args.own.find("format"); format != args.own.end()) {
+      form = quorva::DescriptionFormatNamed(format->second);
+      if (!form) {
+        std::cerr << "quorva: --format=" << format->second
+                  << ": a description is text, json or html\n";
+        return 2;
+      }
+    }
+    return quorva::DescribeChartFile(machine, ChartName(args), describe->second, form);
+  }
   if (render == args.own.end() && (aspect || (args.pictureScale > 0 && IsBatch(args)))) {
     std::cerr << "quorva: " << (aspect ? "--aspect" : "--scale=N") << " goes with --render\n";
     return 2;
@@ -187,7 +209,7 @@ int main(int argc, char** argv) {
                              "[name]",
                              kDetails + ("\n" + quorva::ExamplesHelp(quorva::InstalledExamples())),
                              {"render", "png", "print", "to", "examples", "import", "export", "by",
-                              "type", "title", "format", "paper"},
+                              "type", "title", "format", "paper", "describe"},
                              {"aspect"},
                              QV_NOTICE};
   return pc::RunProgram(argc, argv, info, Run, IsBatch);

@@ -8,9 +8,9 @@
 #include "quorva/forms/form_context.h"
 #include "quorva/menus/menu_context.h"
 #include "quorva/print/print_context.h"
-#include "quorva/render/draw_context.h"
 #include "quorva/screen/console_utils.h"
 #include "quorva/screen/text_windows.h"
+#include "quorva/values/drawing_values.h"
 #include "quorva/values/print_settings.h"
 #include "quorva/values/working_values.h"
 
@@ -52,8 +52,6 @@ struct Quorva {
   operator FormContext&() { return forms_; }
   operator const MenuContext&() const { return forms_; }
   operator FileContext&() { return files_; }
-  operator DrawContext&() { return draw_; }
-  operator const DrawContext&() const { return draw_; }
   operator PrintContext&() { return print_; }
   operator const PrintContext&() const { return print_; }
 
@@ -65,7 +63,6 @@ struct Quorva {
   FormContext forms_{
       {console(), Document, Menus, Engine, Help, Commands}, Forms, Shared.CurrentFileName};
   FileContext files_ = files();
-  DrawContext draw_{console(), Document, Working, Drawing, Print};
   PrintContext print_{files(), Print, Working, Drawing};
 };
 

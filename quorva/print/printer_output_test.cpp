@@ -11,7 +11,6 @@
 #include "platform/machine/test_frontend.h"
 #include "quorva/app/graph_pass.h"
 #include "quorva/print/print_setup.h"
-#include "quorva/render/graphics_setup.h"
 
 namespace quorva {
 namespace {
@@ -31,7 +30,7 @@ class PrintOut : public ::testing::Test {
   PrintOut() {
     machine.dos.ChangeDirectory(dir.path());
     ResetDocument(*q);
-    StartGraphics(*q);
+    StartChartGraphics(*q);
   }
   ~PrintOut() override { machine.graphics.closegraph(); }
 

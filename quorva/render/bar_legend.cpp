@@ -11,9 +11,9 @@ namespace quorva {
 using namespace pc::gfx;
 
 void DrawSetsLegend(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                    const DrawingValues& dv) {
-  const int maxY = dv.ScreenMaxY;
-  g.setviewport(0, 0, dv.ScreenMaxX, maxY, true);
+                    const ChartPage& page) {
+  const int maxY = page.ScreenMaxY;
+  g.setviewport(0, 0, page.ScreenMaxX, maxY, true);
   if (!AnnotationExternal(doc, kLabelsAnnotation)) return;
   for (int k = 1; k <= wv.NumSets; ++k) {
     const int x = 105 * k;
@@ -26,7 +26,7 @@ void DrawSetsLegend(pc::Graphics& g, const ChartDocument& doc, const WorkingValu
     g.setcolor(colour);
     g.setlinestyle(SolidLn, 0, 0);
     g.setfillstyle(wv.ValuePattern[k], colour);
-    if (wv.IsLine && dv.Is3D) {
+    if (wv.IsLine && page.Is3D) {
       const std::array<pc::PointType, 4> key{
           {{x - 97, maxY - 7}, {x - 77, maxY - 7}, {x - 71, maxY - 13}, {x - 91, maxY - 13}}};
       g.fillpoly(4, key.data());
@@ -34,8 +34,8 @@ void DrawSetsLegend(pc::Graphics& g, const ChartDocument& doc, const WorkingValu
       SetSeriesLineStyle(g, wv.ValuePattern[k]);
       g.line(x - 68, maxY - 3, x - 70 + g.textwidth(label), maxY - 3);
     } else {
-      g.bar3d(x - 95, maxY - 15, x - 75, maxY - 5, dv.Is3D ? 4 : 0, true);
-      if (dv.Is3D) {
+      g.bar3d(x - 95, maxY - 15, x - 75, maxY - 5, page.Is3D ? 4 : 0, true);
+      if (page.Is3D) {
         SetShading(g, colour);
         g.floodfill(x - 76, maxY - 16, colour);
         g.floodfill(x - 74, maxY - 14, colour);

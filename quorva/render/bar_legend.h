@@ -12,6 +12,6 @@ namespace quorva {
 // are External. The key is a bar (with depth and shading in 3D), a ribbon
 // for 3D lines, or a line in the set's style under the label for lines.
 void DrawSetsLegend(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                    const DrawingValues& dv);
+                    const ChartPage& page);
 
 }  // namespace quorva

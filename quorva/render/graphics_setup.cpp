@@ -1,28 +1,22 @@
 #include "quorva/render/graphics_setup.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace quorva {
 
 namespace {
 
-[[noreturn]] void EndRun(DrawContext& q, std::string line) {
-  q.machine.console.WriteLn(line);
-  q.machine.EndRun(GraphicsStartFailed(std::move(line)));
+// A component the platform refused to register.
+std::string RegisterFailure(std::string_view name) {
+  return std::string(name) + "Must have VGA/EGA Capability to show Graph. ";
 }
 
 }  // namespace
 
-void GraphicsFail(DrawContext& q, std::string_view name) {
-  EndRun(q, std::string(name) + "Must have VGA/EGA Capability to show Graph. ");
-}
-
-void StartGraphics(DrawContext& q) {
-  pc::Graphics& g = q.machine.graphics;
-  DrawingValues& dv = q.Drawing;
-
-  if (g.registerbgidriver(pc::LinkedDriver::EgaVga) < 0) GraphicsFail(q, "EGA/VGA");
+std::optional<std::string> StartGraphics(pc::Graphics& g, pc::Console& con, DrawingValues& dv) {
+  if (g.registerbgidriver(pc::LinkedDriver::EgaVga) < 0) return RegisterFailure("EGA/VGA");
   using F = pc::LinkedFont;
   static constexpr std::array<std::pair<F, std::string_view>, 6> kFonts{
       {{F::Gothic, "Gothic"},
@@ -32,11 +26,11 @@ void StartGraphics(DrawContext& q) {
        {F::Script, "Script"},
        {F::Simplex, "Simplex"}}};
   for (const auto& [font, name] : kFonts)
-    if (g.registerbgifont(font) < 0) GraphicsFail(q, name);
+    if (g.registerbgifont(font) < 0) return RegisterFailure(name);
 
   // Console text written while the chart shows goes through the video BIOS
   // onto the graphics screen.
-  q.machine.console.DirectVideo = false;
+  con.DirectVideo = false;
 
   dv.GraphDriver = pc::gfx::EGA;
   dv.GraphMode = pc::gfx::EGAHi;
@@ -44,14 +38,15 @@ void StartGraphics(DrawContext& q) {
   g.initgraph(driver, mode, "");
   dv.GraphError = static_cast<int16_t>(g.graphresult());
   if (dv.GraphError != pc::gfx::grOk)
-    EndRun(q, "Graphics error: Must have EGA/VGA capability to display Graph.");
+    return "Graphics error: Must have EGA/VGA capability to display Graph.";
 
   dv.ScreenMaxX = g.getmaxx();
   dv.ScreenMaxY = g.getmaxy();
+  g.getaspectratio(dv.AspectX, dv.AspectY);
+  return std::nullopt;
 }
 
-void WarnNegativeStack(DrawContext& q) {
-  pc::Graphics& g = q.machine.graphics;
+void PaintNegativeStackWarning(pc::Graphics& g) {
   static constexpr std::array<std::string_view, 4> kLines{
       "You are about to stack bars with some", "negative values. That is normally not",
       "done!  Results are unpredictable!", "   Press any key to continue..."};
@@ -61,9 +56,6 @@ void WarnNegativeStack(DrawContext& q) {
     g.outtextxy(10, y, line);
     y += 10;
   }
-  q.Screen.Beep();
-  q.Screen.WaitKey();
-  g.clearviewport();
 }
 
 }  // namespace quorva

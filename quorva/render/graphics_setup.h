@@ -1,30 +1,21 @@
 #pragma once
-// Entering graphics for a chart, and the warning shown before negative
+// Entering graphics for a chart, and the warning drawn before negative
 // values are stacked.
+#include <optional>
 #include <string>
-#include <string_view>
 
-#include "platform/machine/frontend.h"
-#include "quorva/render/draw_context.h"
+#include "platform/console/console.h"
+#include "platform/graphics/graphics.h"
+#include "quorva/values/drawing_values.h"
 
 namespace quorva {
 
-// Ends the run with status 1 because graphics cannot start; the message is
-// the line written to the console, which the host writes again on stderr
-// once the screen is given back.
-struct GraphicsStartFailed : pc::RunEnded {
-  explicit GraphicsStartFailed(std::string line) : RunEnded(1, std::move(line)) {}
-};
-
 // Registers the linked driver and fonts, turns direct video off, enters
-// 640 x 350 EGA graphics and records the screen size. Throws
-// GraphicsStartFailed when graphics cannot start.
-void StartGraphics(DrawContext& q);
+// 640 x 350 EGA graphics and records the screen. When graphics cannot
+// start, gives the line that says why; the caller ends the run with it.
+std::optional<std::string> StartGraphics(pc::Graphics& g, pc::Console& con, DrawingValues& dv);
 
-// A component the platform refused to register: its failure line, then the
-// end of the run.
-[[noreturn]] void GraphicsFail(DrawContext& q, std::string_view name);
-
-void WarnNegativeStack(DrawContext& q);
+// The four lines that ask for a key before negative values are stacked.
+void PaintNegativeStackWarning(pc::Graphics& g);
 
 }  // namespace quorva

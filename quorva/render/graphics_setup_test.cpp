@@ -5,6 +5,8 @@
 #include <string>
 #include <type_traits>
 
+#include "quorva/app/chart_warnings.h"
+#include "quorva/app/graph_pass.h"
 #include "quorva/render/render_test_support.h"
 
 namespace quorva {
@@ -14,7 +16,7 @@ using render_test::Bench;
 
 TEST(StartGraphics, EntersEgaHighResolution) {
   Bench b;
-  StartGraphics(*b.q);
+  StartChartGraphics(*b.q);
   const DrawingValues& dv = b.q->Drawing;
   EXPECT_TRUE(b.machine.graphics.Shown());
   EXPECT_EQ(dv.ScreenMaxX, 639);
@@ -51,7 +53,7 @@ TEST(StartGraphics, FailureWritesItsLineAndEndsTheRunWithOne) {
     // The host ends the run on any pc::RunEnded.
     static_assert(std::is_base_of_v<pc::RunEnded, GraphicsStartFailed>);
     try {
-      StartGraphics(*b.q);
+      StartChartGraphics(*b.q);
       ADD_FAILURE() << "graphics started";
     } catch (const GraphicsStartFailed& failure) {
       EXPECT_EQ(failure.status, 1);
@@ -68,8 +70,8 @@ TEST(StartGraphics, FailureWritesItsLineAndEndsTheRunWithOne) {
 
 TEST(WarnNegativeStack, FourLinesABeepAKeyThenAClearScreen) {
   Bench b;
-  StartGraphics(*b.q);
-  WarnNegativeStack(*b.q);
+  StartChartGraphics(*b.q);
+  ShowChartWarnings(*b.q, {{ChartWarningKind::NegativeStack}}, ChartPage{});
   ASSERT_EQ(b.texts.size(), 4u);
   const char* lines[] = {"You are about to stack bars with some",
                          "negative values. That is normally not",

@@ -1,12 +1,44 @@
 #pragma once
 // The four chart types whose bars grow to the right: plain, stacked, 3D and
-// stacked 3D horizontal bars.
-#include "quorva/render/draw_context.h"
+// stacked 3D horizontal bars. Value slots run bottom to top, the value axis
+// along the bottom. 3D types only give each bar a depth; there is no
+// platform.
+#include <vector>
+
+#include "platform/graphics/graphics.h"
+#include "quorva/document/chart_document.h"
+#include "quorva/render/bar_layout.h"
+#include "quorva/render/chart_layout.h"
+#include "quorva/values/drawing_values.h"
+#include "quorva/values/working_values.h"
 
 namespace quorva {
 
-// Draws the whole chart with its titles and notes, then waits for a key.
-// Graphics must be started and the working values prepared.
-void DrawHorizontalChart(DrawContext& q);
+// The slot of one value: the y of its middle, its name at the left and its
+// bars, set by set.
+struct BarSlot {
+  int Middle = 0;
+  ChartText Name;
+  std::vector<ChartBar> Bars;
+};
+
+struct HorizontalChartLayout {
+  ChartPage Page;
+  ChartWarnings Warnings;
+  int AxisY = 0;                        // the value axis
+  Real SlotHeight = 1;                  // pixels per value slot
+  int BarDepth = 0;                     // the depth a slot keeps for its bars (3D draws it)
+  std::vector<AxisGridline> Gridlines;  // left to right
+  std::vector<BarSlot> Slots;           // bottom to top
+};
+
+// Lays the chart out; the working values must be prepared.
+HorizontalChartLayout LayOutHorizontalChart(const ChartDocument& doc, const WorkingValues& wv,
+                                            const DrawingValues& screen);
+
+// Draws the laid-out chart with its titles and notes; graphics must be
+// started.
+void PaintHorizontalChart(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
+                          const HorizontalChartLayout& layout);
 
 }  // namespace quorva

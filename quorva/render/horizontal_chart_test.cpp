@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "quorva/app/graph_pass.h"
+#include "quorva/render/layout_test_support.h"
 #include "quorva/render/render_test_support.h"
 
 namespace quorva {
 namespace {
 
+using layout_test::SlotMids;
 using render_test::DrawnText;
 
 // A bench whose chart is a horizontal type.
@@ -31,28 +33,16 @@ const DrawnText* FindText(const Bench& b, const std::string& text) {
   return nullptr;
 }
 
-// The centre line of each slot, bottom to top.
-std::vector<int> SlotMids(int values, int barDepth) {
-  const Real scale = static_cast<Real>(kPlotHeight) / values;
-  std::vector<int> mids;
-  int bottom = kAxisY;
-  for (int i = 0; i < values; ++i) {
-    mids.push_back(bottom - NearestInt(scale) / 2 - barDepth / 2);
-    bottom = NearestInt(bottom - scale);
-  }
-  return mids;
-}
-
 TEST(TypeE, OneSetOfFiveBarsFromTheZeroLine) {
   Bench b;
   b.SetValues(1, {"11", "22", "33", "44", "55"});
   for (int i = 1; i <= 5; ++i) b.doc().Cell9[360 + i] = "N" + std::to_string(i);
   b.doc().Cell40[5] = "Under";
-  DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q);
 
   // Slots 51.8 pixels high: a bar depth of 12 and bars 26 + 12 pixels thick.
   const Real valueScale = kPlotWidth / 60.0L;  // axis 0..60
-  ASSERT_EQ(b.q->Drawing.ValueScale, valueScale);
+  ASSERT_EQ(page.ValueScale, valueScale);
   const std::vector<int> mids = SlotMids(5, 12);
   for (int i = 1; i <= 5; ++i) {
     SCOPED_TRACE(i);
@@ -80,7 +70,7 @@ TEST(TypeE, OneSetOfFiveBarsFromTheZeroLine) {
   }
   // The category axis at the zero gridline, drawn over the bars.
   EXPECT_EQ(b.Pixel(kLeft, mids[0]), 15);
-  EXPECT_EQ(b.q->Drawing.MidY, (mids[0] + mids[4]) / 2);
+  EXPECT_EQ(page.MidY, (mids[0] + mids[4]) / 2);
   // The Y axis title under the plot, centred on the axis span.
   const DrawnText* under = FindText(b, "Under");
   ASSERT_NE(under, nullptr);
@@ -189,10 +179,10 @@ TEST(TypeG, BarsGetAQuarterSlotOfDepthWithShadedFaces) {
 TEST(TypeE, NegativeValueRunsLeftWithItsLabelAtItsEnd) {
   Bench b;
   b.SetValues(1, {"20", "-12"});
-  DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q);
   // Axis -15..25 in steps of 5: the zero gridline is the fourth.
   const Real valueScale = kPlotWidth / 40.0L;
-  const DrawingValues& dv = b.q->Drawing;
+  const ChartPage& dv = page;
   int zero = kLeft;
   for (int n = 0; n < 3; ++n) zero = NearestInt(zero + 5 * valueScale);
   ASSERT_EQ(dv.ZeroY, zero);

@@ -1,30 +1,38 @@
 #pragma once
-// The page of bar and line charts: rooms, background and outline, the
-// platform of vertical 3D charts and the running stack total; the scales
-// and labels of the value axis are in values/value_axis.h.
-#include <cstdint>
+// The page of bar and line charts: rooms, viewport, the platform of
+// vertical 3D charts and the running stack total, and the page's paint
+// (background and outline); the scales and labels of the value axis are in
+// values/value_axis.h.
 #include <string>
 
-#include "quorva/render/draw_context.h"
+#include "platform/graphics/graphics.h"
+#include "quorva/document/chart_document.h"
+#include "quorva/render/chart_layout.h"
+#include "quorva/values/drawing_values.h"
 #include "quorva/values/value_axis.h"
+#include "quorva/values/working_values.h"
 
 namespace quorva {
 
-// Reads the rooms (with their limit messages), then prepares the page.
-void SetUpPage(DrawContext& q);
-// Clears the screen to the background colour and draws the outline.
-void PreparePage(DrawContext& q);
-// The viewport as it is now, into ViewLeft .. ViewHeight.
-void TakeViewport(DrawContext& q);
+// The page on the whole screen with the chart's rooms; rooms that leave no
+// plot are reset for this chart, each with its warning.
+ChartPage LayOutPage(const ChartDocument& doc, const WorkingValues& wv, const DrawingValues& screen,
+                     ChartWarnings& warnings);
 
 // Vertical charts: the platform rules for the Platform Depth read into
 // Platform (out of range gives 60, or 12 for stacked types; 2D gives 0;
 // always even).
-void ApplyPlatformRules(DrawContext& q);
-// The platform left no plot height: the message, a platform of 12, a key.
-void ShowPlatformMessage(DrawContext& q);
+void ApplyPlatformRules(const ChartDocument& doc, const WorkingValues& wv, ChartPage& page);
+// The platform that leaves no plot height is replaced by this one.
+constexpr int kFallbackPlatform = 12;
 
-// Moves to value i of set s: CurrentValue, SetOffset, StackTotal, StackText.
-void NextStackValue(DrawContext& q, int s, int i);
+// Moves to value i of set s: CurrentValue, SetOffset and StackTotal.
+void AddStackValue(const WorkingValues& wv, ChartPage& page, int s, int i);
+// The running total as a total over the sets shows it.
+std::string StackTotalText(Real total);
+
+// Clears the screen to the background colour and draws the outline.
+void PaintPage(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
+               const ChartPage& page);
 
 }  // namespace quorva

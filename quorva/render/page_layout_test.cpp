@@ -35,14 +35,14 @@ TEST(AxisLabels, NegativeAxisAndTheZeroGridline) {
   b.SetValues(1, {"40", "-20"});
   b.doc().Cell9[428] = "-20";
   b.doc().Cell9[429] = "40";
-  DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q);
   EXPECT_EQ(AxisLabels(b, 48),
             (std::vector<std::string>{"-20", "-10", " 0", "10", "20", "30", "40"}));
   // Gridlines 304, 261, 218, ...: the third is the zero gridline.
-  EXPECT_EQ(b.q->Drawing.ZeroY, 218);
-  EXPECT_EQ(b.q->Drawing.BaseValue, 0);
-  EXPECT_EQ(b.q->Drawing.BottomIdx, -2);
-  EXPECT_EQ(b.q->Drawing.TopIdx, 4);
+  EXPECT_EQ(page.ZeroY, 218);
+  EXPECT_EQ(page.BaseValue, 0);
+  EXPECT_EQ(page.BottomIdx, -2);
+  EXPECT_EQ(page.TopIdx, 4);
 }
 
 TEST(AxisLabels, TextOfOneGridline) {
@@ -65,15 +65,16 @@ TEST(AxisLabels, TextOfOneGridline) {
     Bench b;
     b.doc().Cell9[427] = c.stepText;
     PrepareWorkingValues(b.doc(), b.q->Working);
-    b.q->Working.AxisStep = c.step;
-    b.q->Drawing.TopIdx = c.topIdx;
-    EXPECT_EQ(AxisLabel(b.q->Working, b.q->Drawing, c.gridline, c.pad), c.label)
+    ChartPage page;
+    page.AxisStep = c.step;
+    page.TopIdx = c.topIdx;
+    EXPECT_EQ(AxisLabel(b.q->Working, page, c.gridline, c.pad), c.label)
         << c.stepText << " " << c.gridline;
-    EXPECT_EQ(b.q->Drawing.AxisLabelText, c.label);
+    EXPECT_EQ(page.AxisLabelText, c.label);
   }
 }
 
-TEST(NextStackValue, RunningTotalText) {
+TEST(AddStackValue, RunningTotalText) {
   struct Case {
     std::vector<long double> values;
     std::string step, text;
@@ -91,13 +92,14 @@ TEST(NextStackValue, RunningTotalText) {
     Bench b;
     b.doc().Cell9[427] = c.step;
     PrepareWorkingValues(b.doc(), b.q->Working);
-    b.q->Drawing.StackTotal = 0;
+    ChartPage page;
+    page.StackTotal = 0;
     for (std::size_t s = 0; s < c.values.size(); ++s) {
       b.q->Working.SetValue[static_cast<int>(s) + 1][4] = c.values[s];
-      NextStackValue(*b.q, static_cast<int>(s) + 1, 4);
+      AddStackValue(b.q->Working, page, static_cast<int>(s) + 1, 4);
     }
-    EXPECT_EQ(b.q->Drawing.StackText, c.text);
-    EXPECT_EQ(b.q->Drawing.SetOffset, 60 * (static_cast<int>(c.values.size()) - 1));
+    EXPECT_EQ(StackTotalText(page.StackTotal), c.text);
+    EXPECT_EQ(page.SetOffset, 60 * (static_cast<int>(c.values.size()) - 1));
   }
 }
 
@@ -107,7 +109,7 @@ TEST(Rooms, BeyondTheScreenAreResetForThisChartOnly) {
   b.doc().Cell3[32] = "150";
   b.doc().Cell3[33] = "300";
   b.doc().Cell3[34] = "320";
-  DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q);
   EXPECT_EQ(b.console.Lines(), (std::vector<std::string>{
                                    " TopRoom plus BottomRoom exceed acceptable limits (310).",
                                    " They have been temporarily reset to their defaults (45).",
@@ -116,7 +118,7 @@ TEST(Rooms, BeyondTheScreenAreResetForThisChartOnly) {
                                    " They have been temporarily reset to their defaults (60).",
                                    " Press any key to continue...",
                                }));
-  const DrawingValues& dv = b.q->Drawing;
+  const ChartPage& dv = page;
   EXPECT_EQ(dv.TopRoom, 45);
   EXPECT_EQ(dv.BottomRoom, 45);
   EXPECT_EQ(dv.LeftRoom, 60);
@@ -131,9 +133,9 @@ TEST(Rooms, AtTheLimitNoMessage) {
   Bench b;
   b.doc().Cell3[31] = "155";
   b.doc().Cell3[32] = "155";  // 155 + 155 + 39 = 349
-  DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q);
   EXPECT_TRUE(b.console.Lines().empty());
-  EXPECT_EQ(b.q->Drawing.TopRoom, 155);
+  EXPECT_EQ(page.TopRoom, 155);
   EXPECT_EQ(b.keys.waits, 1);
 }
 
@@ -150,9 +152,9 @@ TEST(Platform, DepthRules) {
     Bench b;
     b.doc().Cell1[170] = std::string(1, c.type);
     b.doc().Cell3[35] = c.depth;
-    DrawChart(*b.q);
-    EXPECT_EQ(b.q->Drawing.Platform, c.platform) << c.type << " " << c.depth;
-    EXPECT_EQ(b.q->Drawing.HalfPlatform, c.platform / 2);
+    const ChartPage page = DrawChart(*b.q);
+    EXPECT_EQ(page.Platform, c.platform) << c.type << " " << c.depth;
+    EXPECT_EQ(page.HalfPlatform, c.platform / 2);
   }
 }
 
@@ -162,35 +164,35 @@ TEST(Platform, NoRoomForItGivesTwelveAfterAMessage) {
   b.doc().Cell3[31] = "150";
   b.doc().Cell3[32] = "150";
   b.doc().Cell3[35] = "300";
-  DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q);
   EXPECT_EQ(b.console.Lines(), (std::vector<std::string>{
                                    "Platform cannot fit into current \"room\" settings.",
                                    "Temporarily resetting Platform to 12.",
                                    "Press any key to continue ...",
                                }));
-  EXPECT_EQ(b.q->Drawing.Platform, 12);
-  EXPECT_LE(b.q->Drawing.TopY, b.q->Drawing.BaseY);
+  EXPECT_EQ(page.Platform, 12);
+  EXPECT_LE(page.TopY, page.BaseY);
   EXPECT_EQ(b.keys.waits, 2);
   // The axis is that of the chart laid out again: 0..2 in steps of 1.
-  EXPECT_EQ(b.q->Working.AxisStep, 1);
-  EXPECT_EQ(b.q->Drawing.TopIdx - b.q->Drawing.BottomIdx, 2);
+  EXPECT_EQ(page.AxisStep, 1);
+  EXPECT_EQ(page.TopIdx - page.BottomIdx, 2);
 }
 
 TEST(Gridlines, NoMoreThanOnePerPixel) {
   Bench b;
   b.SetValues(1, {"999999999"});
   b.doc().Cell9[427] = "1";  // a billion gridlines asked for
-  DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q);
   const WorkingValues& wv = b.q->Working;
-  EXPECT_LE(wv.AxisSpan / wv.AxisStep, 349 - 90);
-  EXPECT_EQ(b.q->Drawing.TopIdx - b.q->Drawing.BottomIdx, wv.AxisSpan / wv.AxisStep);
+  EXPECT_LE(wv.AxisSpan / page.AxisStep, 349 - 90);
+  EXPECT_EQ(page.TopIdx - page.BottomIdx, wv.AxisSpan / page.AxisStep);
 }
 
 TEST(Gridlines, WalkRoundsEachStep) {
   Bench b;
   b.SetValues(1, {"87"});  // 0..90 in steps of 10 over 259 pixels
-  DrawChart(*b.q);
-  const DrawingValues& dv = b.q->Drawing;
+  const ChartPage page = DrawChart(*b.q);
+  const ChartPage& dv = page;
   EXPECT_EQ(dv.BaseY, 304);
   int y = 304;
   for (int n = 0; n < 9; ++n) y = NearestInt(y - 10 * (259.0L / 90));

@@ -7,8 +7,7 @@
 
 #include "platform/rtl/number_text.h"
 #include "quorva/document/chart_cells.h"
-#include "quorva/render/chart_style.h"
-#include "quorva/render/page_layout.h"
+#include "quorva/render/chart_painter.h"
 #include "quorva/render/titles_notes.h"
 
 namespace quorva {
@@ -50,48 +49,57 @@ struct TextLook {
   int font = 0, size = 0, colour = 0;
 };
 
-class PieChart {
- public:
-  PieChart(DrawContext& q, Medium medium)
-      : q_(q),
-        medium_(medium),
-        g_(q.machine.graphics),
-        doc_(q.Document),
-        wv_(q.Working),
-        dv_(q.Drawing) {}
+// The vertical nudge a text of the font gets.
+int NudgeOf(int font) {
+  const int drawn = pc::LinkedTextStyle(font, HorizDir, 1).font;
+  return drawn == DefaultFont ? 1 : drawn == SmallFont ? -1 : -4;
+}
 
-  void Draw() {
+PieText TextAt(std::string_view text, int x, int y, const TextLook& look, int horiz, int vert) {
+  return {{std::string(text), {x, y}, look.font, HorizDir, look.size, look.colour}, horiz, vert};
+}
+
+class PieLayouter : ChartLayouter<PieChartLayout> {
+ public:
+  PieLayouter(const ChartDocument& doc, const WorkingValues& wv, const DrawingValues& screen,
+              const PrintSettings& print, Medium medium)
+      : ChartLayouter(doc, wv, screen) {
+    // Laser and CalComp pages are printed with their own aspect handling:
+    // their pies are drawn round in pixels, and smaller.
+    const char mode = print.PrintMode;
+    l_.Round = medium == Medium::Printer && (mode == '3' || mode == '4' || mode == '5');
+  }
+
+  PieChartLayout LayOut() {
+    ChartPage& p = l_.Page;
+    p.ScreenMaxX = screen_.ScreenMaxX;
+    p.ScreenMaxY = screen_.ScreenMaxY;
+    p.ViewRight = p.ViewWidth = screen_.ScreenMaxX;
+    p.ViewBottom = p.ViewHeight = screen_.ScreenMaxY;
+
     Real size = rtl::ValReal(PieSize(doc_));
     if (size < 0) size = 100;
-    g_.getaspectratio(aspectX_, aspectY_);
-    TakeViewport(q_);
     ComputeTotals();
-    PreparePieScreen();
-
-    centreX_ = dv_.ViewWidth / 2;
-    centreY_ = dv_.ScreenMaxY / 2 + 2;
+    pc::PointType centre{p.ViewWidth / 2, p.ScreenMaxY / 2 + 2};
     const bool related = PieRelated(doc_) == "Y" || PieRelated(doc_) == "y";
     for (int k = 1; k <= wv_.NumSets; ++k) {
-      const Real factor = related ? setTotal_[k] / grandTotal_ * size / 100 : size / 100;
-      Real radius = (dv_.ScreenMaxY / 2) * factor;
+      Pie& pie = l_.Pies[static_cast<std::size_t>(k - 1)];
+      const Real factor = related ? pie.Total / l_.GrandTotal * size / 100 : size / 100;
+      Real radius = (p.ScreenMaxY / 2) * factor;
       if (related) radius *= wv_.NumSets;
-      radius_ = PixelInt(radius);
-      if (KeepsPrinterAspect()) radius_ = PixelInt(radius_ * 0.775L);
-      DrawPie(k, related);
+      pie.Radius = PixelInt(radius);
+      if (l_.Round) pie.Radius = PixelInt(pie.Radius * 0.775L);
+      centre = PlaceCentre(k, centre);
+      pie.Centre = centre;
+      LayOutPie(pie, related);
     }
-    DrawTitlesAndNotes(q_, ChartFamily::Pie);
+    return std::move(l_);
   }
 
  private:
-  // Laser and CalComp pages are printed with their own aspect handling:
-  // their pies are drawn round in pixels, and smaller.
-  bool KeepsPrinterAspect() const {
-    const char mode = q_.Print.PrintMode;
-    return medium_ == Medium::Printer && (mode == '3' || mode == '4' || mode == '5');
-  }
   int AspectAdjust(int dy) const {
-    if (KeepsPrinterAspect()) return dy;
-    return static_cast<int>(int64_t{dy} * aspectX_ / aspectY_);
+    if (l_.Round) return dy;
+    return static_cast<int>(int64_t{dy} * screen_.AspectX / screen_.AspectY);
   }
 
   // A pie ends at its first cell that is not a number, which becomes its
@@ -103,51 +111,41 @@ class PieChart {
   }
 
   void ComputeTotals() {
-    grandTotal_ = 0;
+    l_.GrandTotal = 0;
+    l_.Pies.reserve(static_cast<std::size_t>(wv_.NumSets));
     for (int k = 1; k <= wv_.NumSets; ++k) {
       Real sum = 0;
       for (int i = 1, n = SliceCount(k); i <= n; ++i)
         sum += std::fabs(rtl::ValReal(Value(doc_, k, i)));
-      setTotal_[k] = sum == 0 ? 1 : sum;
-      setTotalText_[k] = TrimNumber(rtl::StrFixed(setTotal_[k], 12, 6).substr(0, 9));
-      grandTotal_ += setTotal_[k];
-    }
-  }
-
-  void PreparePieScreen() {
-    g_.clearviewport();
-    g_.setbkcolor(wv_.BackgroundColor);
-    // Drawing in the background's colour number afterwards gives black.
-    g_.setpalette(wv_.BackgroundColor, 0);
-    if (LineGroupExists(doc_, LineGroup::Outline)) {
-      g_.setcolor(wv_.OutlineColor);
-      g_.setlinestyle(wv_.OutlineStyle, 2, 2);
-      g_.rectangle(0, 0, dv_.ViewWidth, dv_.ViewHeight);
+      Pie& pie = l_.Pies.emplace_back();
+      pie.Set = k;
+      pie.Total = sum == 0 ? 1 : sum;
+      pie.TotalText = TrimNumber(rtl::StrFixed(pie.Total, 12, 6).substr(0, 9));
+      l_.GrandTotal += pie.Total;
     }
   }
 
   // Pie k stands at its Center(s) cells, or in one of the fixed places for
-  // the number of pies; two pies keep the height the last one had.
-  void PlaceCentre(int k) {
-    if (!PieCentreX(doc_, k).empty()) {
-      centreX_ = rtl::ValInt(PieCentreX(doc_, k));
-      centreY_ = rtl::ValInt(PieCentreY(doc_, k));
-      return;
-    }
+  // the number of pies; two pies keep the height the last one had, and
+  // one pie stays where it is.
+  pc::PointType PlaceCentre(int k, pc::PointType centre) const {
+    if (!PieCentreX(doc_, k).empty())
+      return {rtl::ValInt(PieCentreX(doc_, k)), rtl::ValInt(PieCentreY(doc_, k))};
     const int n = wv_.NumSets;
-    const int upper = dv_.ScreenMaxY / 4;
-    const int lower = dv_.ScreenMaxY - upper - 12;
+    const int upper = l_.Page.ScreenMaxY / 4;
+    const int lower = l_.Page.ScreenMaxY - upper - 12;
     if (n >= 5) {
       static constexpr int kThree[] = {109, 320, 531};
-      centreY_ = k <= 3 ? upper : lower;
-      centreX_ = k <= 3 ? kThree[k - 1] : kThree[k - 4 + (n == 5 ? 1 : 0)];
+      centre.y = k <= 3 ? upper : lower;
+      centre.x = k <= 3 ? kThree[k - 1] : kThree[k - 4 + (n == 5 ? 1 : 0)];
     } else if (n >= 3) {
-      centreY_ = k <= 2 ? upper : lower;
+      centre.y = k <= 2 ? upper : lower;
       static constexpr int kFour[] = {170, 470, 170, 470};
-      centreX_ = k == 3 && n == 3 ? 320 : kFour[k - 1];
+      centre.x = k == 3 && n == 3 ? 320 : kFour[k - 1];
     } else if (n == 2) {
-      centreX_ = k == 1 ? 160 : 479;
+      centre.x = k == 1 ? 160 : 479;
     }
+    return centre;
   }
 
   TextLook ValueLook(int i) const {
@@ -160,135 +158,121 @@ class PieChart {
   }
   TextLook NameLook(int i) const { return {wv_.NameFont[i], wv_.NameSize[i], wv_.NameColor[i]}; }
 
-  // Sets the look's font and colour; gives the font's vertical nudge.
-  int Use(const TextLook& look) {
-    g_.settextstyle(look.font, HorizDir, look.size);
-    g_.setcolor(look.colour);
-    pc::TextSettingsType ts;
-    g_.gettextsettings(ts);
-    return ts.font == DefaultFont ? 1 : ts.font == SmallFont ? -1 : -4;
-  }
-
-  void DrawPie(int k, bool related) {
+  void LayOutPie(Pie& pie, bool related) {
+    const int k = pie.Set;
     const int slices = SliceCount(k);
-    PlaceCentre(k);
-    for (int i = 1; i <= slices; ++i) {
-      sliceValue_[i] = rtl::IsReal(Value(doc_, k, i)) ? rtl::ValReal(Value(doc_, k, i)) : 0;
-      slicePercent_[i] = std::fabs(sliceValue_[i]) / setTotal_[k] * 100;
-      sliceAngle_[i] = slicePercent_[i] * 3.6L;
-      std::string percent = (rtl::StrFixed(slicePercent_[i], 5, 2) + "%").substr(0, 8);
-      if (!percent.empty() && percent.front() == ' ') percent.erase(0, 1);
-      percentText_[i] = percent;
-    }
     int start = 0;
     int outsideHeight = 0;
+    pie.Slices.reserve(static_cast<std::size_t>(slices));
     for (int i = 1; i <= slices; ++i) {
+      PieSlice& s = pie.Slices.emplace_back();
+      s.Value = i;
+      s.Amount = rtl::IsReal(Value(doc_, k, i)) ? rtl::ValReal(Value(doc_, k, i)) : 0;
+      s.Percent = std::fabs(s.Amount) / pie.Total * 100;
+      std::string percent = (rtl::StrFixed(s.Percent, 5, 2) + "%").substr(0, 8);
+      if (!percent.empty() && percent.front() == ' ') percent.erase(0, 1);
+      s.PercentText = percent;
       // Rounded angles may add up past the full circle before the last
       // slice; the circle is never overrun.
-      const int end = i == slices ? 360 : std::min(start + NearestInt(sliceAngle_[i]), 360);
-      const int mid = (start + end) / 2;
-      const int explode = sliceValue_[i] < 0 ? kExplode : 0;
-      const Offset off = explode ? PolarPoint(mid, kExplode) : Offset{};
-      DrawSlice(i, start, end, mid, off);
+      s.Start = start;
+      s.End = i == slices ? 360 : std::min(start + NearestInt(s.Percent * 3.6L), 360);
+      s.Mid = (s.Start + s.End) / 2;
+      s.Exploded = s.Amount < 0;
+      s.Colour = wv_.ValueColor[i];
+      s.Pattern = wv_.ValuePattern[i];
+      LayOutSlice(pie, s);
 
       std::string value(Value(doc_, k, i));
       value.erase(0, std::min(value.find_first_not_of(' '), value.size()));
       if (!value.empty() && value.front() == '-') value.erase(0, 1);
-      DrawInsideLabels(i, mid, explode, value);
-      outsideHeight = DrawOutsideLabels(i, mid, explode, value);
-      if (i == slices) DrawPieTitle(k, slices, related, outsideHeight);
-      if (k == 1 && AnnotationExternal(doc_, kNamesAnnotation)) DrawLegendEntry(i, slices);
-      start = end;
+      s.ValueText = value;
+      LayOutInside(pie, s);
+      outsideHeight = LayOutOutside(pie, s);
+      if (i == slices) LayOutTitle(pie, slices, related, outsideHeight);
+      if (k == 1 && AnnotationExternal(doc_, kNamesAnnotation)) {
+        s.HasLegendStyle = true;
+        s.Legend = LegendEntry(i, slices);
+      }
+      start = s.End;
     }
   }
 
-  void DrawSlice(int i, int start, int end, int mid, Offset off) {
-    g_.setcolor(kKeyColour);
-    g_.setfillstyle(wv_.ValuePattern[i], wv_.ValueColor[i]);
-    g_.setlinestyle(SolidLn, 0, NormWidth);
-    const int cx = centreX_ + off.dx, cy = centreY_ - 1 - AspectAdjust(off.dy);
-    if (!KeepsPrinterAspect()) {
-      g_.pieslice(cx, cy, start, end, radius_);
-      return;
-    }
-    // Edges and arc drawn round, then filled inside them.
-    g_.ellipse(cx, cy, start, end + 1, radius_, radius_);
-    const Offset a = PolarPoint(start, radius_), b = PolarPoint(end, radius_);
-    g_.line(cx, cy, cx + a.dx, cy - a.dy);
-    g_.line(cx, cy, cx + b.dx, cy - b.dy);
+  void LayOutSlice(const Pie& pie, PieSlice& s) const {
+    const Offset off = s.Exploded ? PolarPoint(s.Mid, kExplode) : Offset{};
+    s.Centre = {pie.Centre.x + off.dx, pie.Centre.y - 1 - AspectAdjust(off.dy)};
+    if (!l_.Round) return;
+    const int r = pie.Radius;
+    const Offset a = PolarPoint(s.Start, r), b = PolarPoint(s.End, r);
+    s.EdgeStart = {s.Centre.x + a.dx, s.Centre.y - a.dy};
+    s.EdgeEnd = {s.Centre.x + b.dx, s.Centre.y - b.dy};
     // A seed closer than two pixels to an edge could miss the slice and
     // fill around it.
-    const Real halfSweep = std::min(end - start, 180) * std::numbers::pi_v<Real> / 360;
-    if (radius_ / 2 * std::sin(halfSweep) <= 2) return;
-    const Offset seed = PolarPoint(mid, radius_ / 2);
-    g_.floodfill(cx + seed.dx, cy - seed.dy, kKeyColour);
-  }
-
-  struct Shown {
-    bool on = false;
-    TextLook look;
-    std::string_view text;
-    int halfWidth = 0, halfHeight = 0, nudge = 0;
-  };
-
-  Shown Measure(bool on, const TextLook& look, std::string_view text) {
-    Shown s{on, look, text};
-    if (!on) return s;
-    s.nudge = Use(look);
-    s.halfWidth = g_.textwidth(text) / 2;
-    s.halfHeight = g_.textheight(text) / 2;
-    return s;
+    const Real halfSweep = std::min(s.End - s.Start, 180) * std::numbers::pi_v<Real> / 360;
+    if (r / 2 * std::sin(halfSweep) <= 2) return;
+    const Offset seed = PolarPoint(s.Mid, r / 2);
+    s.Seed = pc::PointType{s.Centre.x + seed.dx, s.Centre.y - seed.dy};
   }
 
   // Value, percentage and name stacked in one box inside the slice: the
   // percentage lowest, the name on top.
-  void DrawInsideLabels(int i, int mid, int explode, std::string_view value) {
-    const Shown parts[] = {
-        Measure(AnnotationInternal(doc_, kPercentAnnotation), PercentLook(i), percentText_[i]),
-        Measure(AnnotationInternal(doc_, kValuesAnnotation), ValueLook(i), value),
-        Measure(AnnotationInternal(doc_, kNamesAnnotation) && !ValueName(doc_, i).empty(),
-                NameLook(i), ValueName(doc_, i))};
+  void LayOutInside(const Pie& pie, PieSlice& s) const {
+    const int i = s.Value;
+    struct Part {
+      bool on;
+      TextLook look;
+      std::string_view text;
+      std::optional<PieText>& laid;
+    };
+    const Part parts[] = {
+        {AnnotationInternal(doc_, kPercentAnnotation), PercentLook(i), s.PercentText,
+         s.InsidePercent},
+        {AnnotationInternal(doc_, kValuesAnnotation), ValueLook(i), s.ValueText, s.InsideValue},
+        {AnnotationInternal(doc_, kNamesAnnotation) && !ValueName(doc_, i).empty(), NameLook(i),
+         ValueName(doc_, i), s.InsideName}};
     int boxHalfWidth = 0, boxHalfHeight = 0;
     bool any = false;
-    for (const Shown& s : parts) {
-      if (!s.on) continue;
+    for (const Part& part : parts) {
+      if (!part.on) continue;
       any = true;
-      boxHalfWidth = std::max(boxHalfWidth, s.halfWidth);
-      boxHalfHeight += s.halfHeight;
+      boxHalfWidth =
+          std::max(boxHalfWidth, TextWidthOf(part.look.font, part.look.size, part.text) / 2);
+      boxHalfHeight += TextHeightOf(part.look.font, part.look.size) / 2;
     }
     if (!any) return;
-    const Offset a = PolarPoint(mid, explode + radius_ - radius_ / 3);
-    const int x = centreX_ + a.dx, y = centreY_ - AspectAdjust(a.dy);
-    g_.settextjustify(CenterText, BottomText);
-    if (!(LineGroupExist(doc_, 5) == "N" || LineGroupExist(doc_, 5) == "n")) {
-      g_.setfillstyle(wv_.VGridStyle, wv_.VGridColor);
-      g_.bar(x - boxHalfWidth, y - boxHalfHeight, x + boxHalfWidth, y + boxHalfHeight);
-    }
+    const int explode = s.Exploded ? kExplode : 0;
+    const Offset a = PolarPoint(s.Mid, explode + pie.Radius - pie.Radius / 3);
+    const int x = pie.Centre.x + a.dx, y = pie.Centre.y - AspectAdjust(a.dy);
+    if (!(LineGroupExist(doc_, 5) == "N" || LineGroupExist(doc_, 5) == "n"))
+      s.InsideBack = Box{x - boxHalfWidth, y - boxHalfHeight, x + boxHalfWidth, y + boxHalfHeight};
     int raised = 0;
-    for (const Shown& s : parts) {
-      if (!s.on) continue;
-      Use(s.look);
-      g_.outtextxy(x, y + boxHalfHeight + s.nudge - raised, s.text);
-      raised += 2 * s.halfHeight;
+    for (const Part& part : parts) {
+      if (!part.on) continue;
+      part.laid = TextAt(part.text, x, y + boxHalfHeight + NudgeOf(part.look.font) - raised,
+                         part.look, CenterText, BottomText);
+      raised += 2 * (TextHeightOf(part.look.font, part.look.size) / 2);
     }
   }
 
   // Value and percentage beside the slice, turned away from the pie by
   // quadrant. Gives the height written.
-  int DrawOutsideLabels(int i, int mid, int explode, std::string_view value) {
+  int LayOutOutside(const Pie& pie, PieSlice& s) const {
+    const int i = s.Value;
     const bool showValue = AnnotationExternal(doc_, kValuesAnnotation);
     const bool showPercent = AnnotationExternal(doc_, kPercentAnnotation);
     if (!showValue && !showPercent) return 0;
-    const Offset a = PolarPoint(mid, radius_ + 2 + explode);
-    const int x = centreX_ + a.dx, y = centreY_ - AspectAdjust(a.dy);
-    const bool right = a.dx >= 0, above = a.dy > 0;
-    g_.settextjustify(right ? LeftText : RightText, a.dy >= 0 ? BottomText : TopText);
+    const int explode = s.Exploded ? kExplode : 0;
+    const Offset a = PolarPoint(s.Mid, pie.Radius + 2 + explode);
+    const int x = pie.Centre.x + a.dx, y = pie.Centre.y - AspectAdjust(a.dy);
+    const bool above = a.dy > 0;
+    const int horiz = a.dx >= 0 ? LeftText : RightText;
+    const int vert = a.dy >= 0 ? BottomText : TopText;
     int height = 0;
     if (showValue) {
       const TextLook look = ValueLook(i);
-      const int nudge = Use(look);
-      g_.outtextxy(x, y + (look.font == DefaultFont ? 0 : nudge), value);
-      height = g_.textheight(value);
+      const int nudge = NudgeOf(look.font);
+      s.OutsideValue =
+          TextAt(s.ValueText, x, y + (look.font == DefaultFont ? 0 : nudge), look, horiz, vert);
+      height = TextHeightOf(look.font, look.size);
     }
     if (showPercent) {
       const TextLook look = PercentLook(i);
@@ -297,96 +281,189 @@ class PieChart {
         const int line = height + (above ? 1 : 0);
         py = above ? y - line : y + line;
       }
-      const int nudge = Use(look);
       const bool plain = !showValue && look.font == DefaultFont;
-      g_.outtextxy(x, py + (plain ? 0 : nudge), percentText_[i]);
-      height = std::abs(py - y) + g_.textheight(percentText_[i]);
+      s.OutsidePercent =
+          TextAt(s.PercentText, x, py + (plain ? 0 : NudgeOf(look.font)), look, horiz, vert);
+      height = std::abs(py - y) + TextHeightOf(look.font, look.size);
     }
     return height;
   }
 
-  void DrawPieTitle(int k, int slices, bool related, int outsideHeight) {
-    std::string text(SetLabel(doc_, k));
+  void LayOutTitle(Pie& pie, int slices, bool related, int outsideHeight) const {
+    std::string text(SetLabel(doc_, pie.Set));
     if (text == " ") return;
     const bool external = AnnotationExternal(doc_, kPieTitleAnnotation);
     const bool internal = AnnotationInternal(doc_, kPieTitleAnnotation);
     if (!external && !internal) return;
-    if (related) text += "[" + setTotalText_[k].str() + "]";
-    g_.settextstyle(wv_.HGridStyle, HorizDir, wv_.HGridThick);
-    g_.setcolor(wv_.HGridColor == 16 ? wv_.ValueColor[slices] : wv_.HGridColor);
+    if (related) text += "[" + pie.TotalText + "]";
+    const TextLook look{wv_.HGridStyle, wv_.HGridThick,
+                        wv_.HGridColor == 16 ? wv_.ValueColor[slices] : wv_.HGridColor};
+    const int cx = pie.Centre.x, cy = pie.Centre.y;
     if (external) {
-      const Offset top = PolarPoint(90, radius_);
-      g_.settextjustify(CenterText, BottomText);
-      g_.outtextxy(centreX_ + top.dx, centreY_ - AspectAdjust(top.dy) - outsideHeight - 5, text);
+      const Offset top = PolarPoint(90, pie.Radius);
+      pie.TitleAbove = TextAt(text, cx + top.dx, cy - AspectAdjust(top.dy) - outsideHeight - 5,
+                              look, CenterText, BottomText);
     }
     if (internal) {
-      g_.settextjustify(CenterText, 1);
-      g_.setfillstyle(EmptyFill, 0);
-      const int w = g_.textwidth(text) / 2, h = g_.textheight(text) / 2;
-      g_.bar(centreX_ - w, centreY_ - h, centreX_ + w, centreY_ + h);
-      g_.outtextxy(centreX_, centreY_, text);
+      const int w = TextWidthOf(look.font, look.size, text) / 2;
+      const int h = TextHeightOf(look.font, look.size) / 2;
+      pie.TitleInside = BoxedText{TextAt(text, cx, cy, look, CenterText, 1).Label,
+                                  {cx - w, cy - h, cx + w, cy + h}};
     }
   }
 
   // The value names with a key wedge in the slice's fill: a column at the
   // side (a second one at the right beyond 30 names) or rows of 15 along
   // the bottom.
-  void DrawLegendEntry(int i, int slices) {
-    const int maxY = dv_.ScreenMaxY;
-    const int nameColour = wv_.NameColor[i];
-    g_.setfillstyle(wv_.ValuePattern[i], wv_.ValueColor[i]);
-    g_.settextstyle(wv_.NameFont[i], HorizDir, wv_.NameSize[i]);
-    g_.settextjustify(LeftText, 1);
-    g_.setcolor(nameColour);
-    if (ValueName(doc_, i).empty()) return;
+  std::optional<PieLegendEntry> LegendEntry(int i, int slices) const {
+    const int maxY = l_.Page.ScreenMaxY;
+    if (ValueName(doc_, i).empty()) return std::nullopt;
+    const TextLook look = NameLook(i);
+    const std::string_view name = ValueName(doc_, i);
     const auto& where = PieNamesPlace(doc_);
     if (where == "S" || where == "s") {
       if (i <= 30) {
         const int y = 11 * i + maxY - 11 * std::min(slices, 30) - 14;
-        g_.outtextxy(30, y, ValueName(doc_, i));
-        g_.setcolor(kKeyColour);
-        g_.pieslice(25, y + 2, 130, 180, 16);
-      } else {
-        const int y = 11 * i + maxY - 11 * slices - 14;
-        g_.settextjustify(RightText, 1);
-        g_.outtextxy(610, y, ValueName(doc_, i));
-        g_.setcolor(kKeyColour);
-        g_.pieslice(630, y + 2, 130, 180, 16);
-        g_.settextjustify(LeftText, 1);
-        g_.setcolor(nameColour);
+        return PieLegendEntry{TextAt(name, 30, y, look, LeftText, 1), {25, y + 2}, 16};
       }
-    } else if (where == "B" || where == "b") {
+      const int y = 11 * i + maxY - 11 * slices - 14;
+      return PieLegendEntry{TextAt(name, 610, y, look, RightText, 1), {630, y + 2}, 16};
+    }
+    if (where == "B" || where == "b") {
       const int rows = slices / 15 - (slices % 15 == 0 ? 1 : 0);
       const int perRow = rows > 0 ? 15 : slices;
       const int row = std::min((i - 1) / 15, 3);
       const int step = NearestInt(630.0L / perRow);
       const int x = step * (i - 15 * row - 1) + 20;
       const int y = maxY - 9 * (rows - row) - 4;
-      g_.outtextxy(x, y, ValueName(doc_, i));
-      g_.setcolor(kKeyColour);
-      g_.pieslice(x - 2, y + 2, 130, 180, 15);
-      g_.setcolor(nameColour);
+      return PieLegendEntry{TextAt(name, x, y, look, LeftText, 1), {x - 2, y + 2}, 15};
+    }
+    return std::nullopt;
+  }
+};
+
+class PiePainter : LayoutPainter<PieChartLayout> {
+ public:
+  using LayoutPainter::LayoutPainter;
+
+  void Paint() {
+    PaintScreen();
+    for (const Pie& pie : l_.Pies) {
+      for (const PieSlice& s : pie.Slices) {
+        PaintSlice(pie, s);
+        PaintInside(s);
+        PaintOutside(s);
+        if (&s == &pie.Slices.back()) PaintTitle(pie);
+        if (s.HasLegendStyle) PaintLegendEntry(s);
+      }
+    }
+    DrawTitlesAndNotes(g_, doc_, wv_, l_.Page, ChartFamily::Pie);
+  }
+
+ private:
+  void PaintScreen() {
+    g_.clearviewport();
+    g_.setbkcolor(wv_.BackgroundColor);
+    // Drawing in the background's colour number afterwards gives black.
+    g_.setpalette(wv_.BackgroundColor, 0);
+    if (Has(LineGroup::Outline)) {
+      g_.setcolor(wv_.OutlineColor);
+      g_.setlinestyle(wv_.OutlineStyle, 2, 2);
+      g_.rectangle(0, 0, l_.Page.ViewWidth, l_.Page.ViewHeight);
     }
   }
 
-  DrawContext& q_;
-  const Medium medium_;
-  pc::Graphics& g_;
-  const ChartDocument& doc_;
-  const WorkingValues& wv_;
-  DrawingValues& dv_;
+  // Sets the text's font and colour.
+  void Use(const ChartText& t) {
+    g_.settextstyle(t.Font, HorizDir, t.Size);
+    g_.setcolor(t.Colour);
+  }
+  void Write(const PieText& t) {
+    Use(t.Label);
+    g_.outtextxy(t.Label.At.x, t.Label.At.y, t.Label.Text);
+  }
 
-  int aspectX_ = 1, aspectY_ = 1;
-  int centreX_ = 0, centreY_ = 0, radius_ = 0;
-  rtl::Array1<Real, 1, WorkingValues::kSets> setTotal_{};
-  rtl::Array1<rtl::ShortString<9>, 1, WorkingValues::kSets> setTotalText_{};
-  Real grandTotal_ = 0;
-  rtl::Array1<Real, 1, WorkingValues::kValues> sliceValue_{}, slicePercent_{}, sliceAngle_{};
-  rtl::Array1<rtl::ShortString<8>, 1, WorkingValues::kValues> percentText_{};
+  void PaintSlice(const Pie& pie, const PieSlice& s) {
+    g_.setcolor(kKeyColour);
+    g_.setfillstyle(s.Pattern, s.Colour);
+    g_.setlinestyle(SolidLn, 0, NormWidth);
+    const int cx = s.Centre.x, cy = s.Centre.y;
+    if (!l_.Round) {
+      g_.pieslice(cx, cy, s.Start, s.End, pie.Radius);
+      return;
+    }
+    // Edges and arc drawn round, then filled inside them.
+    g_.ellipse(cx, cy, s.Start, s.End + 1, pie.Radius, pie.Radius);
+    g_.line(cx, cy, s.EdgeStart.x, s.EdgeStart.y);
+    g_.line(cx, cy, s.EdgeEnd.x, s.EdgeEnd.y);
+    if (s.Seed) g_.floodfill(s.Seed->x, s.Seed->y, kKeyColour);
+  }
+
+  void PaintInside(const PieSlice& s) {
+    if (!s.InsidePercent && !s.InsideValue && !s.InsideName) return;
+    g_.settextjustify(CenterText, BottomText);
+    if (s.InsideBack) {
+      g_.setfillstyle(wv_.VGridStyle, wv_.VGridColor);
+      g_.bar(s.InsideBack->Left, s.InsideBack->Top, s.InsideBack->Right, s.InsideBack->Bottom);
+    }
+    for (const auto* t : {&s.InsidePercent, &s.InsideValue, &s.InsideName})
+      if (*t) Write(**t);
+  }
+
+  void PaintOutside(const PieSlice& s) {
+    const std::optional<PieText>& first = s.OutsideValue ? s.OutsideValue : s.OutsidePercent;
+    if (!first) return;
+    g_.settextjustify(first->Horiz, first->Vert);
+    for (const auto* t : {&s.OutsideValue, &s.OutsidePercent})
+      if (*t) Write(**t);
+  }
+
+  void PaintTitle(const Pie& pie) {
+    const ChartText* any = pie.TitleAbove    ? &pie.TitleAbove->Label
+                           : pie.TitleInside ? &pie.TitleInside->Label
+                                             : nullptr;
+    if (!any) return;
+    Use(*any);
+    if (pie.TitleAbove) {
+      g_.settextjustify(CenterText, BottomText);
+      g_.outtextxy(any->At.x, any->At.y, any->Text);
+    }
+    if (pie.TitleInside) {
+      const ChartText& t = pie.TitleInside->Label;
+      const Box& b = pie.TitleInside->Back;
+      g_.settextjustify(CenterText, 1);
+      g_.setfillstyle(EmptyFill, 0);
+      g_.bar(b.Left, b.Top, b.Right, b.Bottom);
+      g_.outtextxy(t.At.x, t.At.y, t.Text);
+    }
+  }
+
+  void PaintLegendEntry(const PieSlice& s) {
+    g_.setfillstyle(s.Pattern, s.Colour);
+    const int i = s.Value;
+    g_.settextstyle(wv_.NameFont[i], HorizDir, wv_.NameSize[i]);
+    g_.settextjustify(LeftText, 1);
+    g_.setcolor(wv_.NameColor[i]);
+    if (!s.Legend) return;
+    const PieLegendEntry& e = *s.Legend;
+    g_.settextjustify(e.Name.Horiz, e.Name.Vert);
+    g_.outtextxy(e.Name.Label.At.x, e.Name.Label.At.y, e.Name.Label.Text);
+    g_.setcolor(kKeyColour);
+    g_.pieslice(e.Key.x, e.Key.y, 130, 180, e.KeyRadius);
+  }
 };
 
 }  // namespace
 
-void DrawPieChart(DrawContext& q, Medium medium) { PieChart(q, medium).Draw(); }
+PieChartLayout LayOutPieChart(const ChartDocument& doc, const WorkingValues& wv,
+                              const DrawingValues& screen, const PrintSettings& print,
+                              Medium medium) {
+  return PieLayouter(doc, wv, screen, print, medium).LayOut();
+}
+
+void PaintPieChart(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
+                   const PieChartLayout& layout) {
+  PiePainter(g, doc, wv, layout).Paint();
+}
 
 }  // namespace quorva

@@ -5,14 +5,11 @@
 
 namespace quorva {
 
-void DrawTitlesAndNotes(DrawContext& q, ChartFamily family) {
-  pc::Graphics& g = q.machine.graphics;
-  const ChartDocument& doc = q.Document;
-  const WorkingValues& wv = q.Working;
-  const DrawingValues& dv = q.Drawing;
+void DrawTitlesAndNotes(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
+                        const ChartPage& page, ChartFamily family) {
   using namespace pc::gfx;
 
-  g.setviewport(0, 0, dv.ScreenMaxX, dv.ScreenMaxY, true);
+  g.setviewport(0, 0, page.ScreenMaxX, page.ScreenMaxY, true);
 
   // Titles stack from the top; a missing one takes no room.
   int used = 0;
@@ -23,7 +20,7 @@ void DrawTitlesAndNotes(DrawContext& q, ChartFamily family) {
     g.setcolor(wv.TitleColor[t]);
     g.settextjustify(CenterText, TopText);
     g.settextstyle(wv.TitleFont[t], HorizDir, wv.TitleSize[t]);
-    g.outtextxy(dv.ScreenMaxX / 2, used + top, text);
+    g.outtextxy(page.ScreenMaxX / 2, used + top, text);
     if (t < 3) used += g.textheight(text) + 2;
   }
 
@@ -36,14 +33,14 @@ void DrawTitlesAndNotes(DrawContext& q, ChartFamily family) {
     g.settextjustify(CenterText, TopText);
     g.settextstyle(wv.TitleFont[4], HorizDir, wv.TitleSize[4]);
     switch (family) {
-      case ChartFamily::Pie: g.outtextxy(dv.ScreenMaxX / 2, dv.ScreenMaxY - 25, under); break;
+      case ChartFamily::Pie: g.outtextxy(page.ScreenMaxX / 2, page.ScreenMaxY - 25, under); break;
       case ChartFamily::Vertical:
-        g.outtextxy(PixelInt(wv.NumValues * dv.XScale) / 2 + dv.LeftRoom,
-                    dv.ScreenMaxY - dv.BottomRoom + 15, under);
+        g.outtextxy(PixelInt(wv.NumValues * page.XScale) / 2 + page.LeftRoom,
+                    page.ScreenMaxY - page.BottomRoom + 15, under);
         break;
       case ChartFamily::Horizontal:
-        g.outtextxy(PixelInt(wv.AxisSpan * dv.ValueScale) / 2 + dv.LeftRoom,
-                    dv.ScreenMaxY - dv.BottomRoom + 20, under);
+        g.outtextxy(PixelInt(wv.AxisSpan * page.ValueScale) / 2 + page.LeftRoom,
+                    page.ScreenMaxY - page.BottomRoom + 20, under);
         break;
     }
   }
@@ -53,12 +50,12 @@ void DrawTitlesAndNotes(DrawContext& q, ChartFamily family) {
     g.settextjustify(LeftText, 1);
     g.settextstyle(wv.TitleFont[5], VertDir, wv.TitleSize[5]);
     if (family == ChartFamily::Pie)
-      g.outtextxy(g.textheight(left) + 5, dv.ScreenMaxY / 2, left);
+      g.outtextxy(g.textheight(left) + 5, page.ScreenMaxY / 2, left);
     else
-      g.outtextxy(dv.LeftRoom - dv.AxisLabelWidth - 15, dv.MidY, left);
+      g.outtextxy(page.LeftRoom - page.AxisLabelWidth - 15, page.MidY, left);
   }
 
-  const bool shadow = family != ChartFamily::Pie && dv.Is3D;
+  const bool shadow = family != ChartFamily::Pie && page.Is3D;
   for (int n = 1; n <= 9; ++n) {
     const std::string_view text = Note(doc, n);
     if (text.empty()) continue;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "quorva/app/graph_pass.h"
-#include "quorva/render/graphics_setup.h"
 #include "quorva/render/render_test_support.h"
 
 namespace quorva {
@@ -57,8 +56,8 @@ TEST(Titles, AxisTitlesOfAVerticalChart) {
   b.SetValues(1, {"10", "20", "30", "40"});
   b.doc().Cell40[4] = "Quarter";
   b.doc().Cell40[5] = "Sales";
-  DrawChart(*b.q);
-  const DrawingValues& dv = b.q->Drawing;
+  const ChartPage page = DrawChart(*b.q);
+  const ChartPage& dv = page;
   ASSERT_NE(Find(b, "Quarter"), nullptr);
   EXPECT_EQ(Find(b, "Quarter")->x, NearestInt(4 * dv.XScale) / 2 + 60);
   EXPECT_EQ(Find(b, "Quarter")->y, 349 - 45 + 15);
@@ -73,14 +72,14 @@ TEST(Titles, HorizontalChartsTradeTheAxisTexts) {
   b.doc().Cell40[4] = "Xtext";
   b.doc().Cell40[5] = "Ytext";
   PrepareWorkingValues(b.doc(), b.q->Working);
-  StartGraphics(*b.q);
-  DrawingValues& dv = b.q->Drawing;
+  StartChartGraphics(*b.q);
+  ChartPage dv;
   dv.ValueScale = 3;
   dv.LeftRoom = 80;
   dv.BottomRoom = 40;
   dv.AxisLabelWidth = 16;
   dv.MidY = 170;
-  DrawTitlesAndNotes(*b.q, ChartFamily::Horizontal);
+  DrawTitlesAndNotes(b.machine.graphics, b.doc(), b.q->Working, dv, ChartFamily::Horizontal);
   ASSERT_NE(Find(b, "Ytext"), nullptr);
   EXPECT_EQ(Find(b, "Ytext")->x, NearestInt(b.q->Working.AxisSpan * 3.0L) / 2 + 80);
   EXPECT_EQ(Find(b, "Ytext")->y, 349 - 40 + 20);
@@ -94,8 +93,8 @@ TEST(Titles, PieChartsPlaceTheAxisTextsAtTheEdges) {
   b.doc().Cell40[4] = "Under";
   b.doc().Cell40[5] = "Left";
   PrepareWorkingValues(b.doc(), b.q->Working);
-  StartGraphics(*b.q);
-  DrawTitlesAndNotes(*b.q, ChartFamily::Pie);
+  StartChartGraphics(*b.q);
+  DrawTitlesAndNotes(b.machine.graphics, b.doc(), b.q->Working, ChartPage{}, ChartFamily::Pie);
   ASSERT_NE(Find(b, "Under"), nullptr);
   EXPECT_EQ(Find(b, "Under")->x, 319);
   EXPECT_EQ(Find(b, "Under")->y, 349 - 25);

@@ -7,8 +7,7 @@
 
 #include "quorva/document/chart_cells.h"
 #include "quorva/render/bar_legend.h"
-#include "quorva/render/chart_style.h"
-#include "quorva/render/graphics_setup.h"
+#include "quorva/render/chart_painter.h"
 #include "quorva/render/page_layout.h"
 #include "quorva/render/titles_notes.h"
 
@@ -18,84 +17,288 @@ namespace {
 
 using namespace pc::gfx;
 
-// Values slots run left to right; 3D types stand the sets one behind the
-// other on a platform, set 1 at the back. Moving back by a depth d moves a
-// point d pixels right and d pixels up.
-class VerticalChart {
- public:
-  VerticalChart(DrawContext& q, Medium medium)
-      : q_(q),
-        medium_(medium),
-        g_(q.machine.graphics),
-        doc_(q.Document),
-        wv_(q.Working),
-        dv_(q.Drawing) {}
+constexpr int kPanelColour = 8;  // the backdrop of 3D charts on screen
 
-  void Draw() {
-    if (wv_.MinValue < 0 && wv_.IsStacked) WarnNegativeStack(q_);
-    SetUpPlatformAndPage();
-    DrawLanes();
-    DrawSlots();
-    DrawLaneWalls();
-    DrawGridlines();
-    ChooseBarGeometry();
-    DrawBars();
-    if (wv_.IsLine) DrawLines();
-    DrawZeroLine();
-    if (wv_.NumSets > 1) DrawSetsLegend(g_, doc_, wv_, dv_);
-    DrawTitlesAndNotes(q_, ChartFamily::Vertical);
+class VerticalLayouter : ChartLayouter<VerticalChartLayout> {
+ public:
+  VerticalLayouter(const ChartDocument& doc, const WorkingValues& wv, const DrawingValues& screen,
+                   Medium medium)
+      : ChartLayouter(doc, wv, screen), medium_(medium) {}
+
+  VerticalChartLayout LayOut() {
+    if (wv_.MinValue < 0 && wv_.IsStacked) l_.Warnings.push_back({ChartWarningKind::NegativeStack});
+    l_.Page = LayOutPage(doc_, wv_, screen_, l_.Warnings);
+    SetUpPlatform();
+    LayOutLanes();
+    LayOutSlots();
+    LayOutGridlines();
+    ChooseBarShape();
+    LayOutBars();
+    return std::move(l_);
   }
 
  private:
-  bool Has(LineGroup group) const { return LineGroupExists(doc_, group); }
-  void Group(LineGroup group) { SetLineGroup(g_, wv_, group); }
-  int SlotX(int j) const { return PixelInt(j * dv_.XScale); }
-  int HalfSlot() const { return PixelInt(dv_.XScale / 2); }
+  ChartPage& page() { return l_.Page; }
+  int SlotX(int j) const { return PixelInt(j * l_.Page.XScale); }
+  int HalfSlot() const { return PixelInt(l_.Page.XScale / 2); }
   // Depth of lane k: the back lane is the whole platform.
-  int LaneDepthOf(int k) const { return dv_.Platform - (k - 1) * laneStep_; }
-  bool ValuesInternal() const { return AnnotationInternal(doc_, kValuesAnnotation); }
-  bool ValuesExternal() const { return AnnotationExternal(doc_, kValuesAnnotation); }
-  bool LabelsInternal() const { return AnnotationInternal(doc_, kLabelsAnnotation); }
+  // 3D side-by-side sets stand in a lane each; stacked sets share one.
+  int LaneCount() const { return wv_.IsStacked ? 1 : wv_.NumSets; }
+  int LaneStep() const { return l_.Page.Platform / LaneCount(); }
+  int LaneDepthOf(int k) const { return l_.Page.Platform - (k - 1) * LaneStep(); }
 
   void ComputeLanes() {
-    laneCount_ = wv_.IsStacked ? 1 : wv_.NumSets;
-    laneStep_ = dv_.Platform / laneCount_;
-    frontDepth_ = dv_.Platform - laneCount_ * laneStep_;
-    originX_ = dv_.HalfPlatform - frontDepth_ + dv_.LeftRoom;
-    plotW_ = PixelInt(wv_.NumValues * dv_.XScale);
-    dv_.MidY = (dv_.TopY + dv_.BaseY) / 2;
-    dv_.AxisLabelWidth = 0;
+    l_.FrontDepth = page().Platform - LaneCount() * LaneStep();
+    l_.OriginX = page().HalfPlatform - l_.FrontDepth + page().LeftRoom;
+    l_.PlotWidth = PixelInt(wv_.NumValues * page().XScale);
+    page().MidY = (page().TopY + page().BaseY) / 2;
+    page().AxisLabelWidth = 0;
   }
 
-  void SetUpPlatformAndPage() {
-    dv_.Platform = rtl::ValInt(PlatformDepth(doc_));
-    SetUpPage(q_);
-    ApplyPlatformRules(q_);
+  void SetUpPlatform() {
+    page().Platform = rtl::ValInt(PlatformDepth(doc_));
+    ApplyPlatformRules(doc_, wv_, page());
     bool retried = false;
     for (;;) {
-      ComputeVerticalScales(q_.Working, q_.Drawing);
-      panelColor_ = 0;
+      ComputeVerticalScales(wv_, page());
       ComputeLanes();
-      if (!dv_.Is3D) return;
+      if (!page().Is3D) return;
       // A platform deeper than the rooms allow leaves no plot height.
-      if (!retried && (dv_.TopY > dv_.BaseY || dv_.YScale < 0)) {
-        ShowPlatformMessage(q_);
-        ApplyPlatformRules(q_);
-        PreparePage(q_);
+      if (!retried && (page().TopY > page().BaseY || page().YScale < 0)) {
+        l_.Warnings.push_back({ChartWarningKind::PlatformTooDeep});
+        page().Platform = kFallbackPlatform;
+        ApplyPlatformRules(doc_, wv_, page());
         retried = true;
         continue;
       }
-      DrawBackdrop();
+      l_.PanelColour = medium_ == Medium::Screen ? kPanelColour : 0;
       return;
     }
   }
 
+  void LayOutLanes() {
+    const ChartPage& p = page();
+    const bool labelled = p.Is3D && wv_.NumSets > 1 && LabelsInternal() && !wv_.IsStacked;
+    l_.Lanes.reserve(static_cast<std::size_t>(LaneCount()) + 1);
+    for (int k = 1; k <= LaneCount() + 1; ++k) {
+      const int d = LaneDepthOf(k);
+      PlatformLane lane{d, l_.OriginX + d - p.HalfPlatform, wv_.ValueColor[k], {}};
+      if (labelled && k <= wv_.NumSets)
+        lane.Label = {
+            std::string(SetLabel(doc_, k)),
+            {lane.X + l_.PlotWidth - 2, p.BaseY - d + 10 + (p.Platform / wv_.NumSets) / 2},
+            DefaultFont,
+            HorizDir,
+            1,
+            lane.Colour};
+      l_.Lanes.push_back(std::move(lane));
+    }
+  }
+
+  void LayOutSlots() {
+    const ChartPage& p = page();
+    const int d = l_.FrontDepth, hp = p.HalfPlatform;
+    const bool nameInValueColour = LineGroupColor(doc_, 2) == "16";
+    l_.Slots.reserve(static_cast<std::size_t>(wv_.NumValues) + 1);
+    for (int j = 0; j <= wv_.NumValues; ++j) {
+      const int sx = SlotX(j);
+      ValueSlot slot{sx, l_.OriginX + d - hp + sx, sx + l_.OriginX + HalfSlot() + d / 2 - hp, {}};
+      if (j < wv_.NumValues)
+        slot.Name = {std::string(ValueName(doc_, j + 1)),
+                     {l_.OriginX + d / 2 - hp + HalfSlot() + sx, p.BaseY - d + 6},
+                     wv_.NameFont[j + 1],
+                     HorizDir,
+                     wv_.NameSize[j + 1],
+                     nameInValueColour ? wv_.ValueColor[j + 1] : wv_.XAxisColor};
+      l_.Slots.push_back(std::move(slot));
+    }
+  }
+
+  void LayOutGridlines() {
+    ChartPage& p = page();
+    const std::string topText = std::to_string(int64_t{p.TopIdx} * p.AxisStep);
+    int y = p.BaseY, prev = p.BaseY;
+    l_.Gridlines.reserve(static_cast<std::size_t>(int64_t{p.TopIdx} - p.BottomIdx + 1));
+    for (int64_t L = p.BottomIdx; L <= p.TopIdx; ++L) {
+      if (!p.Is3D) p.AxisLabelWidth = TextWidthOf(DefaultFont, 1, topText);
+      l_.Gridlines.push_back({L, y, prev, AxisLabel(wv_, p, L, true)});
+      NoteZeroGridline(p, L, y);
+      prev = y;
+      y = NextGridY(p, y);
+    }
+  }
+
+  void ChooseBarShape() {
+    const ChartPage& p = page();
+    BarShape& s = l_.Shape;
+    const int sets = wv_.NumSets;
+    if (p.Is3D)
+      s.Width = PixelInt(p.XScale / 3);
+    else if (wv_.IsStacked)
+      s.Width = PixelInt(p.XScale / 2);
+    else
+      s.Width = PixelInt((p.XScale - 10 - 3 * sets) / sets);
+    s.LaneDepth = wv_.IsStacked ? p.Platform : p.Platform / sets;
+    s.Depth = s.Width / 2;
+    if (s.LaneDepth - 4 < s.Depth) s.Depth = s.LaneDepth - 4;
+    if (s.Depth < 4) s.Depth = 4;
+    if (!p.Is3D) s.Depth = 0;
+    s.Gap = 0;
+    if (p.Is3D) {
+      s.Gap = s.LaneDepth / 2 - s.Depth / 2;
+      if (s.Gap < 2) s.Gap = 1;
+    }
+  }
+
+  // The walk over the bars, value by value: where the slot's bars start,
+  // the top of the stack so far, and the face of the last bar.
+  struct BarWalk {
+    int slotLeft = 0, stackBase = 0;
+    Box bar;
+  };
+  int SlotLeft(std::size_t j) const {
+    return l_.Slots[j].Centre - l_.Shape.Width / 2 + l_.Page.HalfPlatform + l_.Shape.Gap;
+  }
+
+  void LayOutBars() {
+    const BarShape& s = l_.Shape;
+    l_.Bars.reserve(static_cast<std::size_t>(wv_.NumValues) *
+                    static_cast<std::size_t>(wv_.NumSets));
+    if (wv_.IsLine)
+      l_.LinePoints.assign(static_cast<std::size_t>(wv_.NumSets),
+                           std::vector<pc::PointType>(static_cast<std::size_t>(wv_.NumValues)));
+    BarWalk walk;
+    walk.slotLeft = SlotLeft(0);
+    for (int i = 1; i <= wv_.NumValues; ++i) {
+      page().StackTotal = 0;
+      walk.stackBase = !page().Is3D && wv_.IsStacked ? page().ZeroY - 1 : page().ZeroY;
+      walk.bar.Right = walk.slotLeft + s.Width / 2 - HalfSlot() + 5;
+      for (int k = 1; k <= wv_.NumSets; ++k) LayOutPiece(walk, i, k);
+      walk.slotLeft = SlotLeft(static_cast<std::size_t>(i));
+    }
+  }
+
+  void LayOutPiece(BarWalk& walk, int i, int k) {
+    ChartPage& p = page();
+    const BarShape& s = l_.Shape;
+    // The total is written out only where it is shown.
+    AddStackValue(wv_, p, k, i);
+    const int d = p.Platform - s.LaneDepth * k;
+    const Real v = p.CurrentValue - p.BaseValue;
+    const int h = PixelInt(v * p.YScale);
+    if (v == 0 && !wv_.IsLine) return;
+
+    Box& b = walk.bar;
+    if (wv_.IsStacked) {
+      b.Left = walk.slotLeft + p.HalfPlatform - s.LaneDepth;
+      b.Right = b.Left + s.Width;
+      b.Bottom = walk.stackBase - s.Gap;
+      b.Top = b.Bottom - h + 1;
+      walk.stackBase = b.Top + s.Gap - 1;
+    } else {
+      b.Bottom = p.ZeroY - d - s.Gap;
+      b.Top = p.Is3D ? b.Bottom + s.Gap - h - 3 : b.Bottom - h - 1;
+      b.Left = p.Is3D ? walk.slotLeft + p.HalfPlatform - s.LaneDepth * k : b.Right + 1;
+      if (b.Left < 0) b.Left = 1;
+      b.Right = p.Is3D ? b.Left + s.Width : b.Left + s.Width + 2;
+      // A small value still shows one pixel.
+      if (!wv_.IsLine && v >= 0 && b.Top > b.Bottom) b.Top = b.Bottom - 1;
+    }
+
+    const int c = wv_.NumSets == 1 ? i : k;
+    ChartBar& bar = l_.Bars.emplace_back(
+        ChartBar{i, k, v, b, s.Depth, wv_.ValueColor[c], wv_.ValuePattern[c], {}, {}, {}});
+    if (wv_.IsLine)
+      l_.LinePoints[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(i - 1)] = {
+          p.Is3D ? (b.Left + b.Right) / 2 : s.Width / 2 + walk.slotLeft, b.Top};
+    else
+      LayOutInside(bar);
+    if (k == wv_.NumSets && ValuesExternal()) bar.Total = Total(walk, i);
+  }
+
+  void LayOutInside(ChartBar& bar) {
+    const Box& b = bar.Face;
+    const int cx = (b.Left + b.Right) / 2, cy = (b.Top + b.Bottom) / 2;
+    const std::string_view value = Value(doc_, bar.Set, bar.Value);
+    if (ValuesInternal() && (page().Is3D || !LabelsInternal())) {
+      const int tw = TextWidthOf(SmallFont, 4, value);
+      bar.ValueInside = {{std::string(value), {cx, cy}, SmallFont, HorizDir, 4, bar.Colour},
+                         {cx - tw / 2 - 1, cy - 3, cx + tw / 2 + 1, cy + 5}};
+    }
+    if (LabelsInternal() && !page().Is3D) {
+      std::string text(SetLabel(doc_, bar.Set));
+      if (ValuesInternal()) {
+        text += '/';
+        text += value;
+      }
+      const int tw = TextWidthOf(SmallFont, 4, text);
+      bar.LabelInside = {{text, {cx - 2, cy}, SmallFont, VertDir, 4, bar.Colour},
+                         {cx - 4, cy - tw / 2, cx + 4, cy + tw / 2 + 2}};
+    }
+  }
+
+  // The value's total over the sets: above the axis top for side-by-side
+  // sets and lines, else above (or below, when negative) the bar on a box
+  // with a black shadow.
+  ValueTotal Total(const BarWalk& walk, int i) const {
+    const ChartPage& p = l_.Page;
+    const BarShape& s = l_.Shape;
+    const Box& b = walk.bar;
+    ValueTotal t;
+    t.Text = StackTotalText(p.StackTotal);
+    t.Total = p.StackTotal;
+    t.Justify = CenterText;
+    t.Colour = wv_.XAxisColor;
+    if ((wv_.NumSets > 1 && !wv_.IsStacked) || wv_.IsLine) {
+      t.At = {walk.slotLeft + p.HalfPlatform + s.Width / 2 - s.Gap / 2, p.TopY - p.Platform};
+      return t;
+    }
+    const int cx = (b.Left + b.Right) / 2 + s.Depth;
+    const int tw2 = TextWidthOf(DefaultFont, 1, t.Text) / 2;
+    t.Colour = wv_.NumSets == 1 ? wv_.NameColor[i] : wv_.XAxisColor;
+    t.BackColour = l_.PanelColour;
+    if (p.StackTotal < 0) {
+      const int y = b.Top - s.Depth / 2;
+      t.Back = Box{cx - 1 - tw2, y + 14, cx + 2 + tw2, y + 5};
+      t.Shadow = pc::PointType{cx + 5, y + 18};
+      t.At = {cx, y + 15};
+    } else {
+      t.Back = Box{cx - tw2, b.Top - s.Depth - 2, cx + tw2 + 5, b.Top - s.Depth - 11};
+      t.Shadow = pc::PointType{cx + 5, b.Top - s.Depth};
+      t.At = {cx, b.Top - s.Depth - 3};
+    }
+    return t;
+  }
+
+  const Medium medium_;
+};
+
+class VerticalPainter : LayoutPainter<VerticalChartLayout> {
+ public:
+  using LayoutPainter::LayoutPainter;
+
+  void Paint() {
+    PaintPage(g_, doc_, wv_, p_);
+    if (p_.Is3D) PaintBackdrop();
+    PaintLanes();
+    PaintSlots();
+    PaintLaneWalls();
+    PaintGridlines();
+    for (const ChartBar& bar : l_.Bars) PaintPiece(bar);
+    if (wv_.IsLine) PaintLines();
+    PaintZeroLine();
+    if (wv_.NumSets > 1) DrawSetsLegend(g_, doc_, wv_, p_);
+    DrawTitlesAndNotes(g_, doc_, wv_, p_, ChartFamily::Vertical);
+  }
+
+ private:
   // A closed outline 10 pixels outside the chart box, painted dark grey on
   // screen.
-  void DrawBackdrop() {
-    const int p = dv_.Platform, w = plotW_, top = dv_.TopY, base = dv_.BaseY, f = frontDepth_;
-    const int a = originX_ + dv_.HalfPlatform;
-    const int b = originX_ - dv_.HalfPlatform + f;
+  void PaintBackdrop() {
+    const int p = p_.Platform, w = l_.PlotWidth, top = p_.TopY, base = p_.BaseY;
+    const int f = l_.FrontDepth;
+    const int a = l_.OriginX + p_.HalfPlatform;
+    const int b = l_.OriginX - p_.HalfPlatform + f;
     g_.setcolor(wv_.XAxisColor);
     g_.setlinestyle(SolidLn, 0, 0);
     g_.line(a, top - p - 10, a + w + 10, top - p - 10);
@@ -104,95 +307,83 @@ class VerticalChart {
     g_.line(b - 10, base - f + 10, b + w, base - f + 10);
     g_.line(b + w, base - f + 10, a + w + 10, base - p);
     g_.line(a + w + 10, base - p, a + w + 10, top - p - 10);
-    if (medium_ == Medium::Screen) {
-      panelColor_ = 8;
-      g_.setfillstyle(SolidFill, 8);
-      g_.floodfill(b - 5, top - f, wv_.XAxisColor);
-    } else {
-      g_.setfillstyle(SolidFill, 0);
-    }
+    g_.setfillstyle(SolidFill, l_.PanelColour);
+    if (l_.PanelColour != 0) g_.floodfill(b - 5, top - f, wv_.XAxisColor);
   }
 
-  void DrawLanes() {
-    for (int k = 1; k <= laneCount_ + 1; ++k) {
-      const int d = LaneDepthOf(k);
-      const int x = originX_ + d - dv_.HalfPlatform;
+  void PaintLanes() {
+    for (const PlatformLane& lane : l_.Lanes) {
+      const int d = lane.Depth, x = lane.X;
       if (Has(LineGroup::XAxis)) {
         Group(LineGroup::XAxis);
-        g_.line(x, dv_.BaseY - d, x + plotW_, dv_.BaseY - d);
-        if (dv_.Is3D) g_.line(x + plotW_, dv_.BaseY - d, x + plotW_, dv_.BaseY - d + 10);
+        g_.line(x, p_.BaseY - d, x + l_.PlotWidth, p_.BaseY - d);
+        if (p_.Is3D) g_.line(x + l_.PlotWidth, p_.BaseY - d, x + l_.PlotWidth, p_.BaseY - d + 10);
       }
-      if (dv_.Is3D) {
-        g_.setcolor(wv_.ValueColor[k]);
+      if (p_.Is3D) {
+        g_.setcolor(lane.Colour);
         g_.settextjustify(LeftText, TopText);
         g_.settextstyle(DefaultFont, HorizDir, 1);
-        if (wv_.NumSets > 1 && LabelsInternal() && k <= wv_.NumSets && !wv_.IsStacked)
-          g_.outtextxy(x + plotW_ - 2, dv_.BaseY - d + 10 + (dv_.Platform / wv_.NumSets) / 2,
-                       SetLabel(doc_, k));
+        if (lane.Label) g_.outtextxy(lane.Label->At.x, lane.Label->At.y, lane.Label->Text);
       }
     }
   }
 
-  void DrawSlots() {
-    const int d = frontDepth_, hp = dv_.HalfPlatform;
-    const bool nameInValueColour = LineGroupColor(doc_, 2) == "16";
-    for (int j = 0; j <= wv_.NumValues; ++j) {
-      const int sx = SlotX(j);
-      const int front = originX_ + d - hp + sx;
+  void PaintSlots() {
+    const int d = l_.FrontDepth;
+    for (const ValueSlot& slot : l_.Slots) {
+      const int front = slot.FrontX;
       Group(LineGroup::XAxis);
       if (Has(LineGroup::XAxis)) {
-        if (dv_.Is3D) g_.line(front, dv_.BaseY - d, originX_ + hp + sx, dv_.BaseY - dv_.Platform);
-        g_.line(front, dv_.BaseY - d, front, dv_.BaseY - d + 10);
+        if (p_.Is3D)
+          g_.line(front, p_.BaseY - d, l_.OriginX + p_.HalfPlatform + slot.Offset,
+                  p_.BaseY - p_.Platform);
+        g_.line(front, p_.BaseY - d, front, p_.BaseY - d + 10);
       }
       g_.settextjustify(CenterText, 1);
-      if (j < wv_.NumValues) {
-        if (nameInValueColour) g_.setcolor(wv_.ValueColor[j + 1]);
-        g_.settextstyle(wv_.NameFont[j + 1], HorizDir, wv_.NameSize[j + 1]);
-        g_.outtextxy(originX_ + d / 2 - hp + HalfSlot() + sx, dv_.BaseY - d + 6,
-                     ValueName(doc_, j + 1));
+      const bool named = &slot != &l_.Slots.back();
+      if (named) {
+        const ScopedTextStyle style(g_);
+        g_.setcolor(slot.Name.Colour);
+        g_.settextstyle(slot.Name.Font, HorizDir, slot.Name.Size);
+        g_.outtextxy(slot.Name.At.x, slot.Name.At.y, slot.Name.Text);
       }
       g_.setcolor(wv_.XAxisColor);
-      g_.settextstyle(DefaultFont, HorizDir, 1);
-      slotCentre_[j] = sx + originX_ + HalfSlot() + d / 2 - hp;
       if (Has(LineGroup::VGrid)) {
         Group(LineGroup::VGrid);
-        if (j > 0) {
-          const int x = originX_ + hp + sx;
-          g_.line(x, dv_.BaseY - dv_.Platform, x, dv_.TopY - dv_.Platform);
-          if (dv_.Is3D) g_.line(x, dv_.TopY - dv_.Platform, x + 10, dv_.TopY - dv_.Platform - 10);
+        if (&slot != &l_.Slots.front()) {
+          const int x = l_.OriginX + p_.HalfPlatform + slot.Offset;
+          g_.line(x, p_.BaseY - p_.Platform, x, p_.TopY - p_.Platform);
+          if (p_.Is3D) g_.line(x, p_.TopY - p_.Platform, x + 10, p_.TopY - p_.Platform - 10);
         }
       }
     }
   }
 
   // The Y axis group, and in 3D the horizontal grid's upright at each lane.
-  void DrawLaneWalls() {
+  void PaintLaneWalls() {
     if (Has(LineGroup::YAxis)) Group(LineGroup::YAxis);
-    if (!dv_.Is3D || !Has(LineGroup::HGrid)) return;
-    for (int k = 1; k <= laneCount_ + 1; ++k) {
-      const int d = LaneDepthOf(k);
-      const int x = originX_ + d - dv_.HalfPlatform;
+    if (!p_.Is3D || !Has(LineGroup::HGrid)) return;
+    for (const PlatformLane& lane : l_.Lanes) {
       Group(LineGroup::HGrid);
-      g_.line(x, dv_.BaseY - d, x, dv_.TopY - d);
-      g_.line(x, dv_.TopY - d, x - 10, dv_.TopY - d);
+      g_.line(lane.X, p_.BaseY - lane.Depth, lane.X, p_.TopY - lane.Depth);
+      g_.line(lane.X, p_.TopY - lane.Depth, lane.X - 10, p_.TopY - lane.Depth);
       Group(LineGroup::YAxis);
     }
   }
 
-  void DrawGridlines() {
-    const int d = frontDepth_, p = dv_.Platform, w = plotW_;
-    const int e = originX_ + d - dv_.HalfPlatform;
-    const int a = originX_ + dv_.HalfPlatform;
-    const std::string topText = std::to_string(int64_t{dv_.TopIdx} * wv_.AxisStep);
-    int y = dv_.BaseY, prev = dv_.BaseY;
-    for (int64_t L = dv_.BottomIdx; L <= dv_.TopIdx; ++L) {
+  void PaintGridlines() {
+    const int d = l_.FrontDepth, p = p_.Platform, w = l_.PlotWidth;
+    const int e = l_.OriginX + d - p_.HalfPlatform;
+    const int a = l_.OriginX + p_.HalfPlatform;
+    for (const AxisGridline& line : l_.Gridlines) {
+      const int y = line.Position, prev = line.Previous;
       if (Has(LineGroup::YAxis)) {
         g_.line(e, y - d, e - 10, y - d);
         g_.line(e, y - d, e, prev - d);
-        if (dv_.Is3D) {
+        if (p_.Is3D) {
           g_.line(e, y - d, a, y - p);
           g_.line(a, prev - p, a, y - p);
-          if (L == dv_.TopIdx) {
+          if (line.Index == p_.TopIdx) {
             g_.line(a, y - p, a + 10, y - p - 10);
             g_.line(a, y - p, a - 10, y - p);
           }
@@ -201,175 +392,72 @@ class VerticalChart {
           g_.line(a + w, prev - p, a + w, y - p);
         }
       }
-      if (!dv_.Is3D && Has(LineGroup::HGrid)) {
+      if (!p_.Is3D && Has(LineGroup::HGrid)) {
         Group(LineGroup::HGrid);
-        if (L > dv_.BottomIdx) g_.line(a, y - p, a + w, y - p);
+        if (line.Index > p_.BottomIdx) g_.line(a, y - p, a + w, y - p);
         Group(LineGroup::YAxis);
       }
-      const std::string label = AxisLabel(q_.Working, q_.Drawing, L, true);
-      if (dv_.Is3D) {
+      if (p_.Is3D) {
         g_.settextjustify(LeftText, 1);
-        g_.outtextxy(a + w + 13, y - p - 10, label);
+        g_.outtextxy(a + w + 13, y - p - 10, line.Label);
       } else {
         g_.settextjustify(RightText, 1);
-        dv_.AxisLabelWidth = g_.textwidth(topText);
-        g_.outtextxy(originX_ - 12, y - p, label);
+        g_.outtextxy(l_.OriginX - 12, y - p, line.Label);
       }
-      NoteZeroGridline(q_.Working, q_.Drawing, L, y);
-      prev = y;
-      y = NextGridY(q_.Working, q_.Drawing, y);
     }
   }
 
-  void ChooseBarGeometry() {
-    const int sets = wv_.NumSets;
-    if (dv_.Is3D)
-      barWidth_ = PixelInt(dv_.XScale / 3);
-    else if (wv_.IsStacked)
-      barWidth_ = PixelInt(dv_.XScale / 2);
-    else
-      barWidth_ = PixelInt((dv_.XScale - 10 - 3 * sets) / sets);
-    laneDepth_ = wv_.IsStacked ? dv_.Platform : dv_.Platform / sets;
-    barDepth_ = barWidth_ / 2;
-    if (laneDepth_ - 4 < barDepth_) barDepth_ = laneDepth_ - 4;
-    if (barDepth_ < 4) barDepth_ = 4;
-    if (!dv_.Is3D) barDepth_ = 0;
-    barGap_ = 0;
-    if (dv_.Is3D) {
-      barGap_ = laneDepth_ / 2 - barDepth_ / 2;
-      if (barGap_ < 2) barGap_ = 1;
-    }
-    slotLeft_ = slotCentre_[0] - barWidth_ / 2 + dv_.HalfPlatform + barGap_;
-  }
-
-  void DrawBars() {
-    for (int i = 1; i <= wv_.NumValues; ++i) {
-      dv_.StackTotal = 0;
-      stackBase_ = !dv_.Is3D && wv_.IsStacked ? dv_.ZeroY - 1 : dv_.ZeroY;
-      barRight_ = slotLeft_ + barWidth_ / 2 - HalfSlot() + 5;
-      for (int k = 1; k <= wv_.NumSets; ++k) DrawPiece(i, k);
-      slotLeft_ = slotCentre_[i] - barWidth_ / 2 + dv_.HalfPlatform + barGap_;
-    }
-  }
-
-  void DrawPiece(int i, int k) {
-    NextStackValue(q_, k, i);
-    const int d = dv_.Platform - laneDepth_ * k;
-    const Real v = dv_.CurrentValue - dv_.BaseValue;
-    const int h = PixelInt(v * dv_.YScale);
-    if (v == 0 && !wv_.IsLine) return;
-
-    if (wv_.IsStacked) {
-      barLeft_ = slotLeft_ + dv_.HalfPlatform - laneDepth_;
-      barRight_ = barLeft_ + barWidth_;
-      barBottom_ = stackBase_ - barGap_;
-      barTop_ = barBottom_ - h + 1;
-      stackBase_ = barTop_ + barGap_ - 1;
-    } else {
-      barBottom_ = dv_.ZeroY - d - barGap_;
-      barTop_ = dv_.Is3D ? barBottom_ + barGap_ - h - 3 : barBottom_ - h - 1;
-      barLeft_ = dv_.Is3D ? slotLeft_ + dv_.HalfPlatform - laneDepth_ * k : barRight_ + 1;
-      if (barLeft_ < 0) barLeft_ = 1;
-      barRight_ = dv_.Is3D ? barLeft_ + barWidth_ : barLeft_ + barWidth_ + 2;
-      // A small value still shows one pixel.
-      if (!wv_.IsLine && v >= 0 && barTop_ > barBottom_) barTop_ = barBottom_ - 1;
-    }
-
-    const int c = wv_.NumSets == 1 ? i : k;
-    const int colour = wv_.ValueColor[c];
+  void PaintPiece(const ChartBar& bar) {
     g_.setlinestyle(SolidLn, 0, NormWidth);
-    g_.setcolor(colour);
-    g_.setfillstyle(wv_.ValuePattern[c], colour);
-    pointX_[i][k] = dv_.Is3D ? (barLeft_ + barRight_) / 2 : barWidth_ / 2 + slotLeft_;
-    pointY_[i][k] = barTop_;
-
-    if (!wv_.IsLine) DrawBar(i, k, colour);
-    if (k == wv_.NumSets && ValuesExternal()) DrawTotal(i);
+    g_.setcolor(bar.Colour);
+    g_.setfillstyle(bar.Pattern, bar.Colour);
+    if (!wv_.IsLine) PaintBar(bar);
+    if (bar.Total) PaintTotal(*bar.Total);
   }
 
-  void DrawBar(int i, int k, int colour) {
-    g_.bar3d(barLeft_, barTop_, barRight_, barBottom_, barDepth_, true);
-    const int top = std::min(barTop_, barBottom_);
-    SetShading(g_, colour);
-    if (dv_.Is3D) {
-      if (barRight_ - barLeft_ > 3) g_.floodfill(barRight_ - 1, top - 2, colour);
-      if (std::abs(barBottom_ - barTop_) > 2) g_.floodfill(barRight_ + 1, top + 1, colour);
+  void PaintBar(const ChartBar& bar) {
+    const Box& b = bar.Face;
+    g_.bar3d(b.Left, b.Top, b.Right, b.Bottom, bar.Depth, true);
+    const int top = std::min(b.Top, b.Bottom);
+    SetShading(g_, bar.Colour);
+    if (p_.Is3D) {
+      if (b.Right - b.Left > 3) g_.floodfill(b.Right - 1, top - 2, bar.Colour);
+      if (std::abs(b.Bottom - b.Top) > 2) g_.floodfill(b.Right + 1, top + 1, bar.Colour);
     }
-    const int cx = (barLeft_ + barRight_) / 2, cy = (barTop_ + barBottom_) / 2;
-    if (ValuesInternal() && (dv_.Is3D || !LabelsInternal())) {
-      const std::string_view text = Value(doc_, k, i);
-      g_.settextstyle(SmallFont, HorizDir, 4);
-      g_.settextjustify(CenterText, 1);
-      g_.setcolor(colour);
-      g_.setfillstyle(SolidFill, 0);
-      const int tw = g_.textwidth(text);
-      g_.bar(cx - tw / 2 - 1, cy - 3, cx + tw / 2 + 1, cy + 5);
-      g_.outtextxy(cx, cy, text);
-      g_.settextstyle(DefaultFont, HorizDir, 1);
-    }
-    if (LabelsInternal() && !dv_.Is3D) {
-      std::string text(SetLabel(doc_, k));
-      if (ValuesInternal()) {
-        text += "/";
-        text += Value(doc_, k, i);
-      }
-      g_.settextstyle(SmallFont, VertDir, 4);
-      g_.settextjustify(CenterText, 1);
-      g_.setcolor(colour);
-      g_.setfillstyle(SolidFill, 0);
-      const int tw = g_.textwidth(text);
-      g_.bar(cx - 4, cy - tw / 2, cx + 4, cy + tw / 2 + 2);
-      g_.outtextxy(cx - 2, cy, text);
-      g_.settextstyle(DefaultFont, HorizDir, 1);
-    }
+    if (bar.ValueInside) PaintBoxedText(*bar.ValueInside);
+    if (bar.LabelInside) PaintBoxedText(*bar.LabelInside);
   }
 
-  // The value's total over the sets: above the axis top for side-by-side
-  // sets and lines, else above (or below, when negative) the bar on a box
-  // with a black shadow.
-  void DrawTotal(int i) {
-    const std::string_view text = dv_.StackText;
+  void PaintTotal(const ValueTotal& t) {
     g_.settextstyle(DefaultFont, HorizDir, 1);
     g_.settextjustify(CenterText, BottomText);
     g_.setcolor(wv_.XAxisColor);
-    if ((wv_.NumSets > 1 && !wv_.IsStacked) || wv_.IsLine) {
-      g_.outtextxy(slotLeft_ + dv_.HalfPlatform + barWidth_ / 2 - barGap_ / 2,
-                   dv_.TopY - dv_.Platform, text);
+    if (!t.Back) {
+      g_.outtextxy(t.At.x, t.At.y, t.Text);
       return;
     }
-    const int cx = (barLeft_ + barRight_) / 2 + barDepth_;
-    const int tw2 = g_.textwidth(text) / 2;
-    const int depth = barDepth_;
-    const int colour = wv_.NumSets == 1 ? wv_.NameColor[i] : wv_.XAxisColor;
-    g_.setfillstyle(SolidFill, panelColor_);
-    if (dv_.StackTotal < 0) {
-      const int y = barTop_ - depth / 2;
-      g_.bar(cx - 1 - tw2, y + 14, cx + 2 + tw2, y + 5);
-      g_.setcolor(0);
-      g_.outtextxy(cx + 5, y + 18, text);
-      g_.setcolor(colour);
-      g_.outtextxy(cx, y + 15, text);
-    } else {
-      g_.bar(cx - tw2, barTop_ - depth - 2, cx + tw2 + 5, barTop_ - depth - 11);
-      g_.setcolor(0);
-      g_.outtextxy(cx + 5, barTop_ - depth, text);
-      g_.setcolor(colour);
-      g_.outtextxy(cx, barTop_ - depth - 3, text);
-    }
+    g_.setfillstyle(SolidFill, t.BackColour);
+    g_.bar(t.Back->Left, t.Back->Top, t.Back->Right, t.Back->Bottom);
+    g_.setcolor(0);
+    g_.outtextxy(t.Shadow->x, t.Shadow->y, t.Text);
+    g_.setcolor(t.Colour);
+    g_.outtextxy(t.At.x, t.At.y, t.Text);
   }
 
   // Lines run through the top-centre points of the undrawn bars: ribbons
   // with a black shadow in 3D, styled lines in 2D.
-  void DrawLines() {
-    const int depth = barDepth_;
+  void PaintLines() {
+    const int depth = l_.Shape.Depth;
     for (int k = 1; k <= wv_.NumSets; ++k) {
-      dv_.SetOffset = SetOffset(k);
+      const std::vector<pc::PointType>& points = l_.LinePoints[static_cast<std::size_t>(k - 1)];
       const int colour = wv_.ValueColor[k];
       for (int i = 1; i <= wv_.NumValues; ++i) {
-        const int px = pointX_[i][k], py = pointY_[i][k];
+        const pc::PointType at = points[static_cast<std::size_t>(i - 1)];
+        const int px = at.x, py = at.y;
         const bool more = i < wv_.NumValues;
-        const int qx = more ? pointX_[i + 1][k] : px, qy = more ? pointY_[i + 1][k] : py;
-        if (dv_.Is3D) {
+        const pc::PointType next = more ? points[static_cast<std::size_t>(i)] : at;
+        const int qx = next.x, qy = next.y;
+        if (p_.Is3D) {
           g_.setcolor(0);
           g_.setfillstyle(SolidFill, 0);
           if (more) {
@@ -395,7 +483,7 @@ class VerticalChart {
           g_.settextjustify(CenterText, 1);
           WriteWithHalo(Value(doc_, k, i), px + depth + 5, py - depth - 5, colour);
         }
-        if (!more && LabelsInternal() && (!dv_.Is3D || wv_.IsStacked)) {
+        if (!more && LabelsInternal() && (!p_.Is3D || wv_.IsStacked)) {
           g_.settextjustify(LeftText, 1);
           WriteWithHalo(SetLabel(doc_, k), px + depth + 35, py - depth, colour);
         }
@@ -413,41 +501,34 @@ class VerticalChart {
     g_.outtextxy(x, y + 1, text);
     g_.setcolor(colour);
     g_.outtextxy(x, y, text);
-    g_.settextstyle(DefaultFont, HorizDir, 1);
   }
 
-  void DrawZeroLine() {
-    const int d = frontDepth_;
-    const int x = originX_ + d - dv_.HalfPlatform;
-    const int y = dv_.ZeroY - d;
-    if (!dv_.Is3D) {
+  void PaintZeroLine() {
+    const int d = l_.FrontDepth;
+    const int x = l_.OriginX + d - p_.HalfPlatform;
+    const int y = p_.ZeroY - d;
+    if (!p_.Is3D) {
       Group(LineGroup::XAxis);
-      if (Has(LineGroup::XAxis)) g_.line(x, y, x + plotW_, y);
+      if (Has(LineGroup::XAxis)) g_.line(x, y, x + l_.PlotWidth, y);
     } else if (wv_.MinValue < 0) {
       Group(LineGroup::XAxis);
-      g_.line(x, y, x + plotW_, y);
-      g_.line(x + plotW_, y, originX_ + d + dv_.HalfPlatform + plotW_, y - dv_.Platform);
+      g_.line(x, y, x + l_.PlotWidth, y);
+      g_.line(x + l_.PlotWidth, y, l_.OriginX + d + p_.HalfPlatform + l_.PlotWidth,
+              y - p_.Platform);
     }
   }
-
-  DrawContext& q_;
-  const Medium medium_;
-  pc::Graphics& g_;
-  const ChartDocument& doc_;
-  const WorkingValues& wv_;
-  DrawingValues& dv_;
-
-  int laneCount_ = 1, laneStep_ = 0, frontDepth_ = 0, originX_ = 0, plotW_ = 0;
-  rtl::Array1<int, 0, WorkingValues::kValues> slotCentre_{};
-  int barWidth_ = 0, barDepth_ = 0, barGap_ = 0, laneDepth_ = 0;
-  int slotLeft_ = 0, barLeft_ = 0, barRight_ = 0, barTop_ = 0, barBottom_ = 0, stackBase_ = 0;
-  rtl::Array1<rtl::Array1<int, 1, WorkingValues::kSets>, 1, WorkingValues::kValues> pointX_{},
-      pointY_{};
-  int panelColor_ = 0;
 };
 
 }  // namespace
 
-void DrawVerticalChart(DrawContext& q, Medium medium) { VerticalChart(q, medium).Draw(); }
+VerticalChartLayout LayOutVerticalChart(const ChartDocument& doc, const WorkingValues& wv,
+                                        const DrawingValues& screen, Medium medium) {
+  return VerticalLayouter(doc, wv, screen, medium).LayOut();
+}
+
+void PaintVerticalChart(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
+                        const VerticalChartLayout& layout) {
+  VerticalPainter(g, doc, wv, layout).Paint();
+}
 
 }  // namespace quorva

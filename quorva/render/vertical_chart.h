@@ -1,12 +1,71 @@
 #pragma once
 // The eight chart types whose values grow upward: bars (plain, stacked, 3D,
-// stacked 3D) and lines (plain, 3D, stacked, stacked 3D).
-#include "quorva/render/draw_context.h"
+// stacked 3D) and lines (plain, 3D, stacked, stacked 3D). Values slots run
+// left to right; 3D types stand the sets one behind the other on a
+// platform, set 1 at the back. Moving back by a depth d moves a point d
+// pixels right and d pixels up.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/graphics.h"
+#include "quorva/document/chart_document.h"
+#include "quorva/render/bar_layout.h"
+#include "quorva/render/chart_layout.h"
+#include "quorva/values/drawing_values.h"
+#include "quorva/values/working_values.h"
 
 namespace quorva {
 
-// Draws the whole chart with its titles and notes for the medium, then
-// waits for a key. Graphics must be started and the working values prepared.
-void DrawVerticalChart(DrawContext& q, Medium medium);
+// A lane of the platform, back (set 1) to front, and one more at the front
+// edge: its depth, the x where its floor line starts, the colour of its set
+// and, on 3D side-by-side charts, the set's label.
+struct PlatformLane {
+  int Depth = 0;
+  int X = 0;
+  int Colour = 0;
+  std::optional<ChartText> Label;
+};
+
+// The bars of a vertical chart: width, depth (0 in 2D), the gap in front of
+// them in their lane, and the depth of a lane.
+struct BarShape {
+  int Width = 0, Depth = 0, Gap = 0, LaneDepth = 0;
+};
+
+// The slot of value j (0-based; the last one is the right edge of the
+// plot): its offset from the plot's left, its front tick and its name.
+struct ValueSlot {
+  int Offset = 0;
+  int FrontX = 0;
+  int Centre = 0;
+  ChartText Name;  // empty at the right edge
+};
+
+struct VerticalChartLayout {
+  ChartPage Page;
+  ChartWarnings Warnings;
+  std::vector<AxisGridline> Gridlines;  // bottom to top
+  std::vector<PlatformLane> Lanes;      // 1 + lanes, back to front
+  std::vector<ValueSlot> Slots;         // NumValues + 1
+  int FrontDepth = 0;                   // what the lanes leave of the platform at the front
+  int OriginX = 0;                      // the plot's left, less the front depth
+  int PlotWidth = 0;
+  // 3D: the dark panel behind the chart (0 when printed: left unpainted).
+  int PanelColour = 0;
+  BarShape Shape;
+  std::vector<ChartBar> Bars;  // value by value, set by set: the order drawn
+  // Line charts: the point of value i of set k at [k - 1][i - 1].
+  std::vector<std::vector<pc::PointType>> LinePoints;
+};
+
+// Lays the chart out; the working values must be prepared.
+VerticalChartLayout LayOutVerticalChart(const ChartDocument& doc, const WorkingValues& wv,
+                                        const DrawingValues& screen, Medium medium);
+
+// Draws the laid-out chart with its titles and notes; graphics must be
+// started.
+void PaintVerticalChart(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
+                        const VerticalChartLayout& layout);
 
 }  // namespace quorva

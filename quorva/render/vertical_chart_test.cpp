@@ -30,10 +30,10 @@ TEST(TypeA, OneSetOfTenBarsInTheirSlots) {
   std::vector<std::string> values;
   for (int i = 1; i <= 10; ++i) values.push_back(std::to_string(10 * i));
   b.SetValues(1, values);
-  DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q);
 
   const Real xScale = (639 - 70 - 60) / 10.0L;
-  ASSERT_EQ(b.q->Drawing.XScale, xScale);
+  ASSERT_EQ(page.XScale, xScale);
   const int width = NearestInt(xScale - 13) + 2;
   const Real yScale = 259 / 125.0L;  // axis 0..125 in steps of 25
   for (int i = 1; i <= 10; ++i) {
@@ -60,7 +60,7 @@ TEST(TypeA, ThreeSetsSideBySideColouredBySet) {
   b.SetValues(1, {"10", "20"});
   b.SetValues(2, {"30", "40"});
   b.SetValues(3, {"50", "60"});
-  DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q);
 
   // Slot 254.5 pixels wide, bars NearestInt((254.5 - 10 - 9) / 3) + 2 wide,
   // each starting one pixel right of the one before.
@@ -75,7 +75,7 @@ TEST(TypeA, ThreeSetsSideBySideColouredBySet) {
   EXPECT_NE(b.Pixel(312, 300), 3);
 
   // The slot's total of the three sets, above the top of the axis.
-  ASSERT_EQ(b.q->Drawing.TopY, 45);
+  ASSERT_EQ(page.TopY, 45);
   std::vector<std::pair<int, std::string>> totals;
   for (const auto& t : b.texts)
     if (t.y == 45 && t.x > kLeft) totals.emplace_back(t.x, t.text);
@@ -95,9 +95,9 @@ TEST(TypeC, LanesTwentyPixelsApartSetOneAtTheBack) {
   b.SetValues(1, {"10"});
   b.SetValues(2, {"20"});
   b.SetValues(3, {"30"});
-  DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q);
 
-  const DrawingValues& dv = b.q->Drawing;
+  const ChartPage& dv = page;
   ASSERT_EQ(dv.Platform, 60);
   // Lane lines at depths 60, 40, 20, 0: 20 pixels apart, each moved right
   // by its depth.
@@ -120,8 +120,8 @@ TEST(TypeC, PrintingLeavesTheBackdropUnpainted) {
   Bench b;
   b.doc().Cell1[170] = "C";
   b.SetValues(1, {"10", "20"});
-  DrawChart(*b.q, Medium::Printer);
-  EXPECT_EQ(b.Pixel(55, b.q->Drawing.TopY + 5), 0);
+  const ChartPage page = DrawChart(*b.q, Medium::Printer);
+  EXPECT_EQ(b.Pixel(55, page.TopY + 5), 0);
 }
 
 TEST(TypeB, NegativeValueWarnsThenHangsFromTheStackTop) {
@@ -129,7 +129,7 @@ TEST(TypeB, NegativeValueWarnsThenHangsFromTheStackTop) {
   b.doc().Cell1[170] = "B";
   b.SetValues(1, {"10", "20"});
   b.SetValues(2, {"-5", "10"});
-  DrawChart(*b.q);
+  const ChartPage page = DrawChart(*b.q);
 
   ASSERT_GE(b.texts.size(), 4u);
   EXPECT_EQ(b.texts[0].text, "You are about to stack bars with some");
@@ -141,7 +141,7 @@ TEST(TypeB, NegativeValueWarnsThenHangsFromTheStackTop) {
 
   // Axis -10..35: zero at y 246. Set 1 rises 58 pixels from y 245 to 188;
   // set 2 (-5) hangs 29 pixels down from there, to 217.
-  ASSERT_EQ(b.q->Drawing.ZeroY, 246);
+  ASSERT_EQ(page.ZeroY, 246);
   EXPECT_EQ(b.Pixel(130, 200), 2);
   EXPECT_EQ(b.Pixel(130, 216), 2);
   EXPECT_EQ(b.Pixel(130, 230), 1);

@@ -106,59 +106,57 @@ void ComputeValueAxis(const ChartDocument& doc, WorkingValues& wv) {
   wv.AxisStep = step >= 1 ? step : Clamp32(automatic);
 }
 
-void LimitGridlines(WorkingValues& wv, int pixels) {
+void LimitGridlines(const WorkingValues& wv, ChartPage& page, int pixels) {
   const int64_t most = std::max(pixels, 1);
-  while (wv.AxisSpan / wv.AxisStep > most) wv.AxisStep = Clamp32(int64_t{wv.AxisStep} * 10);
+  while (wv.AxisSpan / page.AxisStep > most) page.AxisStep = Clamp32(int64_t{page.AxisStep} * 10);
 }
 
-void ComputeGridIndices(const WorkingValues& wv, DrawingValues& dv) {
-  const int64_t count = wv.AxisSpan / wv.AxisStep;
-  dv.BottomIdx = Clamp32(int64_t{wv.AxisTop} / wv.AxisStep - count);
-  dv.TopIdx = Clamp32(int64_t{dv.BottomIdx} + count);
+void ComputeGridIndices(const WorkingValues& wv, ChartPage& page) {
+  const int64_t count = wv.AxisSpan / page.AxisStep;
+  page.BottomIdx = Clamp32(int64_t{wv.AxisTop} / page.AxisStep - count);
+  page.TopIdx = Clamp32(int64_t{page.BottomIdx} + count);
 }
 
-void ComputeVerticalScales(WorkingValues& wv, DrawingValues& dv) {
-  const int plotHeight = dv.ViewHeight - dv.Platform - dv.BottomRoom - dv.TopRoom;
-  const int plotWidth = dv.ViewWidth - dv.Platform - dv.RightRoom - dv.LeftRoom;
+void ComputeVerticalScales(const WorkingValues& wv, ChartPage& page) {
+  const int plotHeight = page.ViewHeight - page.Platform - page.BottomRoom - page.TopRoom;
+  const int plotWidth = page.ViewWidth - page.Platform - page.RightRoom - page.LeftRoom;
   // A platform too deep for the rooms leaves a negative height; the chart
   // is then laid out again with a shallow one, and the step is judged on
   // that. The walk goes the wrong way from its first step on, and that step
   // is all the platform check needs.
   const bool negative = plotHeight < 0;
-  if (!negative) LimitGridlines(wv, plotHeight);
-  dv.YScale = static_cast<Real>(plotHeight) / wv.AxisSpan;
-  dv.XScale = static_cast<Real>(plotWidth) / wv.NumValues;
-  ComputeGridIndices(wv, dv);
-  dv.BaseY = dv.ViewHeight - dv.BottomRoom;
-  int y = dv.BaseY;
-  const int32_t steps = wv.AxisSpan / wv.AxisStep;
-  for (int32_t n = negative ? std::min(steps, 1) : steps; n > 0; --n) y = NextGridY(wv, dv, y);
-  dv.TopY = y;
+  if (!negative) LimitGridlines(wv, page, plotHeight);
+  page.YScale = static_cast<Real>(plotHeight) / wv.AxisSpan;
+  page.XScale = static_cast<Real>(plotWidth) / wv.NumValues;
+  ComputeGridIndices(wv, page);
+  page.BaseY = page.ViewHeight - page.BottomRoom;
+  int y = page.BaseY;
+  const int32_t steps = wv.AxisSpan / page.AxisStep;
+  for (int32_t n = negative ? std::min(steps, 1) : steps; n > 0; --n) y = NextGridY(page, y);
+  page.TopY = y;
 }
 
-int NextGridY(const WorkingValues& wv, const DrawingValues& dv, int y) {
-  return PixelInt(y - wv.AxisStep * dv.YScale);
+int NextGridY(const ChartPage& page, int y) { return PixelInt(y - page.AxisStep * page.YScale); }
+
+void NoteZeroGridline(ChartPage& page, int64_t gridline, int position) {
+  if (page.ZeroFound) return;
+  page.ZeroY = position;
+  page.BaseValue = static_cast<Real>(gridline * page.AxisStep);
+  if (gridline >= 0) page.ZeroFound = true;
 }
 
-void NoteZeroGridline(const WorkingValues& wv, DrawingValues& dv, int64_t gridline, int position) {
-  if (dv.ZeroFound) return;
-  dv.ZeroY = position;
-  dv.BaseValue = static_cast<Real>(gridline * wv.AxisStep);
-  if (gridline >= 0) dv.ZeroFound = true;
-}
-
-std::string AxisLabel(const WorkingValues& wv, DrawingValues& dv, int64_t gridline, bool padToTop) {
-  std::string text = ScaledDigits(wv, gridline * wv.AxisStep);
+std::string AxisLabel(const WorkingValues& wv, ChartPage& page, int64_t gridline, bool padToTop) {
+  std::string text = ScaledDigits(wv, gridline * page.AxisStep);
   if (padToTop) {
-    const std::size_t width = ScaledDigits(wv, int64_t{dv.TopIdx} * wv.AxisStep).size();
+    const std::size_t width = ScaledDigits(wv, int64_t{page.TopIdx} * page.AxisStep).size();
     if (text.size() < width) text.insert(0, width - text.size(), ' ');
   }
   if (wv.ScaleHasDecimals) {
     const int at = std::max(static_cast<int>(text.size()) - wv.ScaleDecimals, 0);
     text.insert(static_cast<std::size_t>(at), 1, '.');
   }
-  dv.AxisLabelText = text;
-  return dv.AxisLabelText.str();
+  page.AxisLabelText = text;
+  return page.AxisLabelText.str();
 }
 
 }  // namespace quorva

@@ -15,23 +15,23 @@ namespace quorva {
 // the last step of PrepareWorkingValues.
 void ComputeValueAxis(const ChartDocument& doc, WorkingValues& wv);
 
-// Raises the step tenfold while the axis would have more gridlines than
-// `pixels` (an axis cannot show more than one gridline per pixel).
-void LimitGridlines(WorkingValues& wv, int pixels);
+// Raises the page's step tenfold while the axis would have more gridlines
+// than `pixels` (an axis cannot show more than one gridline per pixel).
+void LimitGridlines(const WorkingValues& wv, ChartPage& page, int pixels);
 // BottomIdx and TopIdx from the axis.
-void ComputeGridIndices(const WorkingValues& wv, DrawingValues& dv);
+void ComputeGridIndices(const WorkingValues& wv, ChartPage& page);
 // Vertical charts: YScale, XScale, the gridline indices, BaseY and the walk
 // to TopY.
-void ComputeVerticalScales(WorkingValues& wv, DrawingValues& dv);
+void ComputeVerticalScales(const WorkingValues& wv, ChartPage& page);
 // One step of the vertical gridline walk.
-int NextGridY(const WorkingValues& wv, const DrawingValues& dv, int y);
+int NextGridY(const ChartPage& page, int y);
 
-// During the walk that draws labels: the lowest gridline at 0 or above.
-void NoteZeroGridline(const WorkingValues& wv, DrawingValues& dv, int64_t gridline, int position);
+// During the walk over the gridlines: the lowest gridline at 0 or above.
+void NoteZeroGridline(ChartPage& page, int64_t gridline, int position);
 
 // The label of a gridline: the decimal text of gridline * AxisStep, padded
 // in front to the width of the top label when `padToTop`, with the point
 // inserted when the step has decimals. Sets AxisLabelText.
-std::string AxisLabel(const WorkingValues& wv, DrawingValues& dv, int64_t gridline, bool padToTop);
+std::string AxisLabel(const WorkingValues& wv, ChartPage& page, int64_t gridline, bool padToTop);
 
 }  // namespace quorva

@@ -33,23 +33,6 @@ std::string Slurp(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Just enough JSON for the snapshots: objects, arrays, strings, numbers,
-// true, false and null.
-struct Json {
-  enum Kind { Null, Bool, Number, String, Array, Object } kind = Null;
-  bool boolean = false;
-  double number = 0;
-  std::string text;
-  std::vector<Json> items;
-  std::map<std::string, Json> members;
-
-  const Json& operator[](const std::string& key) const {
-    static const Json none;
-    const auto it = members.find(key);
-    return it == members.end() ? none : it->second;
-  }
-};
-
 class JsonReader {
  public:
   explicit JsonReader(std::string_view text) : s_(text) {}
@@ -198,6 +181,8 @@ std::vector<uint8_t> HexAttrs(const std::string& hex) {
 }
 
 }  // namespace
+
+bool ReadJson(std::string_view text, Json& out) { return JsonReader(text).Read(out); }
 
 std::string QuorvaExe() { return QUORVA_EXE; }
 std::string ExamplesDir() { return QV_EXAMPLES_DIR; }
@@ -365,6 +350,36 @@ int ExecIn(const std::string& dir, std::vector<std::string> args) {
   argv.push_back(nullptr);
   ::execv(argv[0], argv.data());
   return 127;
+}
+
+// The texts a chart run drew, from its trace, as UTF-8.
+std::vector<std::string> DrawnTexts(const Session& s, const std::string& chart) {
+  const std::string trace = s.Path(chart + ".trace");
+  if (s.RunProgram(QuorvaExe(), {"--trace=" + trace, "--render=" + s.Path("t.png"), chart})
+          .status != 0)
+    return {};  // no texts: the run failed
+  std::vector<std::string> texts;
+  const std::string lines = TraceTexts(s.ReadFile(chart + ".trace"));
+  for (std::size_t at = 0; at < lines.size();) {
+    const std::size_t end = lines.find('\n', at);
+    const std::string line = lines.substr(at, end - at);
+    const std::size_t open = line.find('"'), close = line.rfind('"');
+    const std::string quoted = line.substr(open + 1, close - open - 1);
+    std::string text;  // code page 437, as drawn
+    for (std::size_t k = 0; k < quoted.size(); ++k) {
+      if (quoted[k] != '\\') {
+        text += quoted[k];
+      } else if (quoted[k + 1] == 'x') {
+        text += static_cast<char>(std::stoi(quoted.substr(k + 2, 2), nullptr, 16));
+        k += 3;
+      } else {
+        text += quoted[++k];
+      }
+    }
+    if (text.find_first_not_of(' ') != std::string::npos) texts.push_back(pc::Cp437ToUtf8(text));
+    at = end + 1;
+  }
+  return texts;
 }
 
 }  // namespace e2e

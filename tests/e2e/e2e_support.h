@@ -10,11 +10,32 @@
 //   EXPECT_EQ(a.Text(22, 47, 15), " Current File: ");
 //   EXPECT_EQ(a.Attr(22, 47), 0x1F);
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace e2e {
+
+// Just enough JSON for the snapshots and the descriptions: objects, arrays, strings, numbers,
+// true, false and null.
+struct Json {
+  enum Kind { Null, Bool, Number, String, Array, Object } kind = Null;
+  bool boolean = false;
+  double number = 0;
+  std::string text;
+  std::vector<Json> items;
+  std::map<std::string, Json> members;
+
+  const Json& operator[](const std::string& key) const {
+    static const Json none;
+    const auto it = members.find(key);
+    return it == members.end() ? none : it->second;
+  }
+};
+
+// Reads a whole JSON text; false when it is not one.
+bool ReadJson(std::string_view text, Json& out);
 
 // One snapshot (NAME.json and NAME.txt). Rows and columns are 1-based as on
 // the screen; texts are code page 437 bytes, as the programs hold them.
@@ -95,5 +116,8 @@ int ExecIn(const std::string& dir, std::vector<std::string> args);
 
 std::string QuorvaExe();
 std::string ExamplesDir();
+
+// The texts the --render run of CHART drew (its trace), as UTF-8, blank ones left out.
+std::vector<std::string> DrawnTexts(const Session& s, const std::string& chart);
 
 }  // namespace e2e

@@ -384,6 +384,30 @@ TEST_F(QuorvaAt80x24, TheDirectoryBrowser) {
   EXPECT_NE(pane.find("ESC -return"), std::string::npos) << pane;
 }
 
+// For a screen reader or a braille line: the chart as its words, the
+// summary, the description and the data table in the picture's place.
+TEST_F(QuorvaAt80x24, PicturesDescribedShowTheChartAsItsDescriptionAndTable) {
+  Start(e2e::QuorvaExe(), {"--pictures=describe", "SALES"}, 80, 24);
+  ASSERT_NE(AwaitPane({"Graph"}).find("Graph"), std::string::npos) << Pane();
+  Keys("Enter");
+  const std::vector<std::string> want = {
+      "Vertical bar chart, Quarterly Sales, by region, 2025: 4 sets of 4 values",
+      "Value axis: 0 to 200, step 25.",
+      "Set 4, West: light red, solid fill; lowest 127, highest 188, total 616.",
+      "Data table:",
+      "    North  South  East  West",
+      "Q4    172    131   126   188"};
+  const std::string pane = AwaitPane(want);
+  for (const std::string& t : want)
+    EXPECT_NE(pane.find(t), std::string::npos) << t << " in\n" << pane;
+  // No half blocks: the words alone.
+  EXPECT_EQ(pane.find("\xE2\x96\x80"), std::string::npos) << pane;
+  EXPECT_EQ(pane.find("\xE2\x96\x84"), std::string::npos) << pane;
+  // A key goes on as from the picture: the View menu again.
+  Keys("Escape");
+  EXPECT_NE(AwaitPane({"ChartType"}).find("ChartType"), std::string::npos) << Pane();
+}
+
 TEST_F(QuorvaAt80x24, BelowItTheNoticeSaysWhatIsNeededAndHowToQuit) {
   StartInShell(e2e::QuorvaExe(), {"SALES"}, 79, 24);
   const std::string pane = AwaitPane({"needs 80 x 24", "Ctrl+C"});

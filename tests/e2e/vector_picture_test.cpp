@@ -148,37 +148,6 @@ TEST(VectorPicture, EveryFullChartAndExampleLooksLikeItsPng) {
   }
 }
 
-// The texts a chart run drew, from its trace, as UTF-8.
-std::vector<std::string> DrawnTexts(const e2e::Session& s, const std::string& chart) {
-  const std::string trace = s.Path(chart + ".trace");
-  EXPECT_EQ(
-      s.RunProgram(e2e::QuorvaExe(), {"--trace=" + trace, "--render=" + s.Path("t.png"), chart})
-          .status,
-      0);
-  std::vector<std::string> texts;
-  const std::string lines = e2e::TraceTexts(s.ReadFile(chart + ".trace"));
-  for (std::size_t at = 0; at < lines.size();) {
-    const std::size_t end = lines.find('\n', at);
-    const std::string line = lines.substr(at, end - at);
-    const std::size_t open = line.find('"'), close = line.rfind('"');
-    const std::string quoted = line.substr(open + 1, close - open - 1);
-    std::string text;  // code page 437, as drawn
-    for (std::size_t k = 0; k < quoted.size(); ++k) {
-      if (quoted[k] != '\\') {
-        text += quoted[k];
-      } else if (quoted[k + 1] == 'x') {
-        text += static_cast<char>(std::stoi(quoted.substr(k + 2, 2), nullptr, 16));
-        k += 3;
-      } else {
-        text += quoted[++k];
-      }
-    }
-    if (text.find_first_not_of(' ') != std::string::npos) texts.push_back(pc::Cp437ToUtf8(text));
-    at = end + 1;
-  }
-  return texts;
-}
-
 // The text without blanks and line ends: pdftotext breaks lines and words
 // of its own, in rotated text between letters and figures too.
 std::string Unspaced(const std::string& text) {
@@ -242,7 +211,7 @@ TEST(VectorPicture, FilesAreValidAndHoldEveryTextTheChartShows) {
     ASSERT_EQ(Shell("pdftotext -raw " + Quoted(pdf) + " -", &text), 0) << text;
     const std::string found = Unspaced(text);
     const std::string svgText = s.ReadFile(std::string(chart) + ".svg");
-    for (const std::string& drawn : DrawnTexts(s, chart)) {
+    for (const std::string& drawn : e2e::DrawnTexts(s, chart)) {
       EXPECT_NE(found.find(Unspaced(drawn)), std::string::npos) << chart << " PDF lacks " << drawn;
       EXPECT_NE(svgText.find(">" + XmlEscaped(drawn) + "</text>"), std::string::npos)
           << chart << " SVG lacks " << drawn;

@@ -100,7 +100,9 @@ TEST(FolderStack, TheFoldersUseWhatTheArchitectureNoteSays) {
       {"quorva/document",
        {"platform/console", "platform/dos", "platform/graphics", "platform/machine",
         "platform/frontends"}},
-      {"quorva/render", {"quorva/menus", "platform/frontends"}},
+      // render lays out and paints: it reads no key and shows no window.
+      {"quorva/render",
+       {"quorva/menus", "quorva/screen", "platform/machine", "platform/frontends"}},
       {"quorva/menus", {"quorva/render", "quorva/values"}},
       {"quorva/files", {"quorva/menus"}},
       {"quorva/print", {"quorva/render", "quorva/menus"}},

@@ -106,8 +106,9 @@ inline std::map<std::string, Library> ReadLibraries(const fs::path& root,
                                                     const std::vector<std::string>& cmakeFiles) {
   static const std::regex call(R"re(qv_module\(([^)]*)\))re");
   static const std::regex word(R"re([^\s]+)re");
-  static const std::set<std::string> keywords = {"DEPS",    "TEST_DEPS", "SUPPORT_DEPS", "EXCLUDE",
-                                                 "SOURCES", "TESTS",     "PROGRAM_TESTS"};
+  static const std::set<std::string> keywords = {"DEPS",          "TEST_DEPS", "SUPPORT_DEPS",
+                                                 "EXCLUDE",       "SOURCES",   "TESTS",
+                                                 "PROGRAM_TESTS", "OWN_TESTS"};
   std::map<std::string, Library> libs;
   for (const std::string& file : cmakeFiles) {
     std::string text = ReadAll(root / file);
