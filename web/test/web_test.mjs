@@ -487,13 +487,32 @@ test('tapecalc in words: 1 + 2 = and its total as tape lines, the registers as a
   await page.close();
 });
 
-test('a chart in words after View > Graph: its summary names the canvas and heads the mirror', async () => {
+// The first table of the accessibility tree, all of it: its rows, each
+// the { role, name } of its cells.
+async function readerTable(page) {
+  const rows = [];
+  const walk = (n, inTable) => {
+    if (inTable && n.role === 'row') rows.push([]);
+    if (inTable && /^(cell|columnheader|rowheader)$/.test(n.role)) rows.at(-1).push(`${n.role} ${n.name || ''}`);
+    for (const c of n.children || []) walk(c, inTable || n.role === 'table');
+  };
+  walk(await page.accessibility.snapshot({ interestingOnly: false }), false);
+  return rows;
+}
+
+test('a chart in words after View > Graph: its summary names the canvas, its data a table', async () => {
   const page = await webScreen('quorva', '<Esc>vg', ['SALES']);
   const view = await readerView(page);
-  const image = view.nodes.find(n => n.role === 'image');
-  assert.match(image.name, /Quarterly Sales/);
-  assert.ok(view.names.includes(`heading ${image.name}`), view.names.join(' | '));
-  assert.equal(view.said, image.name);
+  const summary = 'Vertical bar chart, Quarterly Sales, by region, 2025: 4 sets of 4 values, values 80 to 188';
+  assert.ok(view.names.includes(`image ${summary}`), view.names.join(' | '));
+  assert.ok(view.names.includes(`heading ${summary}`));
+  assert.ok(view.names.includes('StaticText Set 1, North: light blue, solid fill; lowest 120, highest 172, total 577.'));
+  assert.equal(view.said, summary);
   assert.equal(await page.$eval('#screen', c => c.getAttribute('aria-describedby')), 'chart-description');
+  const table = await readerTable(page);
+  assert.deepEqual(table[0], ['columnheader ', 'columnheader North', 'columnheader South', 'columnheader East',
+                              'columnheader West']);
+  assert.deepEqual(table[1], ['rowheader Q1', 'cell 120', 'cell 95', 'cell 80', 'cell 141']);
+  assert.equal(table.length, 5);
   await page.close();
 });
