@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <numbers>
 #include <tuple>
@@ -434,9 +434,18 @@ std::optional<PaperSize> PaperNamed(std::string_view name) {
 PaperSize SystemPaper() {
   if (const char* env = std::getenv("PAPERSIZE"))
     if (const auto paper = PaperNamed(env)) return *paper;
-  std::ifstream file("/etc/papersize");
-  std::string line;
-  while (std::getline(file, line)) {
+  // Read through stdio: iostreams would be most of the web edition's weight.
+  std::string text;
+  if (std::FILE* file = std::fopen("/etc/papersize", "rb")) {
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+      text.append(buffer, got);
+    std::fclose(file);
+  }
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t next = std::min(text.find('\n', at), text.size());
+    const std::string line = text.substr(at, next - at);
+    at = next + 1;
     // Comments and blank lines come before the name.
     const auto start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;

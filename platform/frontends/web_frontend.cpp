@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "platform/frontends/cp437.h"
-#include "platform/frontends/pdf_writer.h"
 #include "platform/frontends/screen_scaling.h"
 #include "platform/frontends/screen_words.h"
-#include "platform/frontends/svg_writer.h"
 #include "platform/frontends/web_keys.h"
 #include "platform/frontends/window_key_events.h"
 #include "platform/frontends/window_screen.h"
@@ -75,16 +73,6 @@ EM_JS(void, qv_place, (int x, int y, int width, int height, int smooth), {
   Module['qvPage']['place'](x, y, width, height, smooth !== 0);
 });
 // clang-format on
-
-// A saved picture carries the chart in words where the program gives them.
-vector::PictureInfo SavedPictureInfo(Machine& machine) {
-  const PictureWords words = machine.OnWords ? machine.OnWords() : PictureWords{};
-  vector::PictureInfo info{words.summary, {}};
-  for (const std::string& line : words.description)
-    info.description += (info.description.empty() ? "" : "\n") + line;
-  return info;
-}
-
 // Milliseconds between yields while a program polls the keyboard, so that
 // the page takes its events and draws.
 constexpr double kPollYieldMs = 16;
@@ -97,9 +85,10 @@ constexpr int kPasteHeld = 64 * 1024;
 }  // namespace
 
 struct WebFrontend::State {
-  explicit State(ScaleMode mode) : scaleMode(mode) {}
+  State(ScaleMode mode, VectorPictureWriter writer) : scaleMode(mode), pictures(writer) {}
 
   ScaleMode scaleMode;
+  VectorPictureWriter pictures;
   KeyEvents keys;
   ScreenView shown;
   bool anyShown = false;
@@ -134,10 +123,7 @@ struct WebFrontend::State {
       }
       if (type == kSavePicture) {
         const Graphics& g = machine.graphics;
-        const vector::PictureInfo info = SavedPictureInfo(machine);
-        const std::string bytes = !g.Shown()                  ? std::string()
-                                  : std::string(key) == "svg" ? SvgPicture(g, info)
-                                                              : PdfPicture(g, PicturePage(g), info);
+        const std::string bytes = g.Shown() && pictures ? pictures(g, key) : std::string();
         qv_save_picture(bytes.data(), static_cast<int>(bytes.size()), key);
         continue;
       }
@@ -236,7 +222,8 @@ struct WebFrontend::State {
   }
 };
 
-WebFrontend::WebFrontend(ScaleMode scale) : state_(std::make_unique<State>(scale)) {}
+WebFrontend::WebFrontend(ScaleMode scale, VectorPictureWriter pictures)
+    : state_(std::make_unique<State>(scale, pictures)) {}
 
 WebFrontend::~WebFrontend() = default;
 

@@ -482,7 +482,8 @@
   }
 
   function savePicture() {
-    const format = document.getElementById('picture-format').value;
+    const choice = document.getElementById('picture-format');
+    const format = choice ? choice.value : 'png';
     if (format !== 'png') return queue({ type: 8, code: '', key: format, mods: 0 });
     canvas.toBlob(blob => {
       if (blob) blob.arrayBuffer().then(b => download(new Uint8Array(b), program + '-screen.png', 'image/png'));
