@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <tuple>
 
 #include "platform/frontends/cp437.h"
 
@@ -44,8 +43,9 @@ struct Bar {
   bool open = false;  // marked as open
   int sides = 0;      // of above and below, how many lie in its window
   std::string words;
-  // The better bar ranks lower.
-  auto Rank() const { return std::make_tuple(open, -sides, last - first); }
+  // The better bar ranks lower: not open, then in its window on more
+  // sides, then shorter.
+  int Rank() const { return (open ? 1000 : 0) - sides * 100 + last - first; }
 };
 
 bool Holds(const Bar& bar, const CursorSpot& cursor) {
@@ -257,25 +257,6 @@ ChartWords PictureChartWords(const PictureWords& words) {
     std::vector<std::string>& cells = c.table.emplace_back();
     for (const std::string& cell : row) cells.push_back(Words(cell));
   }
-  return c;
-}
-
-ChartWords RecordWords(const DrawingRecord& record) {
-  ChartWords c;
-  std::string title;
-  int tallest = 0;
-  for (const DrawingOp& op : record.Ops()) {
-    if (op.kind != DrawingKind::Text) continue;
-    std::string text = Words(op.text.text);
-    if (text.empty()) continue;
-    const int height = op.text.vertical ? op.text.width : op.text.height;
-    if (height > tallest) {
-      tallest = height;
-      title = text;
-    }
-    c.description.push_back(std::move(text));
-  }
-  c.summary = title.empty() ? "Chart" : "Chart: " + title;
   return c;
 }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/console/text_screen.h"
-#include "platform/graphics/drawing_record.h"
 #include "platform/machine/picture_words.h"
 #include "platform/machine/text_face.h"
 
@@ -26,7 +25,6 @@ struct ChartWords {
   std::string summary;
   std::vector<std::string> description;         // a sentence a line
   std::vector<std::vector<std::string>> table;  // the head row first
-  friend bool operator==(const ChartWords&, const ChartWords&) = default;
 };
 
 struct ScreenWords {
@@ -37,7 +35,6 @@ struct ScreenWords {
   std::string display;            // a face's display
   std::vector<WordsList> lists;   // a face's lists (registers, tape, keys, boxes)
   ChartWords chart;
-  friend bool operator==(const ScreenWords&, const ScreenWords&) = default;
 };
 
 // Where the text cursor shows (1-based), when it does.
@@ -66,11 +63,6 @@ ScreenWords FaceWords(const TextFace& face);
 
 // A picture as the program says it, in UTF-8.
 ChartWords PictureChartWords(const PictureWords& words);
-
-// A chart as the drawing record has it, where the program gives no words
-// of its own: the texts it wrote, in drawing order, the tallest (the
-// first of them) as its name.
-ChartWords RecordWords(const DrawingRecord& record);
 
 // What to announce of `now` after `before`: the hilite and the field where
 // they changed, the new lines at the end of the tape, the display when it

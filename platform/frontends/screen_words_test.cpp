@@ -217,17 +217,5 @@ TEST(ScreenWordsTest, AChartInTheProgramsWordsIsThemInUtf8) {
   EXPECT_EQ(c.table, (std::vector<std::vector<std::string>>{{"", "North"}, {"Q1", "120"}}));
 }
 
-TEST(ScreenWordsTest, AChartWithoutWordsOfItsOwnIsTheTextsItWrote) {
-  DrawingRecord record;
-  const raster::Rect clip{0, 0, 639, 349};
-  record.AddText(clip, {"  North  ", 0, 0, 0, 40, 8}, 15);
-  record.AddBar(clip, 10, 10, 20, 20, raster::Fill{{}, 1});
-  record.AddText(clip, {"Quarterly Sales", 1, 0, 0, 200, 30}, 15);
-  record.AddText(clip, {"by region", 1, 0, 0, 100, 30}, 15);
-  const ChartWords c = RecordWords(record);
-  EXPECT_EQ(c.summary, "Chart: Quarterly Sales");
-  EXPECT_EQ(c.description, (std::vector<std::string>{"North", "Quarterly Sales", "by region"}));
-}
-
 }  // namespace
 }  // namespace pc

@@ -97,7 +97,8 @@ struct WebFrontend::State {
   double lastYieldMs = 0;
   ScreenRect placed;
   int placedLines = 0;
-  ScreenWords words;  // as the page's mirror has them
+  ScreenWords words;      // as the page's mirror has them
+  std::string wordsJson;  // the same, with nothing said
 
   static uint64_t NowMs() { return static_cast<uint64_t>(emscripten_get_now()); }
 
@@ -212,13 +213,12 @@ struct WebFrontend::State {
                !picture.Empty()) {
       now.chart = PictureChartWords(picture);
       now.label = now.chart.summary;
-    } else if (const DrawingRecord* record = machine.graphics.Record()) {
-      now.chart = RecordWords(*record);
-      now.label = now.chart.summary;
     }
-    if (now == words) return;
+    std::string json = WordsJson(now, {});
+    if (json == wordsJson) return;
     qv_words(WordsJson(now, Announcements(words, now)).c_str());
     words = std::move(now);
+    wordsJson = std::move(json);
   }
 };
 
