@@ -39,7 +39,7 @@ class TempDir {
 void Start(pc::Graphics& g) {
   g.registerbgidriver(pc::LinkedDriver::EgaVga);
   for (int f = gfx::TriplexFont; f <= gfx::SimplexFont; ++f)
-    g.registerbgifont(static_cast<pc::LinkedFont>(f));
+    g.registerbgifont(pc::LinkedFont::Numbered(f));
   int driver = gfx::EGA, mode = gfx::EGAHi;
   g.initgraph(driver, mode, "");
 }

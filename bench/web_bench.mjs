@@ -3,12 +3,11 @@
 // the screen (a menu move, a chart drawn). Measures and prints; never asserts.
 //   node bench/web_bench.mjs [--site build/web] [--runs 10]
 // (puppeteer-core from web/test: run `npm ci` there first.)
-import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
 
 import { closeChromium, launchChromium, openPage, programUrl, waitForKeyWait } from '../web/test/browser.mjs';
 import { serveFolder } from '../web/test/serve.mjs';
+import { pageWeight } from '../web/tools/page_weight.mjs';
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..');
 const arg = (name, fallback) => {
@@ -23,15 +22,12 @@ const median = xs => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const summary = xs => `median ${median(xs).toFixed(1)} ms, min ${Math.min(...xs).toFixed(1)}, max ${Math.max(...xs).toFixed(1)} (${xs.length} runs)`;
 
 function sizes(program) {
-  const files = [`${program}.wasm`, `${program}.js`, `${program}.html`, 'machine.js', 'page.css'];
   let plain = 0, gzipped = 0;
   console.log(`${program}:`);
-  for (const file of files) {
-    const bytes = fs.readFileSync(path.join(site, file));
-    const gz = zlib.gzipSync(bytes, { level: 9 }).length;
-    plain += bytes.length;
-    gzipped += gz;
-    console.log(`  ${file.padEnd(14)} ${kb(bytes.length).padStart(10)} ${kb(gz).padStart(10)} gzip`);
+  for (const file of pageWeight(site, program)) {
+    plain += file.plain;
+    gzipped += file.gzipped;
+    console.log(`  ${file.file.padEnd(14)} ${kb(file.plain).padStart(10)} ${kb(file.gzipped).padStart(10)} gzip`);
   }
   console.log(`  ${'in all'.padEnd(14)} ${kb(plain).padStart(10)} ${kb(gzipped).padStart(10)} gzip`);
 }

@@ -9,11 +9,14 @@
 # programs, which catch it, keep exceptions.
 set(QV_WEB_OUT ${CMAKE_BINARY_DIR}/site CACHE PATH "The folder a web server serves")
 find_program(QV_NODE NAMES node nodejs REQUIRED)
-set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
-set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+# Link-time optimisation: the programs' own code is optimised as one, which
+# drops what no path of the page reaches. Nothing asks a type its name or
+# casts down the hierarchy at run time: no RTTI.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -fno-rtti -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 
 add_compile_options($<IF:$<BOOL:$<TARGET_PROPERTY:QV_CATCHES>>,-fexceptions,-fignore-exceptions>)
-add_link_options(-sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sPRINTF_LONG_DOUBLE=1
+add_link_options(-flto -sASYNCIFY -sASYNCIFY_STACK_SIZE=131072 -sPRINTF_LONG_DOUBLE=1
                  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 
 enable_testing()

@@ -43,10 +43,11 @@ Surroundings CurrentSurroundings() {
 #ifdef __EMSCRIPTEN__
 // In a web page the page is the screen: auto shows it there.
 std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings&, std::string& error,
-                                       ScaleMode scale, Pictures) {
+                                       ScaleMode scale, Pictures,
+                                       VectorPictureWriter vectorPictures) {
   switch (ui) {
     case Ui::Headless: return std::make_unique<HeadlessFrontend>();
-    case Ui::Auto: return std::make_unique<WebFrontend>(scale);
+    case Ui::Auto: return std::make_unique<WebFrontend>(scale, vectorPictures);
     case Ui::Window:
     case Ui::Terminal: break;
   }
@@ -63,7 +64,7 @@ constexpr const char* kNoScreen =
     "to run without one, use --ui=headless --keys=SCRIPT";
 
 std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::string& error,
-                                       ScaleMode scale, Pictures pictures) {
+                                       ScaleMode scale, Pictures pictures, VectorPictureWriter) {
   switch (ui) {
     case Ui::Headless: return std::make_unique<HeadlessFrontend>();
     case Ui::Window: {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/frontends/program_info.h"
 #include "platform/frontends/screen_scaling.h"
 #include "platform/machine/frontend.h"
 
@@ -36,6 +37,7 @@ Surroundings CurrentSurroundings();
 // refused in one line that names the other frontends.
 std::unique_ptr<Frontend> OpenFrontend(Ui ui, const Surroundings& around, std::string& error,
                                        ScaleMode scale = ScaleMode::Sharp,
-                                       Pictures pictures = Pictures::Picture);
+                                       Pictures pictures = Pictures::Picture,
+                                       VectorPictureWriter vectorPictures = nullptr);
 
 }  // namespace pc

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <numbers>
 #include <tuple>
@@ -57,9 +57,8 @@ std::string PdfString(std::string_view text) {
       out += '\\';
       out += byte;
     } else if (b < 32 || b > 126) {
-      char octal[8];
-      std::snprintf(octal, sizeof octal, "\\%03o", b);
-      out += octal;
+      out += '\\';
+      for (const int shift : {6, 3, 0}) out += static_cast<char>('0' + ((b >> shift) & 7));
     } else {
       out += byte;
     }
@@ -67,8 +66,12 @@ std::string PdfString(std::string_view text) {
   return out + ")";
 }
 
-// A text string of the document's information: UTF-16 with its mark.
+// A text string of the document's information: ASCII as it is, else UTF-16
+// with its mark.
 std::string PdfTextString(std::string_view cp437) {
+  // Plain ASCII is the same in the document encoding: a quarter as long.
+  if (std::all_of(cp437.begin(), cp437.end(), [](char c) { return c >= 32 && c <= 126; }))
+    return PdfString(cp437);
   std::string out = "<FEFF";
   char hex[8];
   for (const char byte : cp437) {
@@ -99,6 +102,31 @@ std::string ToUnicodeMap() {
   return map + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
 }
 
+// A Type 3 font of the glyphs drawn (one for each bitmap font, and for
+// each stroked font at each scale). Glyph space is the glyphs' pixels,
+// upwards from the baseline, drawn `across` times as wide.
+//
+// Readers take a text's height to be 1.3 of its size, and may guess the
+// size of a Type 3 font from the width of its first glyph (as 0.5 of the
+// size) times the font matrix's height over its width. The size is the
+// glyphs' height over 1.3, and `across` makes that guess the same.
+constexpr double kTextHeight = 1.3;
+struct GlyphFont {
+  vector::GlyphKey family;
+  double height = 1, baseline = 1;  // pixels, the baseline from the top
+  std::vector<uint8_t> codes;       // in order
+  std::array<bool, 256> used{};
+  double Width(uint8_t code) const {
+    return family.bitmap ? family.bitmap->width
+                         : fonts::StrokedFont(family.strokedFont).glyphs[code].width * family.scale;
+  }
+  double Across() const {
+    for (const uint8_t code : codes)
+      if (Width(code) > 0) return height / (2 * kTextHeight * Width(code));
+    return 1;
+  }
+};
+
 class PdfBuilder {
  public:
   PdfBuilder(const Graphics& g, const PdfPage& page) : g_(g), page_(page) {
@@ -119,7 +147,7 @@ class PdfBuilder {
     content_ += "0 0 " + std::to_string(g_.Width()) + " " + std::to_string(g_.Height()) + " re f\n";
     for (std::size_t i = 0; i < shapes.size(); ++i) i = Emit(shapes, i);
     CloseClip();
-    content_ += "Q\n";
+    Restore();
     return Assemble(info);
   }
 
@@ -135,14 +163,39 @@ class PdfBuilder {
       const bool bright = c.r == 255 && c.g == 255 && c.b == 255;
       c = paper ? white : bright ? Rgb{0, 0, 0} : c;
     }
+    // Three decimals give each 8-bit level back.
     for (const uint8_t v : {c.r, c.g, c.b}) {
-      Precise(known, v / 255.0);
+      char level[8];
+      std::snprintf(level, sizeof level, "%.3f", v / 255.0);
+      std::string_view text = level;
+      while (text.back() == '0') text.remove_suffix(1);
+      if (text.back() == '.') text.remove_suffix(1);
+      if (text.starts_with("0.")) text.remove_prefix(1);
+      known += text;
       known += ' ';
     }
     known += stroke ? "RG\n" : "rg\n";
     return known;
   }
-  void SetFill(uint8_t colour) { content_ += Rg(colour, false); }
+  // The graphics state is written only where it changes; a Q brings back
+  // what the q saved, which is then not known here.
+  void SetFill(uint8_t colour) { SetState(fillState_, &Rg(colour, false)); }
+  void SetState(const std::string*& known, const std::string* wanted) {
+    if (known == wanted) return;
+    known = wanted;
+    content_ += *wanted;
+  }
+  void SetState(std::string& known, const std::string& wanted) {
+    if (known == wanted) return;
+    known = wanted;
+    content_ += wanted;
+  }
+  void Restore() {
+    content_ += "Q\n";
+    fillState_ = strokeState_ = nullptr;
+    lineState_.clear();
+    textState_.clear();
+  }
 
   void PathData(const vector::Path& path) {
     for (const Segment& s : path) {
@@ -174,10 +227,12 @@ class PdfBuilder {
     }
   }
 
-  std::string PatternOf(const raster::Fill& fill) {
+  // The operands that fill in the pattern.
+  const std::string& PatternOf(const raster::Fill& fill) {
     const auto key = std::make_tuple(fill.pattern, fill.colour);
-    auto [at, fresh] = patterns_.try_emplace(key, patterns_.size());
+    auto [at, fresh] = patterns_.try_emplace(key);
     if (fresh) {
+      at->second = "/Pattern cs /P" + std::to_string(patternBodies_.size()) + " scn\n";
       std::string body = Rg(0, false) + "0 0 8 8 re f\n" + Rg(fill.colour, false);
       std::swap(content_, body);
       vector::Path runs;
@@ -186,21 +241,61 @@ class PdfBuilder {
       std::swap(content_, body);
       patternBodies_.push_back(body + "f\n");
     }
-    return "/P" + std::to_string(at->second);
+    return at->second;
   }
 
-  std::string GlyphOf(const vector::GlyphKey& glyph) {
-    auto [at, fresh] = glyphs_.try_emplace(glyph, glyphs_.size());
+  // The Type 3 font of a text's glyphs (one for each bitmap font, and for
+  // each stroked font at each scale), with those glyphs in it: their
+  // shapes drawn in the current colour, and their codes read as text
+  // through the code page's map.
+  // The font of a text's glyphs, with those glyphs in it.
+  const std::string& FontOf(const Shape& s) {
+    vector::GlyphKey key = s.glyph;
+    key.code = 0;
+    auto [at, fresh] = fontIndex_.try_emplace(key, fonts_.size());
     if (fresh) {
-      std::swap(content_, glyphBody_);
-      content_.clear();
-      PathData(vector::GlyphPath(glyph, kInset));
-      // A bitmap glyph fills its cells; a stroked one is its strokes.
-      content_ += glyph.bitmap ? "f\n" : "1 J 1 j S\n";
-      std::swap(content_, glyphBody_);
-      glyphBodies_.push_back(glyphBody_);
+      fontNames_.push_back("/C" + std::to_string(at->second));
+      GlyphFont& font = fonts_.emplace_back();
+      font.family = key;
+      if (key.bitmap) {
+        font.height = key.bitmap->height;
+        font.baseline = 0.8 * font.height;
+      } else {
+        const fonts::StrokeFont& f = fonts::StrokedFont(key.strokedFont);
+        font.height = (f.capHeight + f.descent) * key.scale;
+        font.baseline = f.capHeight * key.scale;
+      }
     }
-    return "/G" + std::to_string(at->second);
+    GlyphFont& font = fonts_[at->second];
+    for (const char ch : s.text) {
+      const uint8_t code = static_cast<uint8_t>(ch);
+      if (font.used[code]) continue;
+      font.used[code] = true;
+      font.codes.insert(std::upper_bound(font.codes.begin(), font.codes.end(), code), code);
+    }
+    return fontNames_[at->second];
+  }
+
+  // A glyph's drawing in its font's glyph space, in the current colour.
+  std::string GlyphProc(const GlyphFont& font, uint8_t code, double across) {
+    vector::GlyphKey key = font.family;
+    key.code = code;
+    std::string body;
+    std::swap(content_, body);
+    Precise(content_, font.Width(code) * across);
+    content_ += " 0 d0\n";
+    if (vector::GlyphShows(key)) {
+      vector::Path path = vector::GlyphPath(key, kInset);
+      for (Segment& segment : path) {
+        segment.x *= across;
+        segment.y = font.baseline - segment.y;
+      }
+      PathData(path);
+      // A bitmap glyph fills its cells; a stroked one is its strokes.
+      content_ += key.bitmap ? "f\n" : "1 J 1 j S\n";
+    }
+    std::swap(content_, body);
+    return body;
   }
 
   void Clip(const raster::Rect& clip) {
@@ -219,7 +314,7 @@ class PdfBuilder {
   }
 
   void CloseClip() {
-    if (clipOpen_) content_ += "Q\n";
+    if (clipOpen_) Restore();
     clipOpen_ = false;
   }
 
@@ -238,42 +333,51 @@ class PdfBuilder {
         if (vector::SolidFill(s.fill, colour))
           SetFill(colour);
         else
-          content_ += "/Pattern cs " + PatternOf(s.fill) + " scn\n";
+          SetState(fillState_, &PatternOf(s.fill));
         PathData(s.path);
         content_ += "f*\n";
         return i;
       }
       case Shape::Kind::Stroke: {
-        content_ += Rg(s.colour, true);
-        Number(content_, s.width);
-        content_ += " w [";
-        for (const double d : s.dashes) Numbers(content_, {d});
-        content_ += "] ";
-        Number(content_, s.dashOffset);
-        content_ += " d\n";
+        SetState(strokeState_, &Rg(s.colour, true));
+        std::string line;
+        Number(line, s.width);
+        line += " w [";
+        for (const double d : s.dashes) Numbers(line, {d});
+        line += "] ";
+        Number(line, s.dashOffset);
+        line += " d\n";
+        SetState(lineState_, line);
         PathData(s.path);
         while (i + 1 < shapes.size() && SameStroke(s, shapes[i + 1])) PathData(shapes[++i].path);
         content_ += "S\n";
         return i;
       }
       case Shape::Kind::Glyphs: {
-        if (s.glyph.bitmap) {
-          SetFill(s.colour);
-        } else {
-          content_ += Rg(s.colour, true);
-          Number(content_, kStrokedTextWidth);
-          content_ += " w [] 0 d\n";
+        // Readers stroke a glyph of such a font in the fill colour.
+        SetFill(s.colour);
+        if (!s.glyph.bitmap) {
+          SetState(strokeState_, &Rg(s.colour, true));
+          std::string line;
+          Number(line, kStrokedTextWidth);
+          SetState(lineState_, line + " w [] 0 d\n");
         }
-        content_ += "q ";
-        Matrix(s.place);
-        content_ += "cm\n";
-        for (const vector::PlacedGlyph& g : vector::GlyphsOf(s)) {
-          content_ += "q ";
-          Matrix(g.place);
-          content_ += "cm " + GlyphOf(g.glyph) + " Do Q\n";
-        }
-        content_ += "Q\n";
-        return i;
+        // The glyphs as text in their own font: seen, found and selected.
+        std::string font = FontOf(s) + ' ';
+        const GlyphFont& glyphs =
+            fonts_[fontIndex_.find({s.glyph.bitmap, s.glyph.strokedFont, s.glyph.scale, 0})
+                       ->second];
+        const double cell = s.glyph.bitmap ? s.cell : 1, base = glyphs.baseline * cell;
+        Precise(font, glyphs.height / kTextHeight * cell);
+        content_ += "BT ";
+        SetState(textState_, font + " Tf 100 Tz 0 Tr ");
+        const vector::Matrix& m = s.place;
+        Matrix({m.a, m.b, -m.c, -m.d, m.c * base + m.e, m.d * base + m.f});
+        content_ += "Tm " + PdfString(s.text) + " Tj ET\n";
+        // Its text is then that text.
+        const bool textNext = i + 1 < shapes.size() && shapes[i + 1].kind == Shape::Kind::Text &&
+                              shapes[i + 1].text == s.text;
+        return textNext ? i + 1 : i;
       }
       case Shape::Kind::Text: {
         // Courier's glyphs are 0.6 of its size wide: scaled across to the
@@ -282,11 +386,12 @@ class PdfBuilder {
         const double scale = 100 * s.textWidth / (0.6 * size * static_cast<double>(s.text.size()));
         const vector::Matrix& m = s.place;
         const double base = size * 0.8;
-        content_ += "BT 3 Tr /F1 ";
-        Number(content_, size);
-        content_ += " Tf ";
-        Number(content_, scale);
-        content_ += " Tz ";
+        std::string font = "/F1 ";
+        Number(font, size);
+        font += " Tf ";
+        Number(font, scale);
+        content_ += "BT ";
+        SetState(textState_, font + " Tz 3 Tr ");
         Matrix({m.a, m.b, -m.c, -m.d, m.c * base + m.e, m.d * base + m.f});
         content_ += "Tm " + PdfString(s.text) + " Tj ET\n";
         return i;
@@ -319,26 +424,67 @@ class PdfBuilder {
     out_ += dict + "\nstream\n" + data + "\nendstream\nendobj\n";
   }
 
+  // A glyph font's dictionary and its glyphs, at the next object numbers.
+  void GlyphFontObjects(const GlyphFont& font) {
+    const double across = font.Across();
+    std::string procs, codes, widths;
+    std::size_t glyph = offsets_.size() + 2;
+    for (const uint8_t code : font.codes) {
+      procs += " /c" + std::to_string(code) + " " + std::to_string(glyph++) + " 0 R";
+      codes += " " + std::to_string(code) + " /c" + std::to_string(code);
+    }
+    const int first = font.codes.front(), last = font.codes.back();
+    double widest = 0;
+    for (int code = first; code <= last; ++code) {
+      const bool used = font.used[static_cast<std::size_t>(code)];
+      const double width = used ? font.Width(static_cast<uint8_t>(code)) * across : 0;
+      Precise(widths, width);
+      widths += ' ';
+      widest = std::max(widest, width);
+    }
+    const double unit = font.height / kTextHeight;
+    std::string box = "[0 ", matrix = "[";
+    Precise(box, font.baseline - font.height);
+    box += ' ';
+    Precise(box, widest);
+    box += ' ';
+    Precise(box, font.baseline);
+    Precise(matrix, 1 / (across * unit));
+    matrix += " 0 0 ";
+    Precise(matrix, 1 / unit);
+    Object("<< /Type /Font /Subtype /Type3 /FontBBox " + box + "] /FontMatrix " + matrix +
+           " 0 0] /CharProcs <<" + procs + " >> /Encoding << /Type /Encoding /Differences [" +
+           codes + " ] >> /FirstChar " + std::to_string(first) + " /LastChar " +
+           std::to_string(last) + " /Widths [" + widths + "] /ToUnicode 6 0 R /Resources << >> >>");
+    for (const uint8_t code : font.codes) {
+      const std::string body = GlyphProc(font, code, across);
+      Object("<< >>", &body, body.size() > 200);
+    }
+  }
+
   std::string Assemble(const vector::PictureInfo& info) {
     out_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     // 1 catalog, 2 pages, 3 page, 4 contents, 5 font, 6 its map, then the
-    // patterns, the glyphs and the information.
-    const std::size_t firstPattern = 7, firstGlyph = firstPattern + patternBodies_.size();
+    // patterns, the glyph fonts (each followed by its glyphs) and the
+    // information.
+    const std::size_t firstPattern = 7, firstFont = firstPattern + patternBodies_.size();
     const auto names = [](const char* prefix, std::size_t count, std::size_t first) {
       std::string dict = "<<";
       for (std::size_t k = 0; k < count; ++k)
         dict += " /" + (prefix + std::to_string(k)) + " " + std::to_string(first + k) + " 0 R";
       return dict + " >>";
     };
-    std::string resources = "/Font << /F1 5 0 R >>";
+    std::string resources = "/Font << /F1 5 0 R";
+    std::size_t afterFonts = firstFont;
+    for (std::size_t k = 0; k < fonts_.size(); afterFonts += 1 + fonts_[k++].codes.size())
+      resources += " /C" + std::to_string(k) + " " + std::to_string(afterFonts) + " 0 R";
+    resources += " >>";
     if (!patternBodies_.empty())
       resources += " /Pattern " + names("P", patternBodies_.size(), firstPattern);
-    if (!glyphBodies_.empty())
-      resources += " /XObject " + names("G", glyphBodies_.size(), firstGlyph);
     // A picture with a title is tagged: the page is one figure whose
-    // alternative text is the title, after the glyphs.
+    // alternative text is the title, after the glyph fonts.
     const bool tagged = !info.title.empty();
-    const std::size_t structRoot = firstGlyph + glyphBodies_.size();
+    const std::size_t structRoot = afterFonts;
     const auto ref = [](std::size_t object) { return std::to_string(object) + " 0 R"; };
     Object(tagged ? "<< /Type /Catalog /Pages 2 0 R /MarkInfo << /Marked true >> /StructTreeRoot " +
                         ref(structRoot) +
@@ -363,10 +509,7 @@ class PdfBuilder {
               base_ + "] >>",
           &body);
     }
-    for (const std::string& glyph : glyphBodies_) {
-      Object("<< /Type /XObject /Subtype /Form /BBox [-1000 -1000 1000 1000] >>", &glyph,
-             glyph.size() > 200);
-    }
+    for (const GlyphFont& font : fonts_) GlyphFontObjects(font);
     if (tagged) {
       // The root holds a document, the document the figure.
       Object("<< /Type /StructTreeRoot /K [" + ref(structRoot + 1) + "] /ParentTree " +
@@ -397,11 +540,13 @@ class PdfBuilder {
   const Graphics& g_;
   const PdfPage& page_;
   std::string base_, content_, out_;
-  std::map<std::tuple<raster::Pattern, uint8_t>, std::size_t> patterns_;
+  const std::string *fillState_ = nullptr, *strokeState_ = nullptr;
+  std::string lineState_, textState_;
+  std::map<std::tuple<raster::Pattern, uint8_t>, std::string> patterns_;
   std::vector<std::string> patternBodies_;
-  std::map<vector::GlyphKey, std::size_t> glyphs_;
-  std::vector<std::string> glyphBodies_;
-  std::string glyphBody_;
+  std::map<vector::GlyphKey, std::size_t> fontIndex_;
+  std::vector<GlyphFont> fonts_;
+  std::vector<std::string> fontNames_;
   std::vector<std::size_t> offsets_;
   std::tuple<int, int, int, int> clip_{};
   bool clipOpen_ = false;
@@ -434,9 +579,18 @@ std::optional<PaperSize> PaperNamed(std::string_view name) {
 PaperSize SystemPaper() {
   if (const char* env = std::getenv("PAPERSIZE"))
     if (const auto paper = PaperNamed(env)) return *paper;
-  std::ifstream file("/etc/papersize");
-  std::string line;
-  while (std::getline(file, line)) {
+  // Read through stdio: iostreams would be most of the web edition's weight.
+  std::string text;
+  if (std::FILE* file = std::fopen("/etc/papersize", "rb")) {
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+      text.append(buffer, got);
+    std::fclose(file);
+  }
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t next = std::min(text.find('\n', at), text.size());
+    const std::string line = text.substr(at, next - at);
+    at = next + 1;
     // Comments and blank lines come before the name.
     const auto start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;

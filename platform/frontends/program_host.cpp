@@ -180,8 +180,8 @@ int Run(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body,
   if (batch && batch(options->program)) {
     keyboard = std::make_unique<HeadlessFrontend>(HeadlessFrontend::KeyWaits::AnswerEsc);
   } else {
-    keyboard =
-        OpenFrontend(options->ui, CurrentSurroundings(), error, options->scale, options->pictures);
+    keyboard = OpenFrontend(options->ui, CurrentSurroundings(), error, options->scale,
+                            options->pictures, info.vectorPicture);
     if (!keyboard) {
       Complain(info, error);
       return kBadCommandLine;

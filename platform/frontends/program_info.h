@@ -4,9 +4,17 @@
 // what the host hands back from the command line.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pc {
+
+class Graphics;
+
+// The screen's chart as a picture file of a vector format ("svg", "pdf"),
+// for the page's "Save picture". Given by a program that draws charts, so
+// that one without them links no vector writer.
+using VectorPictureWriter = std::string (*)(const Graphics& g, std::string_view format);
 
 struct ProgramInfo {
   std::string name;      // "quorva"
@@ -22,6 +30,8 @@ struct ProgramInfo {
   // The line under the version in --version: who holds the copyright and
   // under which licence.
   std::string notice = {};
+  // None for a program without charts: its page saves PNG pictures only.
+  VectorPictureWriter vectorPicture = nullptr;
 };
 
 struct ProgramArgs {

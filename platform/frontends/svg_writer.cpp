@@ -53,7 +53,7 @@ class SvgBuilder {
     if (!info.description.empty())
       labels += (labels.empty() ? "" : " ") + std::string("picture-desc");
     if (!labels.empty()) head += " role=\"img\" aria-labelledby=\"" + labels + "\"";
-    head += ">\n<style>text{font-family:monospace;fill-opacity:0}</style>\n";
+    head += ">\n";
     if (!info.title.empty())
       head += "<title id=\"picture-title\">" + XmlText(info.title) + "</title>\n";
     if (!info.description.empty())
@@ -62,6 +62,7 @@ class SvgBuilder {
             "\" fill=\"" + Colour(0) + "\"/>\n";
     for (std::size_t i = 0; i < shapes.size(); ++i) i = Emit(shapes, i);
     CloseGroup();
+    head += "<style>text{font-family:monospace;fill-opacity:0}" + style_ + "</style>\n";
     return head + (defs_.empty() ? "" : "<defs>\n" + defs_ + "</defs>\n") + body_ + "</svg>\n";
   }
 
@@ -69,10 +70,14 @@ class SvgBuilder {
   std::string Colour(uint8_t colour) const {
     static constexpr char kHex[] = "0123456789abcdef";
     const Rgb c = vector::ColourOf(g_, colour);
+    // The palette's levels repeat their digit (00, 55, aa, ff): the short form.
+    const uint8_t levels[] = {c.r, c.g, c.b};
+    const bool shortForm = std::all_of(std::begin(levels), std::end(levels),
+                                       [](uint8_t v) { return v >> 4 == (v & 15); });
     std::string out = "#";
-    for (const uint8_t v : {c.r, c.g, c.b}) {
+    for (const uint8_t v : levels) {
       out += kHex[v >> 4];
-      out += kHex[v & 15];
+      if (!shortForm) out += kHex[v & 15];
     }
     return out;
   }
@@ -177,6 +182,19 @@ class SvgBuilder {
     return id;
   }
 
+  // The class of texts of one size: the size written once, in the style.
+  std::string SizeClass(double height) {
+    const auto at = std::find(sizes_.begin(), sizes_.end(), height);
+    const std::string name = "s" + std::to_string(at - sizes_.begin());
+    if (at == sizes_.end()) {
+      sizes_.push_back(height);
+      style_ += '.' + name + "{font-size:";
+      Number(style_, height);
+      style_ += "px}";
+    }
+    return name;
+  }
+
   // x and y where the matrix only moves, else the transform.
   static void Place(std::string& out, const vector::Matrix& m) {
     if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
@@ -278,13 +296,13 @@ class SvgBuilder {
       case Shape::Kind::Text: {
         // Real text, where the drawn text is: found, selected and read
         // aloud, though never seen.
-        body_ += "<text ";
-        Place(body_, s.place);
-        body_ += " dy=\"";
-        Number(body_, s.textHeight * 0.8);
-        body_ += "\" font-size=\"";
-        Number(body_, s.textHeight);
-        body_ += "\" textLength=\"";
+        // Its size is its class's; the baseline is four fifths down.
+        body_ += "<text class=\"" + SizeClass(s.textHeight) + "\" ";
+        vector::Matrix at = s.place;
+        at.e += at.c * s.textHeight * 0.8;
+        at.f += at.d * s.textHeight * 0.8;
+        Place(body_, at);
+        body_ += " textLength=\"";
         Number(body_, s.textWidth);
         body_ += "\">" + XmlText(s.text) + "</text>\n";
         return i;
@@ -294,7 +312,8 @@ class SvgBuilder {
   }
 
   const Graphics& g_;
-  std::string defs_, body_;
+  std::string defs_, body_, style_;
+  std::vector<double> sizes_;  // of the texts, each once: a few
   std::map<std::tuple<raster::Pattern, uint8_t>, std::size_t> patterns_;
   std::map<std::tuple<int, int, int, int>, std::size_t> clips_;
   std::map<vector::GlyphKey, std::size_t> glyphs_;

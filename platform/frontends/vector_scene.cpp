@@ -289,8 +289,22 @@ class SceneBuilder {
 }  // namespace
 
 std::vector<Shape> SceneOf(const DrawingRecord& record, double inset) {
+  // As many shapes as the operations can give, so that the shapes are
+  // never moved as they grow.
+  std::size_t most = 0;
+  for (const DrawingOp& op : record.Ops()) {
+    switch (op.kind) {
+      case DrawingKind::Polyline:
+      case DrawingKind::Polygon: most += op.points.size() + 2; break;
+      case DrawingKind::Bar3d: most += 8; break;
+      case DrawingKind::Pie: most += 4; break;
+      case DrawingKind::Image: most += 16; break;
+      case DrawingKind::Text: most += 2; break;
+      default: most += 1;
+    }
+  }
   std::vector<Shape> shapes;
-  shapes.reserve(record.Ops().size() * 2);
+  shapes.reserve(most);
   SceneBuilder builder(shapes, inset);
   for (const DrawingOp& op : record.Ops()) builder.Op(op);
   return shapes;
@@ -395,10 +409,13 @@ void AppendNumber(std::string& out, double value) {
     out += '-';
     hundredths = -hundredths;
   }
-  char buffer[24];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, hundredths / 100);
-  out.append(buffer, end);
   const int cents = static_cast<int>(hundredths % 100);
+  // Both formats read ".5" as 0.5.
+  if (hundredths / 100 != 0 || cents == 0) {
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, hundredths / 100);
+    out.append(buffer, end);
+  }
   if (cents == 0) return;
   out += '.';
   out += static_cast<char>('0' + cents / 10);

@@ -93,7 +93,8 @@ Rgb ColourOf(const Graphics& g, uint8_t colour);
 // A point of the ellipse at `degrees` (counter-clockwise on the screen).
 void EllipsePoint(double cx, double cy, double rx, double ry, double degrees, double& x, double& y);
 
-// A number as the writers put it: at most two decimals, no trailing zeros.
+// A number as the writers put it: at most two decimals, no trailing zeros,
+// no zero before the point.
 void AppendNumber(std::string& out, double value);
 
 // What a picture says of itself: a title and a description, each left out

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "platform/frontends/cp437.h"
-#include "platform/frontends/pdf_writer.h"
 #include "platform/frontends/screen_scaling.h"
-#include "platform/frontends/svg_writer.h"
+#include "platform/frontends/screen_words.h"
 #include "platform/frontends/web_keys.h"
 #include "platform/frontends/window_key_events.h"
 #include "platform/frontends/window_screen.h"
@@ -55,6 +54,8 @@ EM_JS(void, qv_present, (const uint8_t* rgba, int width, int height), {
   Module['qvPage']['present'](HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
 EM_JS(void, qv_tone, (int hz), { Module['qvPage']['tone'](hz); });
+// The screen in words for the page's mirror (screen_words.h), as JSON.
+EM_JS(void, qv_words, (const char* json), { Module['qvPage']['words'](JSON.parse(UTF8ToString(json))); });
 // The screen's chart as a picture file of the format ("svg", "pdf"); no
 // bytes when the screen shows no graphics.
 EM_JS(void, qv_save_picture, (const char* bytes, int size, const char* format), {
@@ -84,9 +85,10 @@ constexpr int kPasteHeld = 64 * 1024;
 }  // namespace
 
 struct WebFrontend::State {
-  explicit State(ScaleMode mode) : scaleMode(mode) {}
+  State(ScaleMode mode, VectorPictureWriter writer) : scaleMode(mode), pictures(writer) {}
 
   ScaleMode scaleMode;
+  VectorPictureWriter pictures;
   KeyEvents keys;
   ScreenView shown;
   bool anyShown = false;
@@ -95,6 +97,8 @@ struct WebFrontend::State {
   double lastYieldMs = 0;
   ScreenRect placed;
   int placedLines = 0;
+  ScreenWords words;      // as the page's mirror has them
+  std::string wordsJson;  // the same, with nothing said
 
   static uint64_t NowMs() { return static_cast<uint64_t>(emscripten_get_now()); }
 
@@ -120,9 +124,7 @@ struct WebFrontend::State {
       }
       if (type == kSavePicture) {
         const Graphics& g = machine.graphics;
-        const std::string bytes = !g.Shown()                  ? std::string()
-                                  : std::string(key) == "svg" ? SvgPicture(g)
-                                                              : PdfPicture(g, PicturePage(g));
+        const std::string bytes = g.Shown() && pictures ? pictures(g, key) : std::string();
         qv_save_picture(bytes.data(), static_cast<int>(bytes.size()), key);
         continue;
       }
@@ -169,9 +171,10 @@ struct WebFrontend::State {
     return anyShown && shown.timed ? static_cast<int>(MsToNextBlink(now)) : -1;
   }
 
-  void Show(Machine& machine) {
+  // Shows the screen; false when it shows what it showed.
+  bool Show(Machine& machine) {
     const ScreenView view = CaptureView(machine, NowMs());
-    if (anyShown && view == shown) return;
+    if (anyShown && view == shown) return false;
     DrawView(machine, view, picture);
     rgba.resize(picture.pixels.size() * 4);
     for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
@@ -185,10 +188,42 @@ struct WebFrontend::State {
     if (picture.height != placedLines) Place();
     shown = view;
     anyShown = true;
+    return true;
+  }
+
+  // Shows the screen and, when it changed, says it. The words ask the
+  // program, which the analysis of the waits cannot tell from a wait:
+  // Show stays out of its list.
+  void ShowAndSay(Machine& machine) {
+    if (Show(machine)) Speak(machine);
+  }
+
+  // Gives the page the screen in words when they changed, with what is
+  // new in them to announce.
+  void Speak(Machine& machine) {
+    ScreenWords now;
+    if (!machine.graphics.Shown()) {
+      const CursorSpot cursor{machine.Bios.CursorVisible(), machine.console.CursorColumn(),
+                              machine.console.CursorRow()};
+      now = TextScreenWords(machine.Screen, cursor);
+    } else if (const TextFace face = machine.OnFace ? machine.OnFace() : TextFace{};
+               !face.Empty()) {
+      now = FaceWords(face);
+    } else if (const PictureWords picture = machine.OnWords ? machine.OnWords() : PictureWords{};
+               !picture.Empty()) {
+      now.chart = PictureChartWords(picture);
+      now.label = now.chart.summary;
+    }
+    std::string json = WordsJson(now, {});
+    if (json == wordsJson) return;
+    qv_words(WordsJson(now, Announcements(words, now)).c_str());
+    words = std::move(now);
+    wordsJson = std::move(json);
   }
 };
 
-WebFrontend::WebFrontend(ScaleMode scale) : state_(std::make_unique<State>(scale)) {}
+WebFrontend::WebFrontend(ScaleMode scale, VectorPictureWriter pictures)
+    : state_(std::make_unique<State>(scale, pictures)) {}
 
 WebFrontend::~WebFrontend() = default;
 
@@ -196,7 +231,7 @@ Key WebFrontend::WaitKey(Machine& machine) {
   State& s = *state_;
   for (;;) {
     s.TakeEvents(machine);
-    s.Show(machine);
+    s.ShowAndSay(machine);
     if (const std::optional<Key> key = s.keys.Next(machine)) return *key;
     s.Events(machine, s.WakeMs(State::NowMs()), true);
   }
@@ -205,7 +240,7 @@ Key WebFrontend::WaitKey(Machine& machine) {
 bool WebFrontend::KeyWaiting(Machine& machine) {
   State& s = *state_;
   s.TakeEvents(machine);
-  s.Show(machine);
+  s.ShowAndSay(machine);
   if (!s.keys.Ready(machine) && emscripten_get_now() - s.lastYieldMs >= kPollYieldMs)
     s.Events(machine, 0);
   return s.keys.Ready(machine);
@@ -216,18 +251,18 @@ void WebFrontend::Tone(Machine&, int hz) { qv_tone(hz); }
 void WebFrontend::Delay(Machine& machine, int ms) {
   State& s = *state_;
   const uint64_t end = State::NowMs() + static_cast<uint64_t>(std::max(ms, 0));
-  s.Show(machine);
+  s.ShowAndSay(machine);
   for (;;) {
     const uint64_t now = State::NowMs();
     if (now >= end) return;
     const int left = static_cast<int>(end - now);
     const int wake = s.WakeMs(now);
     s.Events(machine, wake < 0 ? left : std::min(left, wake));
-    s.Show(machine);
+    s.ShowAndSay(machine);
   }
 }
 
-void WebFrontend::Present(Machine& machine) { state_->Show(machine); }
+void WebFrontend::Present(Machine& machine) { state_->ShowAndSay(machine); }
 
 bool WebFrontend::Copy(Machine&, std::string_view text) {
   return qv_copy(ClipboardUtf8(text).c_str()) != 0;

@@ -7,6 +7,7 @@
 // browser (Asyncify), so the page stays alive while a program waits.
 #include <memory>
 
+#include "platform/frontends/program_info.h"
 #include "platform/frontends/screen_scaling.h"
 #include "platform/machine/frontend.h"
 
@@ -14,8 +15,9 @@ namespace pc {
 
 class WebFrontend : public Frontend {
  public:
-  // `scale` is the rule the page's canvas is shown with (--scale=).
-  explicit WebFrontend(ScaleMode scale);
+  // `scale` is the rule the page's canvas is shown with (--scale=);
+  // `pictures` writes the SVG and PDF pictures "Save picture" asks for.
+  WebFrontend(ScaleMode scale, VectorPictureWriter pictures);
   ~WebFrontend() override;
   WebFrontend(const WebFrontend&) = delete;
   WebFrontend& operator=(const WebFrontend&) = delete;

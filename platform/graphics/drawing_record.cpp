@@ -10,39 +10,82 @@ namespace {
 using raster::Point;
 using raster::Rect;
 
-// Not a colour: the surface holds colour numbers 0..15 only, so the pixels
-// a fill paints in it are the region.
-constexpr uint8_t kRegionMark = 16;
-constexpr uint8_t kRegionTaken = 17;
-
-struct Run {
-  int y, x1, x2;
-};
-
-// The runs of `kRegionMark` pixels 4-connected to (x, y), marked taken.
-std::vector<Run> TakeRegion(raster::Canvas& c, int x, int y) {
-  std::vector<Run> runs;
-  std::vector<std::pair<int, int>> seeds{{x, y}};
-  const auto marked = [&c](int px, int py) {
-    return c.clip.Contains(px, py) && c.At(px, py) == kRegionMark;
+// The outlines of the runs (rows sorted, each row's runs apart and in
+// order) as loops of corners, as TraceRegion gives them, in the frame whose
+// origin is (x0, y0) of the runs' and that is width x height.
+std::vector<std::vector<Point>> TraceRuns(const std::vector<raster::Span>& runs, int x0, int y0,
+                                          int width, int height) {
+  // The outline's edges leaving each pixel corner, clockwise around the
+  // runs: bit 0 right, 1 down, 2 left, 3 up; two where regions touch at a
+  // corner.
+  const std::size_t across = static_cast<std::size_t>(width) + 1;
+  std::vector<uint8_t> out(across * (static_cast<std::size_t>(height) + 1), 0);
+  const auto corner = [across, x0, y0](int x, int y) {
+    return static_cast<std::size_t>(y - y0) * across + static_cast<std::size_t>(x - x0);
   };
-  while (!seeds.empty()) {
-    const auto [sx, sy] = seeds.back();
-    seeds.pop_back();
-    if (!marked(sx, sy)) continue;
-    int x1 = sx, x2 = sx;
-    while (marked(x1 - 1, sy)) --x1;
-    while (marked(x2 + 1, sy)) ++x2;
-    for (int px = x1; px <= x2; ++px) c.At(px, sy) = kRegionTaken;
-    runs.push_back({sy, x1, x2});
-    for (const int ny : {sy - 1, sy + 1}) {
-      for (int px = x1; px <= x2; ++px) {
-        if (marked(px, ny) && !marked(px - 1, ny)) seeds.push_back({px, ny});
-        if (px == x1 && marked(px, ny)) seeds.push_back({px, ny});
+  // The parts of x1..x2 on row y that no run of `row` covers, each with
+  // its edge from every pixel corner along it.
+  const auto uncovered = [&](int x1, int x2, std::size_t from, std::size_t to, int atY, int dx,
+                             uint8_t dir) {
+    int x = x1;
+    for (std::size_t k = from; k < to && x <= x2; ++k) {
+      if (runs[k].x2 < x) continue;
+      if (runs[k].x1 > x2) break;
+      for (; x < runs[k].x1; ++x) out[corner(x + dx, atY)] |= dir;
+      x = std::max(x, runs[k].x2 + 1);
+    }
+    for (; x <= x2; ++x) out[corner(x + dx, atY)] |= dir;
+  };
+  // Where each row's runs begin in `runs` (rows without runs are empty).
+  std::vector<std::size_t> rowStart(static_cast<std::size_t>(height) + 1, runs.size());
+  for (std::size_t k = runs.size(); k-- > 0;)
+    rowStart[static_cast<std::size_t>(runs[k].y - y0)] = k;
+  for (std::size_t r = static_cast<std::size_t>(height); r-- > 0;)
+    rowStart[r] = std::min(rowStart[r], rowStart[r + 1]);
+  for (int row = 0; row < height; ++row) {
+    const std::size_t from = rowStart[static_cast<std::size_t>(row)];
+    const std::size_t to = rowStart[static_cast<std::size_t>(row) + 1];
+    const std::size_t aboveFrom = row > 0 ? rowStart[static_cast<std::size_t>(row) - 1] : from;
+    const std::size_t belowTo =
+        row + 2 <= height ? rowStart[static_cast<std::size_t>(row) + 2] : to;
+    const int y = y0 + row;
+    for (std::size_t k = from; k < to; ++k) {
+      const raster::Span& s = runs[k];
+      uncovered(s.x1, s.x2, aboveFrom, from, y, 0, 1);  // top: rightwards
+      out[corner(s.x2 + 1, y)] |= 2;                    // right side: down
+      uncovered(s.x1, s.x2, to, belowTo, y + 1, 1, 4);  // bottom: leftwards
+      out[corner(s.x1, y + 1)] |= 8;                    // left side: up
+    }
+  }
+  // Where two regions touch at a corner, the lower direction first.
+  const auto take = [&](std::size_t at) {
+    const int dir = __builtin_ctz(out[at]);
+    out[at] = static_cast<uint8_t>(out[at] & (out[at] - 1));
+    return dir;
+  };
+  static constexpr int kDx[] = {1, 0, -1, 0}, kDy[] = {0, 1, 0, -1};
+  std::vector<std::vector<Point>> loops;
+  for (int sy = 0; sy <= height; ++sy) {
+    for (int sx = 0; sx <= width; ++sx) {
+      const std::size_t start =
+          static_cast<std::size_t>(sy) * across + static_cast<std::size_t>(sx);
+      while (out[start] != 0) {
+        std::vector<Point> loop{{sx, sy}};
+        int x = sx, y = sy;
+        int dir = take(start);
+        for (;;) {
+          x += kDx[dir];
+          y += kDy[dir];
+          if (x == sx && y == sy) break;
+          const int next = take(static_cast<std::size_t>(y) * across + static_cast<std::size_t>(x));
+          if (next != dir) loop.push_back({x, y});
+          dir = next;
+        }
+        loops.push_back(std::move(loop));
       }
     }
   }
-  return runs;
+  return loops;
 }
 
 }  // namespace
@@ -127,25 +170,28 @@ void DrawingRecord::AddPie(const Rect& clip, Point centre, int64_t rx, int64_t r
 
 void DrawingRecord::FloodFill(raster::Canvas& canvas, int64_t x, int64_t y, uint8_t border,
                               const raster::Fill& fill) {
-  raster::FloodFill(canvas, x, y, border, {raster::StandardPattern(1), kRegionMark});
-  if (!canvas.clip.Contains(x, y) ||
-      canvas.At(static_cast<int>(x), static_cast<int>(y)) != kRegionMark)
-    return;  // nothing filled
-  const std::vector<Run> runs = TakeRegion(canvas, static_cast<int>(x), static_cast<int>(y));
+  const std::vector<raster::Span> runs = raster::FloodRegion(canvas, x, y, border);
+  if (runs.empty()) return;
   const raster::FillPainter paint(fill);
   Rect box{canvas.clip.x2, canvas.clip.y2, canvas.clip.x1, canvas.clip.y1};
-  for (const Run& r : runs) {
+  for (const raster::Span& r : runs) {
     paint.Span(canvas, r.y, r.x1, r.x2);
     box = {std::min(box.x1, r.x1), std::min(box.y1, r.y), std::max(box.x2, r.x2),
            std::max(box.y2, r.y)};
   }
-  const int w = box.x2 - box.x1 + 1, h = box.y2 - box.y1 + 1;
-  std::vector<uint8_t> mask(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-  for (const Run& r : runs) {
-    std::fill_n(mask.begin() + (r.y - box.y1) * w + (r.x1 - box.x1), r.x2 - r.x1 + 1, 1);
+  // In rows, each row's few runs in order.
+  const int height = box.y2 - box.y1 + 1;
+  std::vector<std::size_t> at(static_cast<std::size_t>(height) + 1, 0);
+  for (const raster::Span& r : runs) ++at[static_cast<std::size_t>(r.y - box.y1) + 1];
+  for (std::size_t row = 1; row < at.size(); ++row) at[row] += at[row - 1];
+  std::vector<raster::Span> rows(runs.size());
+  for (const raster::Span& r : runs) rows[at[static_cast<std::size_t>(r.y - box.y1)]++] = r;
+  for (std::size_t k = 1; k < rows.size(); ++k) {
+    for (std::size_t j = k; j > 0 && rows[j - 1].y == rows[j].y && rows[j - 1].x1 > rows[j].x1; --j)
+      std::swap(rows[j - 1], rows[j]);
   }
   DrawingOp& op = Add(DrawingKind::Flood, canvas.clip);
-  op.loops = TraceRegion(mask, w, h, 1);
+  op.loops = TraceRuns(rows, box.x1, box.y1, box.x2 - box.x1 + 1, height);
   for (auto& loop : op.loops) {
     for (Point& p : loop) p = {p.x + box.x1, p.y + box.y1};
   }
@@ -178,61 +224,18 @@ void DrawingRecord::AddImage(const Rect& area, const std::vector<uint8_t>& surfa
 
 std::vector<std::vector<Point>> TraceRegion(const std::vector<uint8_t>& marked, int width,
                                             int height, uint8_t mark) {
-  const auto in = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < width && y < height &&
-           marked[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)] == mark;
-  };
-  // The outline's edges leaving each pixel corner, clockwise around the
-  // marked pixels: 0 right, 1 down, 2 left, 3 up; two where regions touch
-  // at a corner.
-  const int across = width + 1;
-  std::vector<std::array<int8_t, 2>> out(
-      static_cast<std::size_t>(across) * static_cast<std::size_t>(height + 1), {-1, -1});
-  const auto corner = [across](int x, int y) {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(across) +
-           static_cast<std::size_t>(x);
-  };
-  const auto addEdge = [&](int x, int y, int8_t dir) {
-    std::array<int8_t, 2>& o = out[corner(x, y)];
-    (o[0] < 0 ? o[0] : o[1]) = dir;
-  };
+  std::vector<raster::Span> runs;
   for (int y = 0; y < height; ++y) {
+    const auto row = marked.begin() + static_cast<std::ptrdiff_t>(y) * width;
     for (int x = 0; x < width; ++x) {
-      if (!in(x, y)) continue;
-      if (!in(x, y - 1)) addEdge(x, y, 0);
-      if (!in(x + 1, y)) addEdge(x + 1, y, 1);
-      if (!in(x, y + 1)) addEdge(x + 1, y + 1, 2);
-      if (!in(x - 1, y)) addEdge(x, y + 1, 3);
+      if (row[x] != mark) continue;
+      int end = x;
+      while (end + 1 < width && row[end + 1] == mark) ++end;
+      runs.push_back({y, x, end});
+      x = end;
     }
   }
-  const auto take = [&](int x, int y) {
-    std::array<int8_t, 2>& o = out[corner(x, y)];
-    const int8_t dir = o[1] >= 0 ? o[1] : o[0];
-    (o[1] >= 0 ? o[1] : o[0]) = -1;
-    return dir;
-  };
-  static constexpr int kDx[] = {1, 0, -1, 0}, kDy[] = {0, 1, 0, -1};
-  std::vector<std::vector<Point>> loops;
-  for (int sy = 0; sy <= height; ++sy) {
-    for (int sx = 0; sx <= width; ++sx) {
-      while (out[corner(sx, sy)][0] >= 0) {
-        std::vector<Point> loop{{sx, sy}};
-        int x = sx, y = sy;
-        int8_t dir = take(x, y);
-        for (;;) {
-          x += kDx[dir];
-          y += kDy[dir];
-          if (x == sx && y == sy) break;
-          const int8_t next = take(x, y);
-          if (next != dir) loop.push_back({x, y});
-          dir = next;
-        }
-        loops.push_back(std::move(loop));
-      }
-    }
-  }
-  return loops;
+  return TraceRuns(runs, 0, 0, width, height);
 }
 
 }  // namespace pc

@@ -87,7 +87,7 @@ void Graphics::settextstyle(int font, int direction, int size) {
     return;
   }
   const bool linked = font >= gfx::TriplexFont && font <= gfx::SimplexFont &&
-                      fontRegistered_[static_cast<std::size_t>(font)];
+                      fonts_[static_cast<std::size_t>(font)] != nullptr;
   if (font != gfx::DefaultFont && !linked) {
     result_ = font >= gfx::DefaultFont && font <= 10 ? gfx::grFontNotFound : gfx::grInvalidFontNum;
     font = gfx::DefaultFont;

@@ -33,14 +33,20 @@ struct Layout {
   StrokeScale scale;  // stroked font: pixels per font unit
 };
 
-Layout LayoutOf(const TextSettingsType& t) {
-  if (t.font == gfx::DefaultFont) return {false, nullptr, t.charsize, 0, 0, {}};
-  const fonts::StrokeFont& f = fonts::StrokedFont(t.font);
+// `strokes`: the registered stroked font of `t`, or null for the bitmap font.
+Layout LayoutOf(const TextSettingsType& t, const fonts::StrokeFont* strokes) {
+  if (t.font == gfx::DefaultFont || strokes == nullptr)
+    return {false, nullptr, t.charsize, 0, 0, {}};
+  const fonts::StrokeFont& f = *strokes;
   const int size = t.charsize - 1;
   const int64_t num = int64_t{OwnCapitalHeight(t.font)} * kSizeNum[size],
                 den = int64_t{f.capHeight} * kSizeDen[size];
   const int64_t common = std::gcd(num, den);
   return {true, &f, 0, t.font, t.charsize, {num / common, den / common}};
+}
+
+const fonts::StrokeFont* LinkedStrokes(int font) {
+  return font == gfx::DefaultFont ? nullptr : &fonts::StrokedFont(font);
 }
 
 const fonts::StrokeGlyph& GlyphOf(const fonts::StrokeFont& f, char ch) {
@@ -202,15 +208,23 @@ void DrawStrokes(Ink& ink, const Frame& frame, const Layout& l, std::string_view
 
 }  // namespace
 
+// Every stroked font linked: a program that lays text out before drawing
+// it links them all.
 int TextWidthIn(const TextSettingsType& style, std::string_view text) {
-  return TextWidth(LayoutOf(style), text);
+  return TextWidth(LayoutOf(style, LinkedStrokes(style.font)), text);
 }
 
-int TextHeightIn(const TextSettingsType& style) { return TextHeight(LayoutOf(style)); }
+int TextHeightIn(const TextSettingsType& style) {
+  return TextHeight(LayoutOf(style, LinkedStrokes(style.font)));
+}
 
-int Graphics::textwidth(std::string_view text) const { return TextWidthIn(text_, text); }
+int Graphics::textwidth(std::string_view text) const {
+  return TextWidth(LayoutOf(text_, fonts_[static_cast<std::size_t>(text_.font)]), text);
+}
 
-int Graphics::textheight(std::string_view) const { return TextHeightIn(text_); }
+int Graphics::textheight(std::string_view) const {
+  return TextHeight(LayoutOf(text_, fonts_[static_cast<std::size_t>(text_.font)]));
+}
 
 void Graphics::outtext(std::string_view text) {
   DrawText(cp_.x, cp_.y, text);
@@ -225,7 +239,7 @@ void Graphics::outtextxy(int x, int y, std::string_view text) { DrawText(x, y, t
 void Graphics::DrawText(int x, int y, std::string_view text) {
   if (!started_) return;
   if (OnText) OnText(x, y, text);
-  const Layout layout = LayoutOf(text_);
+  const Layout layout = LayoutOf(text_, fonts_[static_cast<std::size_t>(text_.font)]);
   const int width = TextWidth(layout, text), height = TextHeight(layout);
   const bool vertical = text_.direction == gfx::VertDir;
   // Horizontal justification works along the surface's x, vertical along its y.

@@ -39,12 +39,21 @@ int Graphics::registerbgidriver(LinkedDriver) {
   return gfx::VGA;  // the driver number it serves, as the platform answers
 }
 
+LinkedFont LinkedFont::Numbered(int number) {
+  return {number, number == gfx::TriplexFont     ? Triplex.glyphs
+                  : number == gfx::SmallFont     ? Small.glyphs
+                  : number == gfx::SansSerifFont ? SansSerif.glyphs
+                  : number == gfx::GothicFont    ? Gothic.glyphs
+                  : number == gfx::ScriptFont    ? Script.glyphs
+                                                 : Simplex.glyphs};
+}
+
 int Graphics::registerbgifont(LinkedFont font) {
   if (registerFailure_ < 0) return result_ = registerFailure_;
-  const int number = static_cast<int>(font);
+  const int number = font.number;
   if (number < gfx::TriplexFont || number > gfx::SimplexFont)
     return result_ = gfx::grInvalidFontNum;
-  fontRegistered_[static_cast<std::size_t>(number)] = true;
+  fonts_[static_cast<std::size_t>(number)] = &font.glyphs();
   return number;
 }
 

@@ -49,6 +49,7 @@
 #include "platform/console/console.h"
 #include "platform/graphics/drawing_record.h"
 #include "platform/graphics/drawn_texts.h"
+#include "platform/graphics/fonts/font_tables.h"
 #include "platform/graphics/stroked_glyphs.h"
 
 namespace pc {
@@ -78,16 +79,24 @@ constexpr int BottomText = 0, TopText = 2;
 constexpr int CopyPut = 0, XorPut = 1, OrPut = 2, AndPut = 3, NotPut = 4;
 }  // namespace gfx
 
-// What a program image carries: the linked driver and stroked fonts.
+// What a program image carries: the linked driver and stroked fonts. A
+// font's glyphs are in the image of a program that registers it, and only
+// there.
 enum class LinkedDriver { EgaVga };
-enum class LinkedFont {
-  Triplex = 1,
-  Small = 2,
-  SansSerif = 3,
-  Gothic = 4,
-  Script = 5,
-  Simplex = 6
+struct LinkedFont {
+  int number;
+  const fonts::StrokeFont& (*glyphs)();
+
+  static const LinkedFont Triplex, Small, SansSerif, Gothic, Script, Simplex;
+  // Font 1..6 by its number: links every font.
+  static LinkedFont Numbered(int number);
 };
+inline constexpr LinkedFont LinkedFont::Triplex{1, &fonts::TriplexFont};
+inline constexpr LinkedFont LinkedFont::Small{2, &fonts::SmallFont};
+inline constexpr LinkedFont LinkedFont::SansSerif{3, &fonts::SansSerifFont};
+inline constexpr LinkedFont LinkedFont::Gothic{4, &fonts::GothicFont};
+inline constexpr LinkedFont LinkedFont::Script{5, &fonts::ScriptFont};
+inline constexpr LinkedFont LinkedFont::Simplex{6, &fonts::SimplexFont};
 
 struct ViewPortType {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -240,7 +249,7 @@ class Graphics : public ConsoleOverlay {
 
   // Start-up.
   bool driverRegistered_ = false;
-  std::array<bool, 7> fontRegistered_{};  // by font number; 0 unused
+  std::array<const fonts::StrokeFont*, 7> fonts_{};  // registered, by number; 0 unused
   int startFailure_ = 0;
   int registerFailure_ = 0;
   int result_ = 0;

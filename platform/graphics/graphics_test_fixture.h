@@ -26,7 +26,7 @@ class GraphicsTest : public ::testing::Test {
   // Starts graphics with the driver and every font registered.
   void Start(int driver = gfx::EGA, int mode = gfx::EGAHi) {
     g.registerbgidriver(LinkedDriver::EgaVga);
-    for (int f = 1; f <= 6; ++f) g.registerbgifont(static_cast<LinkedFont>(f));
+    for (int f = 1; f <= 6; ++f) g.registerbgifont(LinkedFont::Numbered(f));
     g.initgraph(driver, mode, "");
     ASSERT_EQ(g.graphresult(), gfx::grOk);
   }

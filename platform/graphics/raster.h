@@ -117,6 +117,12 @@ void DrawPolyline(Canvas& c, std::span<const Point> points, bool closed, const P
 // and right edges included, on its bottom edges not: an outline covers them).
 void FillPolygon(Canvas& c, std::span<const Point> points, const Fill& fill);
 void FloodFill(Canvas& c, int64_t x, int64_t y, uint8_t border, const Fill& fill);
+// The region FloodFill paints, as whole runs of its rows (x1..x2 on row y),
+// in the order it paints them; none when it paints nothing.
+struct Span {
+  int y, x1, x2;
+};
+std::vector<Span> FloodRegion(Canvas& c, int64_t x, int64_t y, uint8_t border);
 
 // The arc of `stangle` to `endangle` (any values) as a start in 0..359 and
 // a counter-clockwise sweep in 0..360.

@@ -18,10 +18,6 @@ namespace pc::raster {
 
 namespace {
 
-struct Span {
-  int y, x1, x2;
-};
-
 class Region {
  public:
   Region(Canvas& c, uint8_t border)
@@ -117,10 +113,11 @@ void SeedAround(const Region& region, const Span& span, const Span& from, const 
 
 }  // namespace
 
-void FloodFill(Canvas& c, int64_t x, int64_t y, uint8_t border, const Fill& fill) {
-  if (!c.clip.Contains(x, y) || c.At(static_cast<int>(x), static_cast<int>(y)) == border) return;
-  Region region(c, border);
+std::vector<Span> FloodRegion(Canvas& c, int64_t x, int64_t y, uint8_t border) {
   std::vector<Span> spans;
+  if (!c.clip.Contains(x, y) || c.At(static_cast<int>(x), static_cast<int>(y)) == border)
+    return spans;
+  Region region(c, border);
   const Span none{INT_MIN, 0, -1};
   std::vector<Seed> seeds{{static_cast<int>(x), static_cast<int>(y), none}};
   while (!seeds.empty()) {
@@ -132,8 +129,12 @@ void FloodFill(Canvas& c, int64_t x, int64_t y, uint8_t border, const Fill& fill
     spans.push_back(span);
     SeedAround(region, span, seed.from, c.clip, seeds);
   }
+  return spans;
+}
+
+void FloodFill(Canvas& c, int64_t x, int64_t y, uint8_t border, const Fill& fill) {
   const FillPainter paint(fill);
-  for (const Span& s : spans) paint.Span(c, s.y, s.x1, s.x2);
+  for (const Span& s : FloodRegion(c, x, y, border)) paint.Span(c, s.y, s.x1, s.x2);
 }
 
 }  // namespace pc::raster

@@ -17,6 +17,7 @@
 #include "platform/dos/dos.h"
 #include "platform/graphics/graphics.h"
 #include "platform/machine/frontend.h"
+#include "platform/machine/picture_words.h"
 #include "platform/machine/text_face.h"
 #include "platform/machine/trace.h"
 
@@ -30,6 +31,8 @@ using PasteMap = std::function<std::vector<Key>(std::string_view)>;
 using FaceMap = std::function<TextFace()>;
 // What the graphics screen shows, in words: lines of code page 437 text.
 using DescriptionMap = std::function<std::vector<std::string>()>;
+// The same words in their parts (picture_words.h).
+using WordsMap = std::function<PictureWords()>;
 
 class Machine {
  public:
@@ -78,6 +81,10 @@ class Machine {
   // screen reader's or a braille line's user); none where the program has
   // no words for what it shows.
   DescriptionMap OnDescription;
+  // The same in its parts (summary, description, data table), for a
+  // frontend that lays them out itself (the web page's mirror, with the
+  // table as a table); without it the frontend says what it can.
+  WordsMap OnWords;
 
   // Speaker and clock.
   void sound(int hz);

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -47,12 +46,12 @@ std::optional<CsvRead> ReadTable(const std::string& file, const std::string& sho
   if (!IsStandardStream(file)) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
-      std::cerr << "quorva: cannot read " << shown << ": it is a directory\n";
+      BatchMessage("cannot read " + shown + ": it is a directory");
       return std::nullopt;
     }
     opened.reset(std::fopen(file.c_str(), "rb"));
     if (!opened) {
-      std::cerr << "quorva: cannot read " << shown << ": " << std::strerror(errno) << "\n";
+      BatchMessage("cannot read " + shown + ": " + std::strerror(errno));
       return std::nullopt;
     }
     in = opened.get();
@@ -69,7 +68,7 @@ std::optional<CsvRead> ReadTable(const std::string& file, const std::string& sho
     if (!reader.Feed(piece)) break;
   }
   if (std::ferror(in) != 0) {
-    std::cerr << "quorva: cannot read " << shown << ": " << std::strerror(errno) << "\n";
+    BatchMessage("cannot read " + shown + ": " + std::strerror(errno));
     return std::nullopt;
   }
   CsvRead csv = reader.Finish();
@@ -119,10 +118,10 @@ void WarnOfWhatWasLeftOut(const std::string& shown, const CsvRead& csv) {
   if (csv.columnsLeftOut.Count() > 0) parts.push_back(LeftOutText(csv.columnsLeftOut, "column"));
   if (csv.rowsLeftOut.Count() > 0) parts.push_back(LeftOutText(csv.rowsLeftOut, "row"));
   if (parts.empty()) return;
-  std::cerr << "quorva: " << shown << ": warning: a chart holds " << kDataSets << " sets of "
-            << kDataValues << " values; left out " << parts[0];
-  if (parts.size() > 1) std::cerr << ", and " << parts[1];
-  std::cerr << "\n";
+  std::string line = shown + ": warning: a chart holds " + std::to_string(kDataSets) + " sets of " +
+                     std::to_string(kDataValues) + " values; left out " + parts[0];
+  if (parts.size() > 1) line += ", and " + parts[1];
+  BatchMessage(line);
 }
 
 // "Sales 2024" (row 1, column 3)
@@ -133,21 +132,23 @@ std::string FieldAt(const CsvField& field) {
 
 void Warn(const std::string& shown, const CsvNote& note) {
   if (note.kind == CsvNote::Kind::SameLabels) {
-    std::cerr << "quorva: " << shown << ": warning: the set labels "
-              << FieldAt({note.row, note.column, note.field});
+    std::string line =
+        shown + ": warning: the set labels " + FieldAt({note.row, note.column, note.field});
     for (std::size_t k = 0; k < note.alike.size(); ++k)
-      std::cerr << (k + 1 < note.alike.size() ? ", " : " and ") << FieldAt(note.alike[k]);
-    std::cerr << (note.alike.size() > 1 ? " all" : " both") << " read " << Quoted(note.stored)
-              << " in the chart\n";
+      line += (k + 1 < note.alike.size() ? ", " : " and ") + FieldAt(note.alike[k]);
+    line += (note.alike.size() > 1 ? " all" : " both") + std::string(" read ") +
+            Quoted(note.stored) + " in the chart";
+    BatchMessage(line);
     return;
   }
-  std::cerr << "quorva: " << shown << ": row " << note.row << ", column " << note.column
-            << ": warning: " << QuotedField(note.field);
+  std::string line = shown + ": row " + std::to_string(note.row) + ", column " +
+                     std::to_string(note.column) + ": warning: " + QuotedField(note.field);
   if (note.kind == CsvNote::Kind::Cut)
-    std::cerr << " is longer than its cell of " << kDataCellWidth << " characters; kept "
-              << Quoted(note.stored) << "\n";
+    line += " is longer than its cell of " + std::to_string(kDataCellWidth) + " characters; kept " +
+            Quoted(note.stored);
   else
-    std::cerr << " is not a number; stored as text\n";
+    line += " is not a number; stored as text";
+  BatchMessage(line);
 }
 
 // The chart the import goes into: read when it exists, else the reset
@@ -155,26 +156,24 @@ void Warn(const std::string& shown, const CsvNote& note) {
 std::unique_ptr<Quorva> ChartToImportInto(pc::Machine& machine, const CsvImport& import) {
   const ChartName name = SplitChartName(import.chart);
   if (name.file.empty()) {
-    std::cerr << "quorva: --import needs the name of a chart\n";
+    BatchMessage("--import needs the name of a chart");
     return nullptr;
   }
   const std::string shown = (std::filesystem::path(name.directory) / name.file).string();
   if (name.file.size() > kMostChartFileName) {
-    std::cerr << "quorva: " << shown
-              << ": a chart's file name has at most 8 characters before .QVX\n";
+    BatchMessage(shown + ": a chart's file name has at most 8 characters before .QVX");
     return nullptr;
   }
   std::error_code ec;
   if (!name.directory.empty() && !std::filesystem::is_directory(name.directory, ec)) {
-    std::cerr << "quorva: cannot write the chart " << shown << ": no directory " << name.directory
-              << "\n";
+    BatchMessage("cannot write the chart " + shown + ": no directory " + name.directory);
     return nullptr;
   }
   // A name the Save dialog would refuse is refused here too, and is not
   // shown: its control bytes would reach the terminal.
   if (std::any_of(import.chart.begin(), import.chart.end(),
                   [](unsigned char c) { return c < 0x20 || c == 0x7F; })) {
-    std::cerr << "quorva: the chart's name holds a control character; nothing was written\n";
+    BatchMessage("the chart's name holds a control character; nothing was written");
     return nullptr;
   }
   auto q = std::make_unique<Quorva>(machine);
@@ -182,19 +181,18 @@ std::unique_ptr<Quorva> ChartToImportInto(pc::Machine& machine, const CsvImport&
     // A link is followed: the file it points to is read, and replaced only
     // when it is a chart (the link stays).
     if (HoldsAChart(q->ChartFile, q->Shared.StartupFileName.view())) return q;
-    std::cerr << "quorva: " << shown
-              << " is not a chart file (885 lines): it is not replaced; nothing was written\n";
+    BatchMessage(shown +
+                 " is not a chart file (885 lines): it is not replaced; nothing was written");
     return nullptr;
   }
   if (std::filesystem::is_symlink(machine.dos.ExistingPath(q->Shared.StartupFileName), ec)) {
-    std::cerr << "quorva: " << shown
-              << " is a link to a file that is not there: it is not replaced; nothing was "
-                 "written\n";
+    BatchMessage(shown +
+                 " is a link to a file that is not there: it is not replaced; nothing was written");
     return nullptr;
   }
   if (std::filesystem::exists(machine.dos.ExistingPath(q->Shared.StartupFileName), ec)) {
     // There, but it cannot be read: it is not ours to replace.
-    std::cerr << "quorva: cannot read the chart " << shown << "\n";
+    BatchMessage("cannot read the chart " + shown);
     return nullptr;
   }
   if (import.type) ChartType(q->Document) = std::string(1, *import.type);
@@ -203,8 +201,8 @@ std::unique_ptr<Quorva> ChartToImportInto(pc::Machine& machine, const CsvImport&
     auto& cell = Title(q->Document, 1);
     cell = title;
     if (title.size() > cell.size())
-      std::cerr << "quorva: warning: the title " << QuotedField(title) << " is longer than "
-                << cell.size() << " characters; kept " << Quoted(cell) << "\n";
+      BatchMessage("warning: the title " + QuotedField(title) + " is longer than " +
+                   std::to_string(cell.size()) + " characters; kept " + Quoted(cell));
   }
   return q;
 }
@@ -216,7 +214,7 @@ int ImportChart(pc::Machine& machine, const CsvImport& import) {
   const std::optional<CsvRead> csv = ReadTable(import.file, shown, import.layout);
   if (!csv) return 1;
   if (csv->fault != CsvFault::None) {
-    std::cerr << "quorva: " << FaultMessage(shown, *csv) << "; nothing was written\n";
+    BatchMessage(FaultMessage(shown, *csv) + "; nothing was written");
     return 1;
   }
   const std::unique_ptr<Quorva> q = ChartToImportInto(machine, import);
@@ -225,7 +223,7 @@ int ImportChart(pc::Machine& machine, const CsvImport& import) {
   for (const CsvNote& note : ImportChartData(q->Document, *csv, import.layout)) Warn(shown, note);
   const std::string chartFile = q->Shared.StartupFileName.str();
   if (SaveChartFile(q->Document, q->ChartFile, chartFile) != pc::io::kOk) {
-    std::cerr << "quorva: cannot write the chart " << machine.dos.FullPath(chartFile) << "\n";
+    BatchMessage("cannot write the chart " + machine.dos.FullPath(chartFile));
     return 1;
   }
   return 0;
@@ -235,7 +233,7 @@ int ExportChart(pc::Machine& machine, const std::string& chart, const std::strin
                 CsvLayout layout) {
   const std::string shown = BatchFileName(file, false);
   if (!NamesAnOutput(file)) {
-    std::cerr << "quorva: cannot write " << shown << "\n";
+    BatchMessage("cannot write " + shown);
     return 1;
   }
   const std::unique_ptr<Quorva> q = LoadBatchChart(machine, chart, "--export");
@@ -244,7 +242,7 @@ int ExportChart(pc::Machine& machine, const std::string& chart, const std::strin
   for (auto& row : table)
     for (auto& field : row) field = pc::Cp437ToUtf8(field);
   if (!WriteBatchOutput(machine.dos, file, WriteCsv(table))) {
-    std::cerr << "quorva: cannot write " << shown << "\n";
+    BatchMessage("cannot write " + shown);
     return 1;
   }
   return 0;
@@ -256,7 +254,7 @@ int RunCsvCommand(pc::Machine& machine, const pc::ProgramArgs& args) {
   const auto value = [&](const char* name) { return args.own.at(name); };
   const std::string chart = args.positional.empty() ? std::string() : args.positional.front();
   auto refuse = [](const std::string& message) {
-    std::cerr << "quorva: " << message << "\n";
+    BatchMessage(message);
     return kBadCommandLine;
   };
   if (given("import") && given("export"))

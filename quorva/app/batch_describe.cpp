@@ -1,7 +1,5 @@
 #include "quorva/app/batch_describe.h"
 
-#include <iostream>
-
 #include "quorva/app/batch_load.h"
 #include "quorva/app/batch_output.h"
 #include "quorva/app/graph_pass.h"
@@ -12,19 +10,19 @@ int DescribeChartFile(pc::Machine& machine, const std::string& name, const std::
                       std::optional<DescriptionFormat> format) {
   if (!format) format = DescriptionFormatOfFile(file);
   if (!format) {
-    std::cerr << "quorva: --describe writes .txt, .json or .html; for "
-              << BatchFileName(file, false) << " say which with --format=text|json|html\n";
+    BatchMessage("--describe writes .txt, .json or .html; for " + BatchFileName(file, false) +
+                 " say which with --format=text|json|html");
     return 2;
   }
   const std::string shown = BatchFileName(file, false);
   if (!NamesAnOutput(file)) {
-    std::cerr << "quorva: cannot write " << shown << "\n";
+    BatchMessage("cannot write " + shown);
     return 1;
   }
   const std::unique_ptr<Quorva> q = LoadBatchChart(machine, name, "--describe");
   if (!q) return 1;
   if (!WriteBatchOutput(machine.dos, file, WriteDescription(DescribeCurrentChart(*q), *format))) {
-    std::cerr << "quorva: cannot write " << shown << "\n";
+    BatchMessage("cannot write " + shown);
     return 1;
   }
   return 0;

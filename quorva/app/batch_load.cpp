@@ -1,8 +1,8 @@
 #include "quorva/app/batch_load.h"
 
 #include <filesystem>
-#include <iostream>
 
+#include "quorva/app/batch_output.h"
 #include "quorva/app/startup_file.h"
 #include "quorva/files/chart_file.h"
 
@@ -11,7 +11,7 @@ namespace quorva {
 std::unique_ptr<Quorva> LoadBatchChart(pc::Machine& machine, const std::string& name,
                                        std::string_view option) {
   if (name.empty()) {
-    std::cerr << "quorva: " << option << " needs the name of a chart\n";
+    BatchMessage(std::string(option) + " needs the name of a chart");
     return nullptr;
   }
   // A batch run shows no screen: nothing asks which texts it shows.
@@ -19,8 +19,8 @@ std::unique_ptr<Quorva> LoadBatchChart(pc::Machine& machine, const std::string& 
   auto q = std::make_unique<Quorva>(machine);
   if (!LoadStartupFile(*q, name)) {
     const ChartName chart = SplitChartName(name);
-    std::cerr << "quorva: cannot read the chart "
-              << (std::filesystem::path(chart.directory) / chart.file).string() << "\n";
+    BatchMessage("cannot read the chart " +
+                 (std::filesystem::path(chart.directory) / chart.file).string());
     return nullptr;
   }
   return q;

@@ -6,6 +6,11 @@
 
 namespace quorva {
 
+void BatchMessage(std::string_view line) {
+  const std::string text = "quorva: " + std::string(line) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 bool IsStandardStream(std::string_view file) { return file == "-"; }
 
 std::string BatchFileName(std::string_view file, bool input) {

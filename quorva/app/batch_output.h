@@ -9,6 +9,10 @@
 
 namespace quorva {
 
+// A line to standard error, after "quorva: ". Through stdio, not
+// iostreams, which would be most of the web edition's weight.
+void BatchMessage(std::string_view line);
+
 // "-" as a file name: standard input or output.
 bool IsStandardStream(std::string_view file);
 

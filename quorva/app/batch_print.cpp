@@ -2,11 +2,10 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
+#include <memory>
 #include <system_error>
 
 #include "quorva/app/batch_load.h"
@@ -42,9 +41,17 @@ int SendToStandardOutput(Quorva& q, bool pdf) {
   ::close(fd);
   int rc = SendToFile(q, temp, pdf);
   if (rc == pc::io::kOk) {
-    std::ifstream in(temp, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || !WriteBatchOutput(q.machine.dos, "-", bytes)) rc = pc::io::kDiskWriteError;
+    std::string bytes;
+    bool read = false;
+    if (const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(temp.c_str(), "rb"),
+                                                                 &std::fclose);
+        in) {
+      char buffer[1 << 14];
+      for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;)
+        bytes.append(buffer, got);
+      read = std::ferror(in.get()) == 0;
+    }
+    if (!read || !WriteBatchOutput(q.machine.dos, "-", bytes)) rc = pc::io::kDiskWriteError;
   }
   std::error_code ec;
   std::filesystem::remove(temp, ec);
@@ -56,18 +63,18 @@ int SendToStandardOutput(Quorva& q, bool pdf) {
 int PrintChart(pc::Machine& machine, const std::string& name, const std::string& mode,
                const std::string& target, const pc::PaperSize& paper) {
   if (mode.size() != 1 || mode[0] < '1' || mode[0] > '6') {
-    std::cerr << "quorva: --print takes a mode from 1 to 6\n";
+    BatchMessage("--print takes a mode from 1 to 6");
     return 1;
   }
   const bool pdf = pc::IsPdfTarget(target);
   const std::string file(pc::PdfDestination(target));
   if (pdf && file.empty()) {
-    std::cerr << "quorva: --to=pdf: needs a file: --to=pdf:FILE\n";
+    BatchMessage("--to=pdf: needs a file: --to=pdf:FILE");
     return 2;
   }
   const std::string out = BatchOutputPath(file);
   if (!NamesAnOutput(file)) {
-    std::cerr << "quorva: --print needs --to=FILE\n";
+    BatchMessage("--print needs --to=FILE");
     return 1;
   }
   const std::unique_ptr<Quorva> q = LoadBatchChart(machine, name, "--print");
@@ -82,7 +89,7 @@ int PrintChart(pc::Machine& machine, const std::string& name, const std::string&
   const int rc = IsStandardStream(file) ? SendToStandardOutput(*q, pdf) : SendToFile(*q, out, pdf);
   machine.graphics.closegraph();
   if (rc != pc::io::kOk) {
-    std::cerr << "quorva: cannot write " << BatchFileName(file, false) << "\n";
+    BatchMessage("cannot write " + BatchFileName(file, false));
     return 1;
   }
   return 0;

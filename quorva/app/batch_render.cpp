@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <iostream>
 #include <limits>
 #include <map>
 #include <string_view>
@@ -105,7 +104,7 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
                 const PictureScale& scale, pc::PngCompression compression, PictureFormat format) {
   const std::string shown = BatchFileName(png, false);
   if (!NamesAnOutput(png)) {
-    std::cerr << "quorva: cannot write " << shown << "\n";
+    BatchMessage("cannot write " + shown);
     return 1;
   }
   const std::unique_ptr<Quorva> q = LoadBatchChart(machine, name, "--render");
@@ -135,7 +134,7 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
   }
   machine.graphics.closegraph();
   if (!written) {
-    std::cerr << "quorva: cannot write " << shown << "\n";
+    BatchMessage("cannot write " + shown);
     return 1;
   }
   return 0;
@@ -150,11 +149,11 @@ int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
                  PictureFormat format) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) {
-    std::cerr << "quorva: cannot write into " << dir << ": there is no such directory\n";
+    BatchMessage("cannot write into " + dir + ": there is no such directory");
     return 1;
   }
   if (names.empty()) {
-    std::cerr << "quorva: --render needs the name of a chart\n";
+    BatchMessage("--render needs the name of a chart");
     return 1;
   }
   const std::string start = machine.dos.CurrentDirectory();
@@ -165,8 +164,8 @@ int RenderCharts(pc::Machine& machine, const std::vector<std::string>& names,
     const auto [earlier, fresh] =
         written.emplace(DosKey(base), dir + base + std::string(FormatExtension(format)));
     if (!fresh) {
-      std::cerr << "quorva: " << name << " would render to " << earlier->second
-                << " again (DOS names ignore case): it is not rendered\n";
+      BatchMessage(name + " would render to " + earlier->second +
+                   " again (DOS names ignore case): it is not rendered");
       status = 1;
       continue;
     }

@@ -2,7 +2,6 @@
 // quorva --examples=DIR: the example charts installed with the program,
 // copied where a new user can open, change and save them.
 #include <filesystem>
-#include <ostream>
 #include <string>
 
 namespace quorva {
@@ -16,9 +15,10 @@ std::filesystem::path InstalledExamples();
 std::string ExamplesHelp(const std::filesystem::path& folder);
 
 // Copies every chart file of `from` into `to`, made when missing; a file of
-// the same name already in `to` is kept as it is. 0, or 1 after a message on
-// `err` when a chart could not be copied.
-int CopyExamples(const std::filesystem::path& from, const std::string& to, std::ostream& out,
-                 std::ostream& err);
+// the same name already in `to` is kept as it is. The lines for standard
+// output and standard error go to `out` and `err`. 0, or 1 after a message
+// in `err` when a chart could not be copied.
+int CopyExamples(const std::filesystem::path& from, const std::string& to, std::string& out,
+                 std::string& err);
 
 }  // namespace quorva

@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "platform/dos/temp_dir_for_tests.h"
 
 namespace quorva {
@@ -18,9 +16,9 @@ struct Copy {
 };
 
 Copy CopyInto(const std::filesystem::path& from, const std::string& to) {
-  std::ostringstream out, err;
+  std::string out, err;
   const int status = CopyExamples(from, to, out, err);
-  return {status, out.str(), err.str()};
+  return {status, out, err};
 }
 
 TEST(ExampleCharts, ChartsAreCopiedAndTheUsersOwnAreKept) {

@@ -1,5 +1,6 @@
 #include "quorva/app/graph_pass.h"
 
+#include <utility>
 #include <vector>
 
 #include "quorva/app/chart_warnings.h"
@@ -84,8 +85,13 @@ void FinishChart(Quorva& q, Medium medium) {
                                                 : std::vector<pc::Key>{};
     });
     // The chart in words for a terminal that shows pictures so.
-    const pc::ScopedMap<pc::DescriptionMap> words(q.machine.OnDescription, [&q] {
+    const pc::ScopedMap<pc::DescriptionMap> lines(q.machine.OnDescription, [&q] {
       return DescriptionLines(DescribeChart(q.Document, q.Working, q.Drawing, q.Print));
+    });
+    // And in its parts for the web page's mirror.
+    const pc::ScopedMap<pc::WordsMap> words(q.machine.OnWords, [&q] {
+      ChartDescription d = DescribeChart(q.Document, q.Working, q.Drawing, q.Print);
+      return pc::PictureWords{std::move(d.Summary), std::move(d.Lines), std::move(d.Table)};
     });
     q.Screen.WaitKey();
   }

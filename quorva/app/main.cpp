@@ -1,14 +1,16 @@
 // quorva: the chart program. Runs on the PC the platform makes of this
 // machine: in a window, a terminal, or headless with a key script.
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "platform/frontends/pdf_writer.h"
 #include "platform/frontends/program_host.h"
+#include "platform/frontends/svg_writer.h"
 #include "quorva/app/batch_csv.h"
 #include "quorva/app/batch_describe.h"
+#include "quorva/app/batch_output.h"
 #include "quorva/app/batch_print.h"
 #include "quorva/app/batch_render.h"
 #include "quorva/app/example_charts.h"
@@ -100,7 +102,7 @@ std::optional<quorva::PictureFormat> RenderFormat(const pc::ProgramArgs& args,
   if (format == args.own.end()) return quorva::FormatOfFile(target);
   const auto named = quorva::FormatNamed(format->second);
   if (!named) {
-    std::cerr << "quorva: --format=" << format->second << ": the formats are png, svg and pdf\n";
+    quorva::BatchMessage("--format=" + format->second + ": the formats are png, svg and pdf");
   }
   return named;
 }
@@ -111,43 +113,48 @@ std::optional<pc::PaperSize> Paper(const pc::ProgramArgs& args) {
   const auto paper = args.own.find("paper");
   if (paper == args.own.end()) return pc::SystemPaper();
   if (paper->second == "a4" || paper->second == "letter") return pc::PaperNamed(paper->second);
-  std::cerr << "quorva: --paper=" << paper->second << ": the papers are a4 and letter\n";
+  quorva::BatchMessage("--paper=" + paper->second + ": the papers are a4 and letter");
   return std::nullopt;
 }
 
 int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
   // Batch commands.
-  if (const auto examples = args.own.find("examples"); examples != args.own.end())
-    return quorva::CopyExamples(quorva::InstalledExamples(), examples->second, std::cout,
-                                std::cerr);
+  if (const auto examples = args.own.find("examples"); examples != args.own.end()) {
+    std::string out, err;
+    const int status =
+        quorva::CopyExamples(quorva::InstalledExamples(), examples->second, out, err);
+    std::fputs(err.c_str(), stderr);
+    std::fputs(out.c_str(), stdout);
+    return status;
+  }
   const bool aspect = args.own.count("aspect") > 0;
   const auto render = args.own.find("render");
   if (const auto describe = args.own.find("describe"); describe != args.own.end()) {
     if (render != args.own.end()) {
-      std::cerr << "quorva: --describe and --render are runs of their own\n";
+      quorva::BatchMessage("--describe and --render are runs of their own");
       return 2;
     }
     std::optional<quorva::DescriptionFormat> form;
     if (const auto format = args.own.find("format"); format != args.own.end()) {
       form = quorva::DescriptionFormatNamed(format->second);
       if (!form) {
-        std::cerr << "quorva: --format=" << format->second
-                  << ": a description is text, json or html\n";
+        quorva::BatchMessage("--format=" + format->second +
+                             ": a description is text, json or html");
         return 2;
       }
     }
     return quorva::DescribeChartFile(machine, ChartName(args), describe->second, form);
   }
   if (render == args.own.end() && (aspect || (args.pictureScale > 0 && IsBatch(args)))) {
-    std::cerr << "quorva: " << (aspect ? "--aspect" : "--scale=N") << " goes with --render\n";
+    quorva::BatchMessage(std::string(aspect ? "--aspect" : "--scale=N") + " goes with --render");
     return 2;
   }
   if (aspect && args.pictureScale == 0) {
-    std::cerr << "quorva: --aspect goes with --scale=N\n";
+    quorva::BatchMessage("--aspect goes with --scale=N");
     return 2;
   }
   if (render == args.own.end() && args.own.count("format") > 0) {
-    std::cerr << "quorva: --format goes with --render\n";
+    quorva::BatchMessage("--format goes with --render");
     return 2;
   }
   const std::optional<pc::PaperSize> paper = Paper(args);
@@ -155,11 +162,11 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
   pc::PngCompression compression = pc::PngCompression::Fast;
   if (const auto png = args.own.find("png"); png != args.own.end()) {
     if (render == args.own.end()) {
-      std::cerr << "quorva: --png goes with --render\n";
+      quorva::BatchMessage("--png goes with --render");
       return 2;
     }
     if (!pc::PngCompressionNamed(png->second, compression)) {
-      std::cerr << "quorva: --png is small or fast, not \"" << png->second << "\"\n";
+      quorva::BatchMessage("--png is small or fast, not \"" + png->second + "\"");
       return 2;
     }
   }
@@ -169,11 +176,11 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
     if (!format) return 2;
     const bool png = args.own.count("png") > 0;
     if (*format != quorva::PictureFormat::Png && (aspect || args.pictureScale > 0 || png)) {
-      std::cerr << "quorva: "
-                << (aspect ? "--aspect"
-                    : png  ? "--png"
-                           : "--scale=N")
-                << " goes with PNG pictures: an SVG or PDF picture has no pixels to enlarge\n";
+      quorva::BatchMessage(
+          std::string(aspect ? "--aspect"
+                      : png  ? "--png"
+                             : "--scale=N") +
+          " goes with PNG pictures: an SVG or PDF picture has no pixels to enlarge");
       return 2;
     }
     const quorva::PictureScale scale{std::max(args.pictureScale, 1), aspect};
@@ -187,7 +194,7 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
     const auto print = args.own.find("print");
     const auto to = args.own.find("to");
     if (print == args.own.end()) {
-      std::cerr << "quorva: --to goes with --print=MODE\n";
+      quorva::BatchMessage("--to goes with --print=MODE");
       return 1;
     }
     return quorva::PrintChart(machine, ChartName(args), print->second,
@@ -201,6 +208,11 @@ int Run(pc::Machine& machine, const pc::ProgramArgs& args) {
   return 0;
 }
 
+// "Save picture" of the page, in SVG or PDF.
+std::string PagePicture(const pc::Graphics& g, std::string_view format) {
+  return format == "svg" ? pc::SvgPicture(g) : pc::PdfPicture(g, pc::PicturePage(g));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,6 +223,7 @@ int main(int argc, char** argv) {
                              {"render", "png", "print", "to", "examples", "import", "export", "by",
                               "type", "title", "format", "paper", "describe"},
                              {"aspect"},
-                             QV_NOTICE};
+                             QV_NOTICE,
+                             PagePicture};
   return pc::RunProgram(argc, argv, info, Run, IsBatch);
 }

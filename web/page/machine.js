@@ -249,6 +249,92 @@
     canvas.style.height = (height / ratio) + 'px';
   }
 
+  // ---- The screen in words: a mirror for screen readers -------------------
+
+  // The program gives the screen in words (platform/frontends/screen_words.h)
+  // whenever they change: the canvas is named after it, the hidden mirror
+  // holds it, and what is new is said in the polite live region. The mirror
+  // holds nothing that takes the focus or a key.
+  const spoken = document.getElementById('spoken');
+  const mirrored = {};
+  let spokenTurn = false;
+
+  function element(tag, text) {
+    const e = document.createElement(tag);
+    if (text !== undefined) e.textContent = text;
+    return e;
+  }
+
+  function listOf(items) {
+    const list = element('ul');
+    for (const item of items) list.appendChild(element('li', item));
+    return list;
+  }
+
+  // The data table, its head row first: names down, set labels across.
+  function tableOf(rows) {
+    const table = element('table');
+    table.appendChild(element('caption', 'The chart\'s data'));
+    rows.forEach((cells, r) => {
+      const row = table.appendChild(element('tr'));
+      cells.forEach((cell, c) => {
+        const head = r === 0 || c === 0;
+        const e = row.appendChild(element(head ? 'th' : 'td', cell));
+        if (head && (r > 0 || c > 0)) e.scope = r === 0 ? 'col' : 'row';
+      });
+    });
+    return table;
+  }
+
+  // Replaces a part of the mirror only when it changed, so that a reader
+  // keeps its place in the others.
+  function mirror(id, value, build) {
+    const key = JSON.stringify(value);
+    if (mirrored[id] === key) return;
+    mirrored[id] = key;
+    const box = document.getElementById('mirror-' + id);
+    box.textContent = '';
+    build(box);
+  }
+
+  function showWords(w) {
+    canvas.setAttribute('aria-label', w.label || program + '\'s screen');
+    mirror('focus', [w.hilite, w.field], box => {
+      if (w.hilite) box.appendChild(element('p', 'Highlighted: ' + w.hilite));
+      if (w.field) box.appendChild(element('p', 'Field: ' + w.field));
+    });
+    mirror('display', w.display, box => {
+      if (w.display) box.appendChild(element('p', 'Display: ' + w.display));
+    });
+    const chart = w.chart;
+    mirror('chart', chart, box => {
+      if (!chart.summary) return;
+      box.appendChild(element('h2', chart.summary));
+      const description = box.appendChild(element('div'));
+      description.id = 'chart-description';
+      for (const line of chart.description) description.appendChild(element('p', line));
+      if (chart.table.length > 0) box.appendChild(tableOf(chart.table));
+    });
+    // The long description of a chart is the canvas's description.
+    if (chart.summary) canvas.setAttribute('aria-describedby', 'chart-description');
+    else canvas.removeAttribute('aria-describedby');
+    mirror('lists', w.lists, box => {
+      for (const list of w.lists) {
+        if (list.title) box.appendChild(element('h2', list.title));
+        box.appendChild(listOf(list.items));
+      }
+    });
+    mirror('rows', w.rows, box => {
+      if (w.rows.length > 0) box.appendChild(listOf(w.rows)).setAttribute('aria-label', 'The text screen');
+    });
+    // The same words said again differ by a blank, so that they are said.
+    const say = w.say.join('. ');
+    if (say) {
+      spokenTurn = !spokenTurn;
+      spoken.textContent = say + (spokenTurn ? '' : '\u00a0');
+    }
+  }
+
   // ---- The speaker: a square wave, started with the first key or click ----
 
   let audio = null, gain = null, oscillator = null, pendingHz = 0;
@@ -396,7 +482,8 @@
   }
 
   function savePicture() {
-    const format = document.getElementById('picture-format').value;
+    const choice = document.getElementById('picture-format');
+    const format = choice ? choice.value : 'png';
     if (format !== 'png') return queue({ type: 8, code: '', key: format, mods: 0 });
     canvas.toBlob(blob => {
       if (blob) blob.arrayBuffer().then(b => download(new Uint8Array(b), program + '-screen.png', 'image/png'));
@@ -647,8 +734,8 @@
   window.addEventListener('unhandledrejection', e => stopped(String(e.reason)));
   const words = commandLine();
   window.Module = {
-    qvPage: { waitEvent, nextEvent, pasteText, copy, present, space, place, tone, keepWritten, keepErasure, ended,
-              savePicture: savedPicture },
+    qvPage: { waitEvent, nextEvent, pasteText, copy, present, space, place, tone, words: showWords, keepWritten, keepErasure,
+              ended, savePicture: savedPicture },
     stdout: writeOutput,
     printErr: say,
     onExit: ended,

@@ -415,3 +415,104 @@ test('on a phone (390 pixels wide) the screen fills the width and every key butt
     await page.close();
   }
 });
+
+// The page as a screen reader has it (the accessibility tree): its nodes in
+// reading order, each { role, name }, and what the polite live region says.
+async function readerView(page) {
+  const nodes = [];
+  const walk = (n, inStatus, inMirror) => {
+    nodes.push({ role: n.role, name: n.name || '', inStatus, inMirror });
+    const mirror = inMirror || (n.role === 'region' && / screen in words$/.test(n.name));
+    for (const c of n.children || []) walk(c, inStatus || n.role === 'status', mirror);
+  };
+  walk(await page.accessibility.snapshot(), false, false);
+  const said = nodes.filter(n => n.inStatus && n.role === 'StaticText').map(n => n.name.trim()).join(' ');
+  return { nodes, said, names: nodes.map(n => `${n.role} ${n.name}`) };
+}
+
+// The names that follow the heading `title` in the mirror, up to the next heading.
+function underHeading(view, title) {
+  const at = view.names.indexOf(`heading ${title}`);
+  assert.ok(at >= 0, `no heading "${title}" in ${view.names.join(' | ')}`);
+  const after = view.nodes.slice(at + 1).filter(n => n.inMirror);
+  const end = after.findIndex(n => n.role === 'heading');
+  return after.slice(0, end < 0 ? after.length : end).map(n => n.name);
+}
+
+test('the data screen in words: the hilite item as the hilite moves, the keys and the focus the screen\'s', async () => {
+  const page = await webScreen('quorva', '', ['SALES']);
+  let view = await readerView(page);
+  assert.ok(view.names.includes('image Text screen, on Graph'), view.names.join(' | '));
+  assert.ok(view.names.includes('StaticText Highlighted: Graph'));
+  assert.ok(view.names.includes('StaticText 1. Q1 120 95 80 141'), 'the rows of the text screen');
+  assert.equal(view.said, 'Graph');
+  const waits = await waitForKeyWait(page);
+  await page.keyboard.press('ArrowDown');
+  await waitForKeyWait(page, waits);
+  view = await readerView(page);
+  assert.ok(view.names.includes('StaticText Highlighted: Data'), view.names.join(' | '));
+  assert.ok(!view.names.includes('StaticText Highlighted: Graph'));
+  assert.equal(view.said, 'Data');
+  assert.equal(await page.evaluate(() => document.activeElement === document.body), true,
+               'the mirror took the focus');
+  await assertSameScreen(page, nativeShot('quorva', '<Down>', ['SALES']), 'Down in the View menu');
+  await page.close();
+});
+
+test('the field being edited is said as it is typed', async () => {
+  const page = await webScreen('quorva', '<Esc><Esc><F3><Right>', ['SALES']);
+  let view = await readerView(page);
+  assert.ok(view.names.includes('StaticText Field: 120'), view.names.join(' | '));
+  assert.equal(view.said, '120');
+  const waits = await waitForKeyWait(page);
+  await page.keyboard.type('9');
+  await waitForKeyWait(page, waits);
+  view = await readerView(page);
+  assert.ok(view.names.includes('image Text screen, field 9'), view.names.join(' | '));
+  assert.equal(view.said, '9');
+  await page.close();
+});
+
+test('tapecalc in words: 1 + 2 = and its total as tape lines, the registers as a list', async () => {
+  const page = await ownPage('tapecalc');
+  await typeKeys(page, '1+2=');
+  const view = await readerView(page);
+  const tape = underHeading(view, 'Tape');
+  assert.deepEqual(tape.slice(-3), ['+ 1', '+ 2', '= 3']);
+  assert.equal(view.said, '+ 2. = 3');
+  const registers = underHeading(view, 'Current Value of Memory registers:');
+  assert.deepEqual(registers, ['1. 0.00', '2. 0.00', '3. 0.00', '4. 0.00', '5. 0.00', '6. 0.00',
+                               '7. 0.00', '8. 0.00', '9. 0.00']);
+  await assertSameScreen(page, nativeShot('tapecalc', '1+2=', []), '1 + 2 = typed');
+  await page.close();
+});
+
+// The first table of the accessibility tree, all of it: its rows, each
+// the { role, name } of its cells.
+async function readerTable(page) {
+  const rows = [];
+  const walk = (n, inTable) => {
+    if (inTable && n.role === 'row') rows.push([]);
+    if (inTable && /^(cell|columnheader|rowheader)$/.test(n.role)) rows.at(-1).push(`${n.role} ${n.name || ''}`);
+    for (const c of n.children || []) walk(c, inTable || n.role === 'table');
+  };
+  walk(await page.accessibility.snapshot({ interestingOnly: false }), false);
+  return rows;
+}
+
+test('a chart in words after View > Graph: its summary names the canvas, its data a table', async () => {
+  const page = await webScreen('quorva', '<Esc>vg', ['SALES']);
+  const view = await readerView(page);
+  const summary = 'Vertical bar chart, Quarterly Sales, by region, 2025: 4 sets of 4 values, values 80 to 188';
+  assert.ok(view.names.includes(`image ${summary}`), view.names.join(' | '));
+  assert.ok(view.names.includes(`heading ${summary}`));
+  assert.ok(view.names.includes('StaticText Set 1, North: light blue, solid fill; lowest 120, highest 172, total 577.'));
+  assert.equal(view.said, summary);
+  assert.equal(await page.$eval('#screen', c => c.getAttribute('aria-describedby')), 'chart-description');
+  const table = await readerTable(page);
+  assert.deepEqual(table[0], ['columnheader ', 'columnheader North', 'columnheader South', 'columnheader East',
+                              'columnheader West']);
+  assert.deepEqual(table[1], ['rowheader Q1', 'cell 120', 'cell 95', 'cell 80', 'cell 141']);
+  assert.equal(table.length, 5);
+  await page.close();
+});

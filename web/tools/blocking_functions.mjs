@@ -229,20 +229,28 @@ export function blockingFunctions(script) {
 
 // Binaryen reads the list as names split at commas outside brackets: a name
 // whose brackets do not pair (operator<<) is listed as its part before the
-// operator, with binaryen's wildcard.
+// operator, with binaryen's wildcard; one without such an operator (a
+// decltype of a cast to a function pointer) as its part before any bracket.
 // emcc reads a "." in the list as a space: a dot becomes the wildcard.
 function listEntry(name) {
   return bracketsPaired(name).replaceAll('.', '*');
 }
 
 function bracketsPaired(name) {
+  if (paired(name)) return name;
+  const operator = name.lastIndexOf('operator');
+  if (operator >= 0 && paired(name.slice(0, operator))) return name.slice(0, operator) + 'operator*';
+  return name.slice(0, name.search(/[(<[]/)) + '*';
+}
+
+function paired(name) {
   const open = [];
   const pairs = { ')': '(', '>': '<', ']': '[' };
   for (const c of name) {
     if ('(<['.includes(c)) open.push(c);
-    else if (pairs[c] && open.pop() !== pairs[c]) return name.slice(0, name.lastIndexOf('operator')) + 'operator*';
+    else if (pairs[c] && open.pop() !== pairs[c]) return false;
   }
-  return open.length === 0 ? name : name.slice(0, name.lastIndexOf('operator')) + 'operator*';
+  return open.length === 0;
 }
 
 function inList(entries, name) {

@@ -42,4 +42,13 @@ struct StrokeFont {
 // Fonts 1..6: Triplex, Small, SansSerif, Gothic, Script, Simplex.
 const StrokeFont& StrokedFont(int font);
 
+// Each font on its own, so that a program links the glyphs of the fonts it
+// registers and no others.
+const StrokeFont& TriplexFont();
+const StrokeFont& SmallFont();
+const StrokeFont& SansSerifFont();
+const StrokeFont& GothicFont();
+const StrokeFont& ScriptFont();
+const StrokeFont& SimplexFont();
+
 }  // namespace pc::fonts
