@@ -318,12 +318,6 @@ class PdfBuilder {
     clipOpen_ = false;
   }
 
-  static bool SameStroke(const Shape& a, const Shape& b) {
-    return b.kind == Shape::Kind::Stroke && a.colour == b.colour && a.width == b.width &&
-           a.dashes == b.dashes && a.dashOffset == b.dashOffset && a.clip.x1 == b.clip.x1 &&
-           a.clip.y1 == b.clip.y1 && a.clip.x2 == b.clip.x2 && a.clip.y2 == b.clip.y2;
-  }
-
   std::size_t Emit(const std::vector<Shape>& shapes, std::size_t i) {
     const Shape& s = shapes[i];
     Clip(s.clip);

@@ -244,12 +244,6 @@ class SvgBuilder {
     inGroup_ = open_ = false;
   }
 
-  static bool SameStroke(const Shape& a, const Shape& b) {
-    return b.kind == Shape::Kind::Stroke && a.colour == b.colour && a.width == b.width &&
-           a.dashes == b.dashes && a.dashOffset == b.dashOffset && a.clip.x1 == b.clip.x1 &&
-           a.clip.y1 == b.clip.y1 && a.clip.x2 == b.clip.x2 && a.clip.y2 == b.clip.y2;
-  }
-
   // Writes shapes[i] (and the strokes after it that it can take with it);
   // gives the index of the last one written.
   std::size_t Emit(const std::vector<Shape>& shapes, std::size_t i) {

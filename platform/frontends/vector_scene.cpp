@@ -384,6 +384,12 @@ Path GlyphPath(const GlyphKey& glyph, double inset) {
   return path;
 }
 
+bool SameStroke(const Shape& a, const Shape& b) {
+  return b.kind == Shape::Kind::Stroke && a.colour == b.colour && a.width == b.width &&
+         a.dashes == b.dashes && a.dashOffset == b.dashOffset && a.clip.x1 == b.clip.x1 &&
+         a.clip.y1 == b.clip.y1 && a.clip.x2 == b.clip.x2 && a.clip.y2 == b.clip.y2;
+}
+
 bool SolidFill(const raster::Fill& fill, uint8_t& colour) {
   const bool set = std::all_of(fill.pattern.begin(), fill.pattern.end(),
                                [](uint8_t row) { return row == 0xFF; });

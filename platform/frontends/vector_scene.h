@@ -84,6 +84,9 @@ std::vector<std::array<int, 3>> BitRuns(const uint8_t* rows, int width, int heig
 // Unit squares as a path: the runs, each inset on every side.
 void AddRuns(Path& path, const std::vector<std::array<int, 3>>& runs, double inset);
 
+// Whether b is a stroke drawn as a, so that both go into one path.
+bool SameStroke(const Shape& a, const Shape& b);
+
 // Whether a fill is one colour, and which.
 bool SolidFill(const raster::Fill& fill, uint8_t& colour);
 
