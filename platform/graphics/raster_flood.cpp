@@ -51,7 +51,8 @@ class Region {
       for (;;) {
         const int ahead = from.y == kNoRow ? 1 : span.y - from.y, behind = -ahead;
         Span next{kNoRow, 0, -1};
-        if (InClip(span.y + ahead)) Scan(span.y + ahead, span.x1, span.x2, span, &next);
+        if (InClip(span.y + ahead) && !SameRunAhead(span, span.y + ahead, next))
+          Scan(span.y + ahead, span.x1, span.x2, span, &next);
         if (InClip(span.y + behind)) {
           if (from.y == span.y + behind) {
             Scan(from.y, span.x1, std::min(span.x2, from.x1 - 1), span, nullptr);
@@ -74,6 +75,30 @@ class Region {
   };
 
   bool InClip(int y) const { return y >= c_.clip.y1 && y <= c_.clip.y2; }
+
+  // Whether row y holds the same columns as `span` as a whole run, between
+  // border pixels: so it is, row after row, on the faces of 3D bars. Then
+  // *next is that run when it is new. One word of pixels tells, for runs of
+  // up to six pixels with a border pixel on the clip rectangle either side.
+  bool SameRunAhead(const Span& span, int y, Span& next) {
+    const int width = span.x2 - span.x1 + 1;
+    if (width > 6 || span.x1 <= c_.clip.x1 || span.x2 >= c_.clip.x2 || span.x1 - 1 + 8 > c_.width)
+      return false;
+    uint64_t pixels = detail::LoadWord(&c_.At(span.x1 - 1, y));
+    if constexpr (std::endian::native == std::endian::big) pixels = __builtin_bswap64(pixels);
+    // Byte k of the word (from the left) in bits 8k .. 8k + 7: bytes 0 and
+    // width + 1 are the border, none between.
+    const uint64_t border = detail::EqualBytes(pixels, border_);
+    const uint64_t care = detail::kHighBits & (~uint64_t{0} >> (64 - 8 * (width + 2)));
+    if ((border & care) != (uint64_t{0x80} | uint64_t{0x80} << (8 * (width + 1)))) return false;
+    uint64_t* seen = RowBits(y);
+    if (!Seen(seen, span.x1)) {
+      next = {y, span.x1, span.x2};
+      Mark(seen, next);
+      spans_.push_back(next);
+    }
+    return true;
+  }
 
   // The runs of row y that touch columns a..b and are not in the region yet
   // join it, found from run `from`: the first into *next when asked for,
@@ -126,6 +151,11 @@ class Region {
     return words;
   }
   void Mark(uint64_t* seen, const Span& run) {
+    const int first = run.x1 - c_.clip.x1, last = run.x2 - c_.clip.x1;
+    if (first >> 6 == last >> 6) {  // within one word, as most runs are
+      seen[first >> 6] |= (~uint64_t{0} >> (63 - (last - first))) << (first & 63);
+      return;
+    }
     for (int bit = run.x1 - c_.clip.x1, end = run.x2 - c_.clip.x1; bit <= end;) {
       const int to = std::min(end, bit | 63);
       const int n = to - bit + 1;

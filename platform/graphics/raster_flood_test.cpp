@@ -149,6 +149,36 @@ TEST(FloodRegionTest, ShapesGiveThePixelByPixelRegionInWholeRuns) {
            }
          for (int x = 0; x < kShapeWidth; ++x) Wall(p, x, 4), Wall(p, x, 65);
        }},
+      {"upright faces one to seven pixels wide, row after row the same run",
+       {0, 0, kShapeWidth - 1, kShapeHeight - 1},
+       1,
+       30,
+       [](std::vector<uint8_t>& p) {
+         // Faces of widths 1..7 side by side, joined at the top; the last
+         // ends at the picture's right edge, beyond a word's reach.
+         int x = 1;
+         for (int width = 1; width <= 7; ++width, x += width + 1)
+           for (int y = 2; y < kShapeHeight; ++y) Wall(p, x - 1, y);
+         for (int y = 2; y < kShapeHeight; ++y) Wall(p, kShapeWidth - 3, y);
+         for (int y = 2; y < 60; y += 7) Wall(p, 20, y);  // a face broken now and then
+       }},
+      {"faces against the clip rectangle's edges",
+       {3, 0, 12, kShapeHeight - 1},
+       4,
+       20,
+       [](std::vector<uint8_t>& p) {
+         for (int y = 0; y < kShapeHeight; ++y) Wall(p, 6, y), Wall(p, 9, y);
+         for (int x = 0; x < kShapeWidth; ++x) Wall(p, x, 50);
+         Wall(p, 6, 30), Wall(p, 7, 30), Wall(p, 8, 30);
+       }},
+      {"faces at the right edge of the picture",
+       {0, 0, kShapeWidth - 1, kShapeHeight - 1},
+       kShapeWidth - 2,
+       10,
+       [](std::vector<uint8_t>& p) {
+         for (int y = 0; y < kShapeHeight; ++y)
+           Wall(p, kShapeWidth - 5, y), Wall(p, kShapeWidth - 1, y);
+       }},
       {"comb: many runs a row, joined at the bottom",
        {0, 0, kShapeWidth - 1, kShapeHeight - 1},
        1,
