@@ -54,12 +54,10 @@ class Region {
         if (InClip(span.y + ahead) && !SameRunAhead(span, span.y + ahead, next))
           Scan(span.y + ahead, span.x1, span.x2, span, &next);
         if (InClip(span.y + behind)) {
-          if (from.y == span.y + behind) {
-            Scan(from.y, span.x1, std::min(span.x2, from.x1 - 1), span, nullptr);
-            Scan(from.y, std::max(span.x1, from.x2 + 1), span.x2, span, nullptr);
-          } else {
-            Scan(span.y + behind, span.x1, span.x2, span, nullptr);
-          }
+          const bool fromBehind = from.y == span.y + behind;
+          Scan(span.y + behind, span.x1, fromBehind ? std::min(span.x2, from.x1 - 1) : span.x2,
+               span, nullptr);
+          if (fromBehind) Scan(from.y, std::max(span.x1, from.x2 + 1), span.x2, span, nullptr);
         }
         if (next.y == kNoRow) break;
         from = span;

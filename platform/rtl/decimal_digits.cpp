@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 
 namespace rtl::detail {
@@ -46,20 +45,6 @@ int SetDigits(Digits& d, uint64_t whole) {
   return count;
 }
 
-// Where the standard library has no floating-point to_chars for long double
-// (libc++ of the web build), the C library's conversion serves: both round
-// correctly.
-#if defined(__cpp_lib_to_chars)
-char* ScientificText(char* buf, std::size_t size, Real magnitude, int decimals) {
-  return std::to_chars(buf, buf + size, magnitude, std::chars_format::scientific, decimals).ptr;
-}
-#else
-char* ScientificText(char* buf, std::size_t size, Real magnitude, int decimals) {
-  const int n = std::snprintf(buf, size, "%.*Le", decimals, magnitude);
-  return buf + (n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), size - 1));
-}
-#endif
-
 }  // namespace
 
 bool ExactDigits(Real magnitude, Digits& d) {
@@ -69,51 +54,36 @@ bool ExactDigits(Real magnitude, Digits& d) {
     d.exponent = SetDigits(d, static_cast<uint64_t>(magnitude)) - 1;
     return true;
   }
-  if (std::numeric_limits<Real>::digits > 64 || !(magnitude >= 0.01L && magnitude < 1e17L))
+  if constexpr (std::numeric_limits<Real>::digits > 64) {
     return false;
-  // magnitude = m / 2^k exactly, m below 2^64; from 0.01 to 1e17, 7 <= k <= 70.
-  int e = 0;
-  const uint64_t m = static_cast<uint64_t>(std::ldexp(std::frexp(magnitude, &e), 64));
-  const int k = 64 - e;
-  // 10^E <= magnitude < 10^(E + 1). From 2^(e-1) <= magnitude, the guess
-  // is E or one less; magnitude >= 0.01 puts E at -2 or more.
-  for (int exponent = std::max(((e - 1) * 78913) >> 18, -2);; ++exponent) {
-    // The digits are floor(magnitude * 10^(17 - E)), rounded on the rest:
-    // m below 2^64 times at most 10^19 fits 128 bits.
-    const int scale = kSignificant - 1 - exponent;
-    if (scale < 1 || scale > 19) return false;
-    const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kPowersOfTen[scale];
-    uint64_t whole = static_cast<uint64_t>(std::min<unsigned __int128>(scaled >> k, kPast18));
-    if (whole >= kPast18) continue;  // E is one more
-    const unsigned __int128 rest = scaled - (static_cast<unsigned __int128>(whole) << k),
-                            half = static_cast<unsigned __int128>(1) << (k - 1);
-    if (rest > half || (rest == half && whole % 2 == 1)) ++whole;
-    if (whole == kPast18) {  // 99...9.5 rounds to the next power of ten
-      whole = kLowest18;
-      ++exponent;
+  } else {
+    if (!(magnitude >= 0.01L && magnitude < 1e17L)) return false;
+    // magnitude = m / 2^k exactly, m below 2^64; from 0.01 to 1e17, 7 <= k <= 70.
+    int e = 0;
+    const uint64_t m = static_cast<uint64_t>(std::ldexp(std::frexp(magnitude, &e), 64));
+    const int k = 64 - e;
+    // 10^E <= magnitude < 10^(E + 1). From 2^(e-1) <= magnitude, the guess
+    // is E or one less; magnitude >= 0.01 puts E at -2 or more.
+    for (int exponent = std::max(((e - 1) * 78913) >> 18, -2);; ++exponent) {
+      // The digits are floor(magnitude * 10^(17 - E)), rounded on the rest:
+      // m below 2^64 times at most 10^19 fits 128 bits.
+      const int scale = kSignificant - 1 - exponent;
+      if (scale < 1 || scale > 19) return false;
+      const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kPowersOfTen[scale];
+      uint64_t whole = static_cast<uint64_t>(std::min<unsigned __int128>(scaled >> k, kPast18));
+      if (whole >= kPast18) continue;  // E is one more
+      const unsigned __int128 rest = scaled - (static_cast<unsigned __int128>(whole) << k),
+                              half = static_cast<unsigned __int128>(1) << (k - 1);
+      if (rest > half || (rest == half && whole % 2 == 1)) ++whole;
+      if (whole == kPast18) {  // 99...9.5 rounds to the next power of ten
+        whole = kLowest18;
+        ++exponent;
+      }
+      SetDigits(d, whole);
+      d.exponent = exponent;
+      return true;
     }
-    SetDigits(d, whole);
-    d.exponent = exponent;
-    return true;
   }
-}
-
-Digits TextDigits(Real magnitude) {
-  char buf[64];
-  Digits d;
-  const char* end = ScientificText(buf, sizeof buf, magnitude, kSignificant - 1);
-  const char* p = buf;
-  std::size_t count = 0;
-  for (; p < end && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9' && count < d.digits.size()) d.digits[count++] = *p;
-  if (p < end) std::from_chars(p + 1 + (p[1] == '+'), end, d.exponent);
-  return d;
-}
-
-Digits DecimalDigits(Real magnitude) {
-  Digits d;
-  if (ExactDigits(magnitude, d)) return d;
-  return TextDigits(magnitude);
 }
 
 }  // namespace rtl::detail

@@ -20,14 +20,9 @@ struct Digits {
 // By integer arithmetic on the real's binary digits, which is exact: for a
 // whole number below 1e18, and for any magnitude from 0.01 up to 1e17 when
 // the real has at most 64 binary digits (the extended real of x86, a
-// double). False, with nothing written, for any other magnitude.
+// double). False, with nothing written, for any other magnitude: the
+// library's conversion of the real to text serves there, and gives the same
+// digits where these are given.
 bool ExactDigits(Real magnitude, Digits& d);
-
-// Through the library's conversion of the real to text: any finite
-// magnitude, the same digits where ExactDigits gives them.
-Digits TextDigits(Real magnitude);
-
-// The exact way where it serves, else through text.
-Digits DecimalDigits(Real magnitude);
 
 }  // namespace rtl::detail

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <vector>
@@ -12,6 +14,20 @@ namespace {
 
 constexpr Real kInf = std::numeric_limits<Real>::infinity();
 constexpr bool kExactReals = std::numeric_limits<Real>::digits <= 64;
+
+// The digits of the C library's conversion of the real to text, which is
+// exact and rounds to nearest, halves to even.
+Digits TextDigits(Real x) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.17Le", x);
+  Digits d{};
+  std::size_t count = 0;
+  const char* p = buf;
+  for (; *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') d.digits[count++] = *p;
+  d.exponent = std::atoi(p + 1);
+  return d;
+}
 
 // The exact digits are the text's wherever they are given; they are given
 // for every whole number below 1e18 and, on a real of at most 64 binary
@@ -55,14 +71,10 @@ TEST(DecimalDigitsTest, ExactDigitsAreTheTextsOnBothSidesOfTheirEdges) {
   for (const Real x : values) ExpectSameDigits(x);
 }
 
-TEST(DecimalDigitsTest, OutsideTheRangeTheTextServes) {
-  for (const Real x : {Real{0.001L}, Real{1e-30L}, Real{1.5e17L + 0.5L}, Real{1e30L}}) {
+TEST(DecimalDigitsTest, OutsideTheRangeNothingIsGiven) {
+  for (const Real x : {Real{0.001L}, Real{1e-30L}, Real{1.5e17L + 0.5L}, Real{1e30L}, -Real{1}}) {
     Digits d;
     EXPECT_FALSE(ExactDigits(x, d)) << static_cast<double>(x);
-    const Digits text = TextDigits(x);
-    const Digits chosen = DecimalDigits(x);
-    EXPECT_EQ(chosen.digits, text.digits);
-    EXPECT_EQ(chosen.exponent, text.exponent);
   }
 }
 

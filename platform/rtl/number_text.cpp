@@ -14,7 +14,6 @@ namespace rtl {
 
 namespace {
 
-using detail::DecimalDigits;
 using detail::Digits;
 using detail::kSignificant;
 
@@ -59,17 +58,26 @@ std::string PadLeft(std::string text, int width) {
   return text;
 }
 
-// Where the standard library has no floating-point from_chars for long
-// double (libc++ of the web build), the C library's conversion serves: both
-// round correctly, and the text they read has already been checked to be
-// plain decimal.
+// Where the standard library has no floating-point to_chars and from_chars
+// for long double (libc++ of the web build), the C library's conversions
+// serve: both paths round correctly, and the text they read has already
+// been checked to be plain decimal.
 #if defined(__cpp_lib_to_chars)
+// The magnitude in scientific form with `decimals` digits after the point;
+// gives the end of the text.
+char* ScientificText(char* buf, std::size_t size, Real magnitude, int decimals) {
+  return std::to_chars(buf, buf + size, magnitude, std::chars_format::scientific, decimals).ptr;
+}
 // The value of plain decimal text; false when it is not one.
 bool ParseDecimal(std::string_view text, Real& value) {
   const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
   return res.ec == std::errc{} && res.ptr == text.data() + text.size();
 }
 #else
+char* ScientificText(char* buf, std::size_t size, Real magnitude, int decimals) {
+  const int n = std::snprintf(buf, size, "%.*Le", decimals, magnitude);
+  return buf + (n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), size - 1));
+}
 bool ParseDecimal(std::string_view text, Real& value) {
   const std::string copy(text);
   char* end = nullptr;
@@ -77,6 +85,21 @@ bool ParseDecimal(std::string_view text, Real& value) {
   return end == copy.c_str() + copy.size() && std::isfinite(value);
 }
 #endif
+
+// The magnitude as kSignificant digits: exactly by integers where that
+// serves, else through the real's text.
+Digits DecimalDigits(Real magnitude) {
+  Digits d;
+  if (detail::ExactDigits(magnitude, d)) return d;
+  char buf[64];
+  const char* end = ScientificText(buf, sizeof buf, magnitude, kSignificant - 1);
+  const char* p = buf;
+  std::size_t count = 0;
+  for (; p < end && *p != 'e'; ++p)
+    if (IsDigit(*p) && count < d.digits.size()) d.digits[count++] = *p;
+  if (p < end) std::from_chars(p + 1 + (p[1] == '+'), end, d.exponent);
+  return d;
+}
 
 // Adds one unit in the last place of a digit string; true when it carried
 // out of the first digit ("999" becomes "000").
