@@ -7,7 +7,7 @@
 // every table function of the signature their name spells. The one
 // narrowing: the C library's streams call their own operations, which only
 // the C library sets (kStreamCallers).
-//   node blocking_functions.mjs build/web/quorva.js > web/asyncify/quorva.txt
+//   node blocking_functions.mjs build/web-build/linked/quorva.js > web/asyncify/quorva.txt
 //   node blocking_functions.mjs PROGRAM.js --check LIST  fails on a function
 //                                                        missing from LIST
 // QV_WHY=NAME prints the chain of calls by which NAME can wait.
