@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "quorva/menus/menu_pointer.h"
 #include "quorva/screen/console_utils.h"
 #include "quorva/screen/key_pair.h"
 
@@ -28,7 +29,12 @@ void KeySource::Next() {
     e.ReplayActive = false;
     e.ReplayKeys = "";
   }
-  const pc::ScopedMap<pc::PointerMap> clicks(q_.machine.OnPointer, clicks_);
+  const pc::ScopedMap<pc::PointerMap> clicks(q_.machine.OnPointer, [this](const pc::Pointer& p) {
+    return MenuClickKeys(q_, reading_(), p);
+  });
+  const pc::ScopedMap<pc::OpenMap> opens(q_.machine.OnOpen, [this](std::string_view name) {
+    return MenuOpenKeys(q_, reading_(), name);
+  });
   ReadKeyPair(q_);
 }
 

@@ -102,4 +102,16 @@ std::vector<pc::Key> MenuClickKeys(const MenuContext& q, const MenuRecord* readi
   return keys;
 }
 
+std::vector<pc::Key> MenuOpenKeys(const MenuContext& q, const MenuRecord* reading,
+                                  std::string_view name) {
+  std::vector<pc::Key> keys(OpenMenus(q, reading).size(), kEscKey);
+  const auto letter = [](char c) { return pc::Key{static_cast<uint8_t>(c), 0}; };
+  keys.push_back(letter(q.Engine.MainHotLetters.at1(kFilesMenu)));
+  keys.push_back(letter(q.Menus.MainMenus[kFilesMenu].HotLetters.at1(kGetItem)));
+  for (const char c : name) keys.push_back(letter(c));
+  keys.push_back(kEnterKey);
+  keys.push_back(letter('y'));
+  return keys;
+}
+
 }  // namespace quorva
