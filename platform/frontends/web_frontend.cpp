@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -114,7 +113,7 @@ struct WebFrontend::State {
     std::string path, name;
   };
   std::optional<GivenFile> given;
-  std::deque<Key> openKeys;  // the keys that open it
+  std::vector<Key> openKeys;  // the keys that open it, the last first
 
   static uint64_t NowMs() { return static_cast<uint64_t>(emscripten_get_now()); }
 
@@ -166,14 +165,16 @@ struct WebFrontend::State {
 
   // The file given, at its turn: the program makes it a chart and the
   // screen gives the keys that open it, where the screen opens files.
-  void Open(Machine& machine) {
+  [[gnu::noinline]] void Open(Machine& machine) {
     const GivenFile file = *std::exchange(given, std::nullopt);
     int outcome = kNotHere;
     if (machine.OnOpen && machine.OnTakeFile) {
-      const std::optional<std::string> chart = machine.OnTakeFile(file.path, file.name);
+      const std::optional<std::string> chart = machine.OnTakeFile(machine, file.path, file.name);
       outcome = chart ? kOpened : kRefused;
-      if (chart)
-        for (const Key& key : machine.OnOpen(*chart)) openKeys.push_back(key);
+      if (chart) {
+        const std::vector<Key> keys = machine.OnOpen(*chart);
+        openKeys.assign(keys.rbegin(), keys.rend());
+      }
     }
     qv_opened(outcome);
   }
@@ -181,8 +182,8 @@ struct WebFrontend::State {
   // The next key: the keys that open a file first, then those typed.
   std::optional<Key> NextKey(Machine& machine) {
     if (openKeys.empty()) return keys.Next(machine);
-    const Key key = openKeys.front();
-    openKeys.pop_front();
+    const Key key = openKeys.back();
+    openKeys.pop_back();
     return key;
   }
 

@@ -23,6 +23,8 @@
 
 namespace pc {
 
+class Machine;
+
 // What a pointer action or a pasted text (code page 437) means on the screen
 // that reads keys now: the keys it stands for.
 using PointerMap = std::function<std::vector<Key>(const Pointer&)>;
@@ -38,9 +40,10 @@ using WordsMap = std::function<PictureWords()>;
 using OpenMap = std::function<std::vector<Key>(std::string_view name)>;
 // A file given to the program whole (the web page's dropped or opened
 // files) at `path`, to be kept as `name` in the current directory: the
-// name of the chart it became, or nothing after the program's message.
-using FileTaker =
-    std::function<std::optional<std::string>(const std::string& path, const std::string& name)>;
+// name of the chart it becomes there (a chart file is kept by the giver,
+// once taken), or nothing after the program's message.
+using FileTaker = std::optional<std::string> (*)(Machine& machine, const std::string& path,
+                                                 const std::string& name);
 
 class Machine {
  public:
@@ -96,7 +99,7 @@ class Machine {
   // A file given whole opens only on a screen with an open map (none: it
   // is left as it was), once the program's taker has made it a chart.
   OpenMap OnOpen;
-  FileTaker OnTakeFile;
+  FileTaker OnTakeFile = nullptr;
 
   // Speaker and clock.
   void sound(int hz);

@@ -15,10 +15,7 @@ std::vector<pc::Key> DataScreenClickKeys(const Quorva& q, const pc::Pointer& p) 
 }
 
 std::vector<pc::Key> DataScreenOpenKeys(const Quorva& q, std::string_view name) {
-  std::vector<pc::Key> keys{pc::Key{'/', 0}};
-  const std::vector<pc::Key> get = MenuOpenKeys(q, nullptr, name);
-  keys.insert(keys.end(), get.begin(), get.end());
-  return keys;
+  return GetChartKeys(q, name, {pc::Key{'/', 0}});
 }
 
 }  // namespace quorva

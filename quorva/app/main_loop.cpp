@@ -89,10 +89,7 @@ void InitScreenAndMenus(Quorva& q) {
 }
 
 void RunMainLoop(Quorva& q, const std::string& chartName) {
-  const pc::ScopedMap<pc::FileTaker> files(
-      q.machine.OnTakeFile, [&m = q.machine](const std::string& path, const std::string& name) {
-        return TakePageFile(m, path, name);
-      });
+  const pc::ScopedMap<pc::FileTaker> files(q.machine.OnTakeFile, &TakePageFile);
   SetUpHelpTexts(q.Help);
   LoadStartupFile(q, chartName);
   InitScreenAndMenus(q);

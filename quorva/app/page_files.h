@@ -1,10 +1,10 @@
 #pragma once
 // Files the web page gives the program whole (dropped on it, or chosen
 // with its "Open"): a .CSV file is imported as --import imports it, into
-// the chart of its name in the current directory; any other file is kept
-// there as that chart when it reads as one. What cannot be taken writes
-// nothing, and the program says why on standard error (the page's
-// messages), as it says an import's warnings.
+// the chart of its name in the current directory; any other file is
+// checked, and the page keeps it there as that chart when it reads as one.
+// What cannot be taken writes nothing, and the program says why on
+// standard error (the page's messages), as it says an import's warnings.
 #include <optional>
 #include <string>
 

@@ -96,7 +96,7 @@ NextStep MainMenuLoop(MenuContext& q) {
   OpenMainMenu(q);
   ReplayStep(q);
   if (!e.ReplayActive) ShowStatusLine(q, q.Menus.MainMenus[e.CurrentMainMenu].StatusLine);
-  KeySource keys(q, [&q] { return &q.Menus.MainMenus[q.Engine.CurrentMainMenu]; });
+  KeySource keys(q, nullptr, true);
   NextStep step = NextStep::Stay;
   do {
     MenuRecord& m = q.Menus.MainMenus[e.CurrentMainMenu];
@@ -138,7 +138,7 @@ NextStep TopBarLoop(MenuContext& q) {
   HiliteTitle(q);
   ReplayStep(q);
   if (!e.ReplayActive) ShowStatusLine(q, 2);
-  KeySource keys(q, []() -> const MenuRecord* { return nullptr; });
+  KeySource keys(q, nullptr, false);
   NextStep step = NextStep::Stay;
   do {
     keys.Next();
@@ -181,7 +181,7 @@ NextStep SubMenuLoop(MenuContext& q, MenuRecord& parent, int index) {
   DrawMenu(q, s);
   ReplayStep(q);
   if (!e.ReplayActive) ShowStatusLine(q, s.StatusLine);
-  KeySource keys(q, [&s] { return &s; });
+  KeySource keys(q, &s, false);
   NextStep step = NextStep::Stay;
   do {
     keys.Next();

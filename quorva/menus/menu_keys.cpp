@@ -19,6 +19,10 @@ void DropLastPathLetter(MenuEngine& engine) {
   if (!path.empty()) path = std::string(path.view().substr(0, path.size() - 1));
 }
 
+const MenuRecord* KeySource::Reading() const {
+  return mainMenu_ ? &q_.Menus.MainMenus[q_.Engine.CurrentMainMenu] : subMenu_;
+}
+
 void KeySource::Next() {
   MenuEngine& e = q_.Engine;
   if (replayed_) {
@@ -30,10 +34,10 @@ void KeySource::Next() {
     e.ReplayKeys = "";
   }
   const pc::ScopedMap<pc::PointerMap> clicks(q_.machine.OnPointer, [this](const pc::Pointer& p) {
-    return MenuClickKeys(q_, reading_(), p);
+    return MenuClickKeys(q_, Reading(), p);
   });
   const pc::ScopedMap<pc::OpenMap> opens(q_.machine.OnOpen, [this](std::string_view name) {
-    return MenuOpenKeys(q_, reading_(), name);
+    return MenuOpenKeys(q_, Reading(), name);
   });
   ReadKeyPair(q_);
 }

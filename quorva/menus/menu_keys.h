@@ -1,7 +1,6 @@
 #pragma once
 // Keys as the menu loops see them: typed, or taken from the replayed path.
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 #include "quorva/menus/menu_context.h"
@@ -25,25 +24,25 @@ char UpperKey(uint8_t key);
 // Esc closing one level takes its letter off MenuPath.
 void DropLastPathLetter(MenuEngine& engine);
 
-// The menu a loop reads keys in, as it is when the key comes: a main menu
-// or a sub-menu, or null for the top bar.
-using ReadingMenu = std::function<const MenuRecord*()>;
-
 // The keys of one menu loop. Constructed right after the loop's replay step:
 // the first key is the replayed one when a replay is on; a replay still on
 // when the loop wants its next key led nowhere, so it ends there and the
 // keyboard takes over. While the loop itself reads a key, clicks and files
-// to open mean what they do in the menu `reading` gives.
+// to open mean what they do in the menu it reads keys in: `subMenu`, or the
+// main menu open then for `mainMenu`, or else the top bar.
 class KeySource {
  public:
-  KeySource(MenuContext& q, ReadingMenu reading)
-      : q_(q), replayed_(q.Engine.ReplayActive), reading_(std::move(reading)) {}
+  KeySource(MenuContext& q, const MenuRecord* subMenu, bool mainMenu)
+      : q_(q), replayed_(q.Engine.ReplayActive), subMenu_(subMenu), mainMenu_(mainMenu) {}
   void Next();
 
  private:
+  const MenuRecord* Reading() const;
+
   MenuContext& q_;
   bool replayed_;
-  ReadingMenu reading_;
+  const MenuRecord* subMenu_;
+  bool mainMenu_;
 };
 
 }  // namespace quorva

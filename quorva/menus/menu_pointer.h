@@ -21,10 +21,14 @@ std::optional<pc::Key> TitleKey(const MenuContext& q, const pc::Pointer& click);
 std::vector<pc::Key> MenuClickKeys(const MenuContext& q, const MenuRecord* reading,
                                    const pc::Pointer& pointer);
 
-// The keys that open the chart `name` (at most 8 characters) from where
-// `reading` reads keys, as Files > Get does: each open menu closed, Files
-// and Get chosen by their letters, the name typed, and the question whether
-// the get replaces the current work answered yes.
+// The keys that open the chart `name` (at most 8 characters) from the top
+// bar as Files > Get does, after the keys `before` that reach the top bar:
+// Files and Get chosen by their letters, the name typed, and the question
+// whether the get replaces the current work answered yes.
+std::vector<pc::Key> GetChartKeys(const MenuContext& q, std::string_view name,
+                                  std::vector<pc::Key> before);
+// The same from where `reading` reads keys (as MenuClickKeys has it): each
+// open menu closed first.
 std::vector<pc::Key> MenuOpenKeys(const MenuContext& q, const MenuRecord* reading,
                                   std::string_view name);
 

@@ -450,8 +450,8 @@
   // A file dropped on the page or chosen with "Open" is opened by the
   // program at its next key wait, as Files > Get opens a chart: a .CSV
   // file imported first, as --import does, into the chart of its name, and
-  // any other file stored as that chart if it reads as one. The chart's
-  // name is the file's in DOS's 8 characters.
+  // any other file stored here as that chart once the program has found it
+  // one. The chart's name is the file's in DOS's 8 characters.
   const given = [];
   let givenCount = 0;
 
@@ -478,7 +478,13 @@
   // program has said why), 2 not opened on the screen it showed.
   function opened(outcome) {
     const g = given.shift();
-    FS.unlink(g.path);
+    if (outcome === 0 && !g.csv) {
+      FS.writeFile(kFolder + '/' + g.chart, FS.readFile(g.path));
+      saveFolder().then(listFiles);
+    }
+    // The page's script renames files and deletes none: each given file
+    // goes in place of the one taken before.
+    FS.rename(g.path, kGiven + '/taken');
     FS.rmdir(g.dir);
     if (outcome === 0) say(g.csv ? g.file + ' is imported into ' + g.chart + ', which is stored and opened.'
                                  : g.chart + ' is stored and opened.');
