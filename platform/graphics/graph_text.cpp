@@ -210,6 +210,17 @@ void PlaceGlyphs(Ink& ink, const Frame& frame, const Layout& l, std::string_view
     // each once.
     const std::span<const StrokedGlyphs::Pixel> pixels = ink.set ? g.stepped : g.pixels;
     if (clip.Contains(a.x, a.y) && clip.Contains(b.x, b.y)) {
+      if (ink.set == nullptr) {
+        // Surface steps along the text and down its rows, from the corner
+        // of the glyph's box.
+        const std::ptrdiff_t along = kVertical ? -ink.canvas.width : 1;
+        const std::ptrdiff_t down = kVertical ? 1 : ink.canvas.width;
+        uint8_t* corner = &ink.canvas.At(static_cast<int>(a.x), static_cast<int>(a.y));
+        const std::ptrdiff_t from = g.u1 * along + g.v1 * down;
+        for (const StrokedGlyphs::Pixel& p : pixels)
+          corner[p.u * along + p.v * down - from] = ink.colour;
+        continue;
+      }
       for (const StrokedGlyphs::Pixel& p : pixels) {
         const raster::Point at = frame.Turned<kVertical>(left + p.u, p.v);
         ink.Put(at.x, at.y);
