@@ -5,10 +5,8 @@
 #include <string>
 
 #include "quorva/document/chart_cells.h"
-#include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_painter.h"
 #include "quorva/render/page_layout.h"
-#include "quorva/render/titles_notes.h"
 
 namespace quorva {
 
@@ -31,6 +29,8 @@ class HorizontalLayouter : ChartLayouter<HorizontalChartLayout> {
     l_.BarDepth = TruncInt(l_.SlotHeight * 0.25L);
     MeasureNames();
     LayOutSlots();
+    l_.Legend = LayOutSetsLegend(doc_, wv_, l_.Page);
+    l_.Texts = LayOutTitlesAndNotes(doc_, wv_, l_.Page, ChartFamily::Horizontal);
     return std::move(l_);
   }
 
@@ -220,8 +220,8 @@ class HorizontalPainter : LayoutPainter<HorizontalChartLayout> {
     // The category axis at the zero gridline, over the bars.
     Group(LineGroup::XAxis);
     if (Has(LineGroup::XAxis)) g_.line(p_.ZeroY, l_.AxisY, p_.ZeroY, p_.TopRoom);
-    if (wv_.NumSets > 1) DrawSetsLegend(g_, doc_, wv_, p_);
-    DrawTitlesAndNotes(g_, doc_, wv_, p_, ChartFamily::Horizontal);
+    if (l_.Legend) PaintSetsLegend(g_, p_, *l_.Legend);
+    PaintTitlesAndNotes(g_, p_, l_.Texts);
   }
 
  private:

@@ -3,12 +3,15 @@
 // stacked 3D horizontal bars. Value slots run bottom to top, the value axis
 // along the bottom. 3D types only give each bar a depth; there is no
 // platform.
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/graphics.h"
 #include "quorva/document/chart_document.h"
 #include "quorva/render/bar_layout.h"
+#include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_layout.h"
+#include "quorva/render/titles_notes.h"
 #include "quorva/values/drawing_values.h"
 #include "quorva/values/working_values.h"
 
@@ -30,6 +33,8 @@ struct HorizontalChartLayout {
   int BarDepth = 0;                     // the depth a slot keeps for its bars (3D draws it)
   std::vector<AxisGridline> Gridlines;  // left to right
   std::vector<BarSlot> Slots;           // bottom to top
+  std::optional<SetsLegend> Legend;
+  TitlesAndNotes Texts;
 };
 
 // Lays the chart out; the working values must be prepared.

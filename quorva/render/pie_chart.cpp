@@ -8,7 +8,6 @@
 #include "platform/rtl/number_text.h"
 #include "quorva/document/chart_cells.h"
 #include "quorva/render/chart_painter.h"
-#include "quorva/render/titles_notes.h"
 
 namespace quorva {
 
@@ -55,7 +54,8 @@ int NudgeOf(int font) {
   return drawn == DefaultFont ? 1 : drawn == SmallFont ? -1 : -4;
 }
 
-PieText TextAt(std::string_view text, int x, int y, const TextLook& look, int horiz, int vert) {
+JustifiedText TextAt(std::string_view text, int x, int y, const TextLook& look, int horiz,
+                     int vert) {
   return {{std::string(text), {x, y}, look.font, HorizDir, look.size, look.colour}, horiz, vert};
 }
 
@@ -93,6 +93,7 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
       pie.Centre = centre;
       LayOutPie(pie, related);
     }
+    l_.Texts = LayOutTitlesAndNotes(doc_, wv_, p, ChartFamily::Pie);
     return std::move(l_);
   }
 
@@ -221,7 +222,7 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
       bool on;
       TextLook look;
       std::string_view text;
-      std::optional<PieText>& laid;
+      std::optional<JustifiedText>& laid;
     };
     const Part parts[] = {
         {AnnotationInternal(doc_, kPercentAnnotation), PercentLook(i), s.PercentText,
@@ -357,7 +358,7 @@ class PiePainter : LayoutPainter<PieChartLayout> {
         if (s.HasLegendStyle) PaintLegendEntry(s);
       }
     }
-    DrawTitlesAndNotes(g_, doc_, wv_, l_.Page, ChartFamily::Pie);
+    PaintTitlesAndNotes(g_, l_.Page, l_.Texts);
   }
 
  private:
@@ -378,7 +379,7 @@ class PiePainter : LayoutPainter<PieChartLayout> {
     g_.settextstyle(t.Font, HorizDir, t.Size);
     g_.setcolor(t.Colour);
   }
-  void Write(const PieText& t) {
+  void Write(const JustifiedText& t) {
     Use(t.Label);
     g_.outtextxy(t.Label.At.x, t.Label.At.y, t.Label.Text);
   }
@@ -411,7 +412,7 @@ class PiePainter : LayoutPainter<PieChartLayout> {
   }
 
   void PaintOutside(const PieSlice& s) {
-    const std::optional<PieText>& first = s.OutsideValue ? s.OutsideValue : s.OutsidePercent;
+    const std::optional<JustifiedText>& first = s.OutsideValue ? s.OutsideValue : s.OutsidePercent;
     if (!first) return;
     g_.settextjustify(first->Horiz, first->Vert);
     for (const auto* t : {&s.OutsideValue, &s.OutsidePercent})

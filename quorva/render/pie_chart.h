@@ -9,21 +9,16 @@
 #include "quorva/document/chart_document.h"
 #include "quorva/render/bar_layout.h"
 #include "quorva/render/chart_layout.h"
+#include "quorva/render/titles_notes.h"
 #include "quorva/values/drawing_values.h"
 #include "quorva/values/print_settings.h"
 #include "quorva/values/working_values.h"
 
 namespace quorva {
 
-// A text of a pie with the justification it is drawn in.
-struct PieText {
-  ChartText Label;
-  int Horiz = pc::gfx::CenterText, Vert = pc::gfx::BottomText;
-};
-
 // A value name and its key wedge in the legend of the first pie.
 struct PieLegendEntry {
-  PieText Name;
+  JustifiedText Name;
   pc::PointType Key;
   int KeyRadius = 0;
 };
@@ -45,10 +40,10 @@ struct PieSlice {
   pc::PointType EdgeStart, EdgeEnd;
   std::optional<pc::PointType> Seed;
   // In one box inside the slice: the percentage lowest, the name on top.
-  std::optional<PieText> InsidePercent, InsideValue, InsideName;
+  std::optional<JustifiedText> InsidePercent, InsideValue, InsideName;
   std::optional<Box> InsideBack;
   // Beside the slice, away from the pie: the value, then the percentage.
-  std::optional<PieText> OutsideValue, OutsidePercent;
+  std::optional<JustifiedText> OutsideValue, OutsidePercent;
   bool HasLegendStyle = false;  // the first pie sets the legend's style per slice
   std::optional<PieLegendEntry> Legend;
 };
@@ -60,7 +55,7 @@ struct Pie {
   Real Total = 0;  // of the absolute values, 1 for a pie of zeros
   std::string TotalText;
   std::vector<PieSlice> Slices;
-  std::optional<PieText> TitleAbove;
+  std::optional<JustifiedText> TitleAbove;
   std::optional<BoxedText> TitleInside;
 };
 
@@ -69,6 +64,7 @@ struct PieChartLayout {
   bool Round = false;  // printed on a page that keeps its own aspect
   Real GrandTotal = 0;
   std::vector<Pie> Pies;
+  TitlesAndNotes Texts;
 };
 
 // Lays the pies out; the working values must be prepared.

@@ -6,10 +6,8 @@
 #include <string>
 
 #include "quorva/document/chart_cells.h"
-#include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_painter.h"
 #include "quorva/render/page_layout.h"
-#include "quorva/render/titles_notes.h"
 
 namespace quorva {
 
@@ -34,6 +32,8 @@ class VerticalLayouter : ChartLayouter<VerticalChartLayout> {
     LayOutGridlines();
     ChooseBarShape();
     LayOutBars();
+    l_.Legend = LayOutSetsLegend(doc_, wv_, l_.Page);
+    l_.Texts = LayOutTitlesAndNotes(doc_, wv_, l_.Page, ChartFamily::Vertical);
     return std::move(l_);
   }
 
@@ -287,8 +287,8 @@ class VerticalPainter : LayoutPainter<VerticalChartLayout> {
     for (const ChartBar& bar : l_.Bars) PaintPiece(bar);
     if (wv_.IsLine) PaintLines();
     PaintZeroLine();
-    if (wv_.NumSets > 1) DrawSetsLegend(g_, doc_, wv_, p_);
-    DrawTitlesAndNotes(g_, doc_, wv_, p_, ChartFamily::Vertical);
+    if (l_.Legend) PaintSetsLegend(g_, p_, *l_.Legend);
+    PaintTitlesAndNotes(g_, p_, l_.Texts);
   }
 
  private:

@@ -11,7 +11,9 @@
 #include "platform/graphics/graphics.h"
 #include "quorva/document/chart_document.h"
 #include "quorva/render/bar_layout.h"
+#include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_layout.h"
+#include "quorva/render/titles_notes.h"
 #include "quorva/values/drawing_values.h"
 #include "quorva/values/working_values.h"
 
@@ -57,6 +59,8 @@ struct VerticalChartLayout {
   std::vector<ChartBar> Bars;  // value by value, set by set: the order drawn
   // Line charts: the point of value i of set k at [k - 1][i - 1].
   std::vector<std::vector<pc::PointType>> LinePoints;
+  std::optional<SetsLegend> Legend;
+  TitlesAndNotes Texts;
 };
 
 // Lays the chart out; the working values must be prepared.
