@@ -113,7 +113,8 @@ TEST(PastedNumber, ExactlyOneNumberOrNothing) {
 
 // The test frontend with pastes: they wait in an input queue in front of
 // the keys and become keys when their turn comes, as in every frontend.
-struct PasteRun : CalcRun {
+// A calculator whose keys come through the input queue, as pastes do.
+struct PasteRun {
   struct Frontend : pc::testing::TestFrontend {
     pc::InputQueue input;
     pc::Key WaitKey(pc::Machine& m) override {
@@ -124,41 +125,40 @@ struct PasteRun : CalcRun {
       return input.Ready(m) || TestFrontend::KeyWaiting(m);
     }
   };
+
+  // The tape after 12+, the pasted texts and =.
+  std::vector<std::string> TapeAfter(std::initializer_list<std::string> pastes) {
+    for (const char k : std::string("12+"))
+      frontend.input.Push(pc::Key{static_cast<uint8_t>(k), 0});
+    for (const std::string& text : pastes) frontend.input.Paste(text);
+    frontend.input.Push(pc::Key{'=', 0});
+    try {
+      RunTapecalc(calc);
+    } catch (const pc::RunEnded&) {
+    }
+    std::vector<std::string> tape;
+    for (int i = 1; i < calc.Paper.TapeNext; ++i) tape.push_back(calc.Paper.TapeStore[i].str());
+    return tape;
+  }
+
+  Frontend frontend;
+  pc::Machine machine{frontend};
+  Tapecalc calc{machine, {}};
 };
 
 TEST(PastedNumber, APasteInTheCalculatorEntersTheNumber) {
-  PasteRun::Frontend frontend;
-  pc::Machine machine(frontend);
-  Tapecalc calc(machine, {});
-  for (const char k : std::string("12+")) frontend.input.Push(pc::Key{static_cast<uint8_t>(k), 0});
-  frontend.input.Paste(" 3,400.5\r\n");
-  frontend.input.Paste(std::string(1 << 20, '9'));  // a megabyte: the entry limit holds
-  frontend.input.Push(pc::Key{'=', 0});
-  try {
-    RunTapecalc(calc);
-  } catch (const pc::RunEnded&) {
-  }
-  std::vector<std::string> tape;
-  for (int i = 1; i < calc.Paper.TapeNext; ++i) tape.push_back(calc.Paper.TapeStore[i].str());
-  EXPECT_EQ(tape, (std::vector<std::string>{Line("+", "12"), Line("+", "3,400.599999999"),
-                                            Line("=", "3,412.599999999"), BlankLine()}));
+  PasteRun run;
+  // A megabyte after the number: the entry limit holds.
+  EXPECT_EQ(run.TapeAfter({" 3,400.5\r\n", std::string(1 << 20, '9')}),
+            (std::vector<std::string>{Line("+", "12"), Line("+", "3,400.599999999"),
+                                      Line("=", "3,412.599999999"), BlankLine()}));
 }
 
 TEST(PastedNumber, TextWithoutANumberTypesNothingAndSoundsTheToneOnce) {
-  PasteRun::Frontend frontend;
-  pc::Machine machine(frontend);
-  Tapecalc calc(machine, {});
-  for (const char k : std::string("12+")) frontend.input.Push(pc::Key{static_cast<uint8_t>(k), 0});
-  frontend.input.Paste("Invoice 2024: 1,234.56");
-  frontend.input.Push(pc::Key{'=', 0});
-  try {
-    RunTapecalc(calc);
-  } catch (const pc::RunEnded&) {
-  }
-  std::vector<std::string> tape;
-  for (int i = 1; i < calc.Paper.TapeNext; ++i) tape.push_back(calc.Paper.TapeStore[i].str());
-  EXPECT_EQ(tape, (std::vector<std::string>{Line("+", "12"), Line("=", "12"), BlankLine()}));
-  EXPECT_EQ(std::count(frontend.tones.begin(), frontend.tones.end(), 2000), 1);
+  PasteRun run;
+  EXPECT_EQ(run.TapeAfter({"Invoice 2024: 1,234.56"}),
+            (std::vector<std::string>{Line("+", "12"), Line("=", "12"), BlankLine()}));
+  EXPECT_EQ(std::count(run.frontend.tones.begin(), run.frontend.tones.end(), 2000), 1);
 }
 
 TEST(TapeCopy, CtrlInsAndCtrlCCopyTheTapeWhereThereIsAClipboard) {

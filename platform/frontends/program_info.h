@@ -32,6 +32,9 @@ struct ProgramInfo {
   std::string notice = {};
   // None for a program without charts: its page saves PNG pictures only.
   VectorPictureWriter vectorPicture = nullptr;
+  // Whether its prints can become PDF pages (a device target pdf:T): a
+  // program that prints lines of text has none to give.
+  bool pdfPages = false;
 };
 
 struct ProgramArgs {

@@ -31,8 +31,8 @@ bool SetScale(RunOptions& options, const std::string& value, std::string& error)
 }
 
 // Stores the value of one of kValued; false when it is not a value it takes.
-bool SetValued(RunOptions& options, const std::string& name, const std::string& value,
-               std::string& error) {
+bool SetValued(RunOptions& options, const ProgramInfo& info, const std::string& name,
+               const std::string& value, std::string& error) {
   if (value.empty() && name != "keys") {
     error = "--" + name + "= needs a value";
     return false;
@@ -46,10 +46,17 @@ bool SetValued(RunOptions& options, const std::string& name, const std::string& 
     return false;
   }
 #endif
-  if ((name.rfind("lpt", 0) == 0 || name.rfind("com", 0) == 0) && IsPdfTarget(value) &&
-      PdfDestination(value).empty()) {
-    error = "--" + name + "=" + value + ": pdf: needs where the pages go: pdf:FILE or pdf:|command";
-    return false;
+  if ((name.rfind("lpt", 0) == 0 || name.rfind("com", 0) == 0) && IsPdfTarget(value)) {
+    if (!info.pdfPages) {
+      error = "--" + name + "=" + value + ": " + info.name +
+              " prints lines of text, not PDF pages: give a file, a device or |command";
+      return false;
+    }
+    if (PdfDestination(value).empty()) {
+      error =
+          "--" + name + "=" + value + ": pdf: needs where the pages go: pdf:FILE or pdf:|command";
+      return false;
+    }
   }
   if (name == "ui") {
     const std::optional<Ui> ui = UiFromName(value);
@@ -152,7 +159,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
       error = name == "help" || name == "version" || ownFlag ? "--" + name + " takes no value"
                                                              : "unknown option --" + name;
       return std::nullopt;
-    } else if (!SetValued(options, name, value, error)) {
+    } else if (!SetValued(options, info, name, value, error)) {
       return std::nullopt;
     }
   }
@@ -202,8 +209,11 @@ std::string UsageText(const ProgramInfo& info) {
       "                     as its description and data table); with --ui=auto the\n"
       "                     terminal is then taken over a window\n"
       "  --lpt1=T --lpt2=T --com1=T --com2=T\n"
-      "                     where a device's output goes: a file, a device, or\n"
-      "                     |command; pdf:T makes each print a PDF page, into T\n"
+      "                     where a device's output goes: a file, a device, or\n";
+  text += info.pdfPages
+              ? "                     |command; pdf:T makes each print a PDF page, into T\n"
+              : "                     |command\n";
+  text +=
       "  -h, --help         shows this text\n"
       "  -V, --version      shows the version\n"
       "  --                 ends the options: every later argument is a word\n";

@@ -7,6 +7,7 @@ namespace pc {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const ProgramInfo kInfo{"prog",     "1.2.3",   "[name]", "  --render=FILE  draws to FILE\n",
                         {"render"}, {"aspect"}};
@@ -94,6 +95,33 @@ TEST(RunOptions, BadCommandLines) {
     EXPECT_FALSE(Parse(c.args, &error)) << c.args[0];
     EXPECT_THAT(error, HasSubstr(c.message)) << c.args[0];
   }
+}
+
+TEST(RunOptions, PdfTargetsOnlyForAProgramThatMakesPages) {
+  ProgramInfo pages = kInfo;
+  pages.pdfPages = true;
+  struct Case {
+    const ProgramInfo& info;
+    const char* arg;
+    const char* message;  // empty: taken
+  };
+  for (const Case& c : std::vector<Case>{
+           {pages, "--lpt1=pdf:chart.pdf", ""},
+           {pages, "--com2=pdf:|lp", ""},
+           {pages, "--lpt2=pdf:", "--lpt2=pdf:: pdf: needs where the pages go"},
+           {kInfo, "--lpt1=pdf:tape.pdf",
+            "--lpt1=pdf:tape.pdf: prog prints lines of text, not PDF pages: give a file, a "
+            "device or |command"},
+           {kInfo, "--lpt1=pdf:", "prog prints lines of text"},
+           {kInfo, "--lpt1=tape.pdf", ""},
+       }) {
+    std::string error;
+    const auto options = ParseRunOptions({c.arg}, c.info, error);
+    EXPECT_EQ(options.has_value(), *c.message == '\0') << c.arg;
+    EXPECT_THAT(error, HasSubstr(c.message)) << c.arg;
+  }
+  EXPECT_THAT(UsageText(pages), HasSubstr("|command; pdf:T makes each print a PDF page, into T\n"));
+  EXPECT_THAT(UsageText(kInfo), Not(HasSubstr("pdf:")));
 }
 
 TEST(RunOptions, ScaleIsAWindowModeOrAWholeEnlargement) {

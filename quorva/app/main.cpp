@@ -224,6 +224,7 @@ int main(int argc, char** argv) {
                               "type", "title", "format", "paper", "describe"},
                              {"aspect"},
                              QV_NOTICE,
-                             PagePicture};
+                             PagePicture,
+                             true};
   return pc::RunProgram(argc, argv, info, Run, IsBatch);
 }

@@ -9,14 +9,23 @@ namespace {
 
 using Rows = CsvTable;
 
+// A text that reads without a fault, in the dialect and to the rows given.
+struct ReadCase {
+  const char* what;
+  std::string text;
+  char separator;
+  Rows rows;
+};
+
+void ExpectRead(const ReadCase& c) {
+  const CsvRead read = ReadCsv(c.text, 61, 7);
+  EXPECT_EQ(read.fault, CsvFault::None) << c.what;
+  EXPECT_EQ(read.separator, c.separator) << c.what;
+  EXPECT_EQ(read.rows, c.rows) << c.what;
+}
+
 TEST(CsvReader, DialectsQuotingAndLineEnds) {
-  struct Case {
-    const char* what;
-    std::string text;
-    char separator;
-    Rows rows;
-  };
-  const Case cases[] = {
+  const ReadCase cases[] = {
       {"comma, LF", "a,b\n1,2\n", ',', {{"a", "b"}, {"1", "2"}}},
       {"semicolon, CR LF", "a;b\r\n1;2\r\n", ';', {{"a", "b"}, {"1", "2"}}},
       {"tab, no last line end", "a\tb\n1\t2", '\t', {{"a", "b"}, {"1", "2"}}},
@@ -48,12 +57,7 @@ TEST(CsvReader, DialectsQuotingAndLineEnds) {
       {"the DOS end-of-file byte", "a,b\n\x1A", ',', {{"a", "b"}}},
       {"code page 437 bytes are text", "\x84pfel,\xE1\n", ',', {{"\x84pfel", "\xE1"}}},
   };
-  for (const Case& c : cases) {
-    const CsvRead read = ReadCsv(c.text, 61, 7);
-    EXPECT_EQ(read.fault, CsvFault::None) << c.what;
-    EXPECT_EQ(read.separator, c.separator) << c.what;
-    EXPECT_EQ(read.rows, c.rows) << c.what;
-  }
+  for (const ReadCase& c : cases) ExpectRead(c);
 }
 
 TEST(CsvReader, FaultsNameTheirRowAndColumn) {
@@ -140,13 +144,7 @@ TEST(CsvReader, KeepsWhatFitsAndNotesWhatIsLeftOut) {
 }
 
 TEST(CsvReader, BlankSeparatedTables) {
-  struct Case {
-    const char* what;
-    std::string text;
-    char separator;
-    Rows rows;
-  };
-  const Case cases[] = {
+  const ReadCase cases[] = {
       {"R's write.table: quoted names, no corner in the head",
        "\"mpg\" \"cyl\"\n\"Mazda RX4\" 21 6\n\"Datsun 710\" 22.8 4\n",
        ' ',
@@ -170,12 +168,7 @@ TEST(CsvReader, BlankSeparatedTables) {
       {"a comma in the first record", "a b,c\n1 2 3\n", ',', {{"a b", "c"}, {"1 2 3"}}},
       {"a tab in the first record", "a b\tc\n1 2\n", '\t', {{"a b", "c"}, {"1 2"}}},
   };
-  for (const Case& c : cases) {
-    const CsvRead read = ReadCsv(c.text, 61, 7);
-    EXPECT_EQ(read.fault, CsvFault::None) << c.what;
-    EXPECT_EQ(read.separator, c.separator) << c.what;
-    EXPECT_EQ(read.rows, c.rows) << c.what;
-  }
+  for (const ReadCase& c : cases) ExpectRead(c);
 }
 
 TEST(CsvReader, TextInPiecesReadsAsTextWhole) {

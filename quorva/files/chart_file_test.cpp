@@ -77,6 +77,25 @@ class ChartFileTest : public ::testing::Test {
       s.push_back(static_cast<char>(tm.machine.Screen.Char(col, 4 + row)));
     return s;
   }
+  // The SAVE dialog's question about overwriting, as it stands on the
+  // screen when the save starts.
+  void AskOverwrite() {
+    auto& con = tm.machine.console;
+    con.gotoxy(2, 3);
+    con.Write("    That file already exists. Overwrite it?");
+    con.WriteLn();
+    con.WriteLn();
+    con.Write("                  Y or N => ");
+  }
+  // Whether the save-failed message stands on clean dialog rows, `cause`
+  // on the row between its first and second lines when given.
+  bool SaveFailedShown(const char* cause) const {
+    auto row = [](const std::string& text) { return text + std::string(54 - text.size(), ' '); };
+    return DialogRow(3) == row("             The save has failed!") &&
+           (cause == nullptr || DialogRow(4) == row(cause)) &&
+           DialogRow(5) == row("   the file on disk has been left as it was.") &&
+           DialogRow(6) == row("                    Press any key....");
+  }
 
   pc::testing::TempDir dir;
   pc::testing::TestMachine tm;
@@ -259,18 +278,9 @@ TEST_F(ChartFileTest, ASaveThatFailsPartWayLeavesTheOldFileAndGoesOn) {
   if (pid == 0) {
     const rlimit limit{2000, 2000};  // the disk fills up after 2000 bytes
     setrlimit(RLIMIT_FSIZE, &limit);
-    // The SAVE dialog has asked about overwriting the file.
-    auto& con = tm.machine.console;
-    con.gotoxy(2, 3);
-    con.Write("    That file already exists. Overwrite it?");
-    con.WriteLn();
-    con.WriteLn();
-    con.Write("                  Y or N => ");
+    AskOverwrite();
     const DialogAnswer saved = Save("doc.QVX");
-    auto row = [](const std::string& text) { return text + std::string(54 - text.size(), ' '); };
-    const bool reported = DialogRow(3) == row("             The save has failed!") &&
-                          DialogRow(5) == row("   the file on disk has been left as it was.") &&
-                          DialogRow(6) == row("                    Press any key....");
+    const bool reported = SaveFailedShown(nullptr);
     const bool kept = saved == DialogAnswer::Cancelled &&
                       q.Shared.CurrentFileName == "before.QVX" &&
                       q.Document.Cell40[1] == "changed" && tm.frontend.keys.empty();
@@ -303,20 +313,9 @@ TEST_F(ChartFileTest, AReadOnlyPlaceShowsTheSaveFailedMessageOnCleanLines) {
     if (::mount(nullptr, dir.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
       return int{pc::testing::kNoSmallDisk};
     tm.frontend.keys.push_back({'k', 0});
-    // The SAVE dialog has asked about overwriting the file.
-    auto& con = tm.machine.console;
-    con.gotoxy(2, 3);
-    con.Write("    That file already exists. Overwrite it?");
-    con.WriteLn();
-    con.WriteLn();
-    con.Write("                  Y or N => ");
+    AskOverwrite();
     const DialogAnswer saved = Save("doc.QVX");
-    auto row = [](const std::string& text) { return text + std::string(54 - text.size(), ' '); };
-    const bool reported =
-        DialogRow(3) == row("             The save has failed!") &&
-        DialogRow(4) == row("   The disk is full or the file cannot be written;") &&
-        DialogRow(5) == row("   the file on disk has been left as it was.") &&
-        DialogRow(6) == row("                    Press any key....");
+    const bool reported = SaveFailedShown("   The disk is full or the file cannot be written;");
     return reported && saved == DialogAnswer::Cancelled && dir.Read("doc.QVX") == "old\r\n" ? 0 : 1;
   });
   if (status == pc::testing::kNoSmallDisk) GTEST_SKIP() << "no read-only file system here";
