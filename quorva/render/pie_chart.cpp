@@ -36,12 +36,36 @@ struct Offset {
   int dx = 0, dy = 0;
 };
 
-// A point at a distance along an angle (degrees, counter-clockwise from
-// three o'clock), y upward.
-Offset PolarPoint(int angle, int distance) {
+// The way along an angle (degrees, counter-clockwise from three o'clock),
+// y upward.
+struct Heading {
+  Real Cos = 1, Sin = 0;
+};
+
+Heading HeadingOf(int angle) {
   const Real a = static_cast<Real>(angle) * std::numbers::pi_v<Real> / 180;
-  return {PixelInt(distance * std::cos(a)), PixelInt(distance * std::sin(a))};
+  return {std::cos(a), std::sin(a)};
 }
+
+// A slice's middle heading, worked out once for all the points along it.
+class MidHeading {
+ public:
+  explicit MidHeading(int angle) : angle_(angle) {}
+  const Heading& operator()() {
+    if (!heading_) heading_ = HeadingOf(angle_);
+    return *heading_;
+  }
+
+ private:
+  int angle_;
+  std::optional<Heading> heading_;
+};
+
+// A point at a distance along a heading.
+Offset PolarPoint(const Heading& h, int distance) {
+  return {PixelInt(distance * h.Cos), PixelInt(distance * h.Sin)};
+}
+Offset PolarPoint(int angle, int distance) { return PolarPoint(HeadingOf(angle), distance); }
 
 // How a pie text is written: the Values, Percent and name attributes.
 struct TextLook {
@@ -172,7 +196,7 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
       s.Percent = std::fabs(s.Amount) / pie.Total * 100;
       std::string percent = (rtl::StrFixed(s.Percent, 5, 2) + "%").substr(0, 8);
       if (!percent.empty() && percent.front() == ' ') percent.erase(0, 1);
-      s.PercentText = percent;
+      s.PercentText = std::move(percent);
       // Rounded angles may add up past the full circle before the last
       // slice; the circle is never overrun.
       s.Start = start;
@@ -181,14 +205,15 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
       s.Exploded = s.Amount < 0;
       s.Colour = wv_.ValueColor[i];
       s.Pattern = wv_.ValuePattern[i];
-      LayOutSlice(pie, s);
+      MidHeading mid(s.Mid);
+      LayOutSlice(pie, s, mid);
 
       std::string value(Value(doc_, k, i));
       value.erase(0, std::min(value.find_first_not_of(' '), value.size()));
       if (!value.empty() && value.front() == '-') value.erase(0, 1);
-      s.ValueText = value;
-      LayOutInside(pie, s);
-      outsideHeight = LayOutOutside(pie, s);
+      s.ValueText = std::move(value);
+      LayOutInside(pie, s, mid);
+      outsideHeight = LayOutOutside(pie, s, mid);
       if (i == slices) LayOutTitle(pie, slices, related, outsideHeight);
       if (k == 1 && AnnotationExternal(doc_, kNamesAnnotation)) {
         s.HasLegendStyle = true;
@@ -198,8 +223,8 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
     }
   }
 
-  void LayOutSlice(const Pie& pie, PieSlice& s) const {
-    const Offset off = s.Exploded ? PolarPoint(s.Mid, kExplode) : Offset{};
+  void LayOutSlice(const Pie& pie, PieSlice& s, MidHeading& mid) const {
+    const Offset off = s.Exploded ? PolarPoint(mid(), kExplode) : Offset{};
     s.Centre = {pie.Centre.x + off.dx, pie.Centre.y - 1 - AspectAdjust(off.dy)};
     if (!l_.Round) return;
     const int r = pie.Radius;
@@ -210,21 +235,22 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
     // fill around it.
     const Real halfSweep = std::min(s.End - s.Start, 180) * std::numbers::pi_v<Real> / 360;
     if (r / 2 * std::sin(halfSweep) <= 2) return;
-    const Offset seed = PolarPoint(s.Mid, r / 2);
+    const Offset seed = PolarPoint(mid(), r / 2);
     s.Seed = pc::PointType{s.Centre.x + seed.dx, s.Centre.y - seed.dy};
   }
 
   // Value, percentage and name stacked in one box inside the slice: the
   // percentage lowest, the name on top.
-  void LayOutInside(const Pie& pie, PieSlice& s) const {
+  void LayOutInside(const Pie& pie, PieSlice& s, MidHeading& mid) const {
     const int i = s.Value;
     struct Part {
       bool on;
       TextLook look;
       std::string_view text;
       std::optional<JustifiedText>& laid;
+      int halfHeight = 0;
     };
-    const Part parts[] = {
+    Part parts[] = {
         {AnnotationInternal(doc_, kPercentAnnotation), PercentLook(i), s.PercentText,
          s.InsidePercent},
         {AnnotationInternal(doc_, kValuesAnnotation), ValueLook(i), s.ValueText, s.InsideValue},
@@ -232,16 +258,17 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
          ValueName(doc_, i), s.InsideName}};
     int boxHalfWidth = 0, boxHalfHeight = 0;
     bool any = false;
-    for (const Part& part : parts) {
+    for (Part& part : parts) {
       if (!part.on) continue;
       any = true;
       boxHalfWidth =
           std::max(boxHalfWidth, TextWidthOf(part.look.font, part.look.size, part.text) / 2);
-      boxHalfHeight += TextHeightOf(part.look.font, part.look.size) / 2;
+      part.halfHeight = TextHeightOf(part.look.font, part.look.size) / 2;
+      boxHalfHeight += part.halfHeight;
     }
     if (!any) return;
     const int explode = s.Exploded ? kExplode : 0;
-    const Offset a = PolarPoint(s.Mid, explode + pie.Radius - pie.Radius / 3);
+    const Offset a = PolarPoint(mid(), explode + pie.Radius - pie.Radius / 3);
     const int x = pie.Centre.x + a.dx, y = pie.Centre.y - AspectAdjust(a.dy);
     if (!(LineGroupExist(doc_, 5) == "N" || LineGroupExist(doc_, 5) == "n"))
       s.InsideBack = Box{x - boxHalfWidth, y - boxHalfHeight, x + boxHalfWidth, y + boxHalfHeight};
@@ -250,19 +277,19 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
       if (!part.on) continue;
       part.laid = TextAt(part.text, x, y + boxHalfHeight + NudgeOf(part.look.font) - raised,
                          part.look, CenterText, BottomText);
-      raised += 2 * (TextHeightOf(part.look.font, part.look.size) / 2);
+      raised += 2 * part.halfHeight;
     }
   }
 
   // Value and percentage beside the slice, turned away from the pie by
   // quadrant. Gives the height written.
-  int LayOutOutside(const Pie& pie, PieSlice& s) const {
+  int LayOutOutside(const Pie& pie, PieSlice& s, MidHeading& mid) const {
     const int i = s.Value;
     const bool showValue = AnnotationExternal(doc_, kValuesAnnotation);
     const bool showPercent = AnnotationExternal(doc_, kPercentAnnotation);
     if (!showValue && !showPercent) return 0;
     const int explode = s.Exploded ? kExplode : 0;
-    const Offset a = PolarPoint(s.Mid, pie.Radius + 2 + explode);
+    const Offset a = PolarPoint(mid(), pie.Radius + 2 + explode);
     const int x = pie.Centre.x + a.dx, y = pie.Centre.y - AspectAdjust(a.dy);
     const bool above = a.dy > 0;
     const int horiz = a.dx >= 0 ? LeftText : RightText;
