@@ -24,6 +24,7 @@ class HorizontalLayouter : ChartLayouter<HorizontalChartLayout> {
   HorizontalChartLayout LayOut() {
     if (wv_.MinValue < 0 && wv_.IsStacked) l_.Warnings.push_back({ChartWarningKind::NegativeStack});
     l_.Page = LayOutPage(doc_, wv_, screen_, l_.Warnings);
+    l_.BelowZero = wv_.MinValue < 0;
     ComputeScales();
     LayOutGridlines();
     l_.BarDepth = TruncInt(l_.SlotHeight * 0.25L);
@@ -211,7 +212,7 @@ class HorizontalPainter : LayoutPainter<HorizontalChartLayout> {
   using LayoutPainter::LayoutPainter;
 
   void Paint() {
-    PaintPage(g_, doc_, wv_, p_);
+    PaintPage(g_, p_, l_.Look);
     Group(LineGroup::YAxis);
     if (Has(LineGroup::YAxis)) g_.line(p_.LeftRoom, l_.AxisY, RightEdge(), l_.AxisY);
     PaintGridlines();
@@ -247,7 +248,7 @@ class HorizontalPainter : LayoutPainter<HorizontalChartLayout> {
   void PaintSlot(const BarSlot& slot) {
     const int mid = slot.Middle;
     Group(LineGroup::XAxis);
-    if (Has(LineGroup::XAxis) && wv_.MinValue >= 0) g_.line(p_.LeftRoom, mid, p_.LeftRoom - 5, mid);
+    if (Has(LineGroup::XAxis) && !l_.BelowZero) g_.line(p_.LeftRoom, mid, p_.LeftRoom - 5, mid);
     if (Has(LineGroup::VGrid)) {
       Group(LineGroup::VGrid);
       g_.line(p_.LeftRoom, mid, RightEdge(), mid);
@@ -260,7 +261,7 @@ class HorizontalPainter : LayoutPainter<HorizontalChartLayout> {
       g_.settextjustify(RightText, 1);
       g_.outtextxy(slot.Name.At.x, slot.Name.At.y, slot.Name.Text);
     }
-    g_.setcolor(wv_.XAxisColor);
+    g_.setcolor(AxisColour());
     for (const ChartBar& bar : slot.Bars) PaintPiece(bar);
   }
 
@@ -299,9 +300,8 @@ HorizontalChartLayout LayOutHorizontalChart(const ChartDocument& doc, const Work
   return HorizontalLayouter(doc, wv, screen).LayOut();
 }
 
-void PaintHorizontalChart(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                          const HorizontalChartLayout& layout) {
-  HorizontalPainter(g, doc, wv, layout).Paint();
+void PaintHorizontalChart(pc::Graphics& g, const HorizontalChartLayout& layout) {
+  HorizontalPainter(g, layout).Paint();
 }
 
 }  // namespace quorva

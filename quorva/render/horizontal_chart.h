@@ -11,6 +11,7 @@
 #include "quorva/render/bar_layout.h"
 #include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_layout.h"
+#include "quorva/render/chart_style.h"
 #include "quorva/render/titles_notes.h"
 #include "quorva/values/drawing_values.h"
 #include "quorva/values/working_values.h"
@@ -27,7 +28,9 @@ struct BarSlot {
 
 struct HorizontalChartLayout {
   ChartPage Page;
+  ChartLook Look;
   ChartWarnings Warnings;
+  bool BelowZero = false;               // a value below zero: the slots have no ticks
   int AxisY = 0;                        // the value axis
   Real SlotHeight = 1;                  // pixels per value slot
   int BarDepth = 0;                     // the depth a slot keeps for its bars (3D draws it)
@@ -43,7 +46,6 @@ HorizontalChartLayout LayOutHorizontalChart(const ChartDocument& doc, const Work
 
 // Draws the laid-out chart with its titles and notes; graphics must be
 // started.
-void PaintHorizontalChart(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                          const HorizontalChartLayout& layout);
+void PaintHorizontalChart(pc::Graphics& g, const HorizontalChartLayout& layout);
 
 }  // namespace quorva

@@ -51,15 +51,14 @@ ChartPage LayOutPage(const ChartDocument& doc, const WorkingValues& wv, const Dr
   return page;
 }
 
-void PaintPage(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-               const ChartPage& page) {
+void PaintPage(pc::Graphics& g, const ChartPage& page, const ChartLook& look) {
   g.clearviewport();
-  g.setbkcolor(wv.BackgroundColor);
+  g.setbkcolor(look.Background);
   // Drawing in the background's colour number afterwards gives black.
-  g.setpalette(wv.BackgroundColor, 0);
+  g.setpalette(look.Background, 0);
 
-  if (LineGroupExists(doc, LineGroup::Outline)) {
-    SetLineGroup(g, wv, LineGroup::Outline);
+  if (look[LineGroup::Outline].Exists) {
+    SetLineGroup(g, look[LineGroup::Outline]);
     g.rectangle(0, 0, page.ViewWidth, page.ViewHeight);
   }
   g.settextstyle(pc::gfx::DefaultFont, pc::gfx::HorizDir, 1);

@@ -67,11 +67,6 @@ Offset PolarPoint(const Heading& h, int distance) {
 }
 Offset PolarPoint(int angle, int distance) { return PolarPoint(HeadingOf(angle), distance); }
 
-// How a pie text is written: the Values, Percent and name attributes.
-struct TextLook {
-  int font = 0, size = 0, colour = 0;
-};
-
 // The vertical nudge a text of the font gets.
 int NudgeOf(int font) {
   const int drawn = pc::LinkedTextStyle(font, HorizDir, 1).font;
@@ -80,7 +75,7 @@ int NudgeOf(int font) {
 
 JustifiedText TextAt(std::string_view text, int x, int y, const TextLook& look, int horiz,
                      int vert) {
-  return {{std::string(text), {x, y}, look.font, HorizDir, look.size, look.colour}, horiz, vert};
+  return {{std::string(text), {x, y}, look.Font, HorizDir, look.Size, look.Colour}, horiz, vert};
 }
 
 class PieLayouter : ChartLayouter<PieChartLayout> {
@@ -216,7 +211,7 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
       outsideHeight = LayOutOutside(pie, s, mid);
       if (i == slices) LayOutTitle(pie, slices, related, outsideHeight);
       if (k == 1 && AnnotationExternal(doc_, kNamesAnnotation)) {
-        s.HasLegendStyle = true;
+        s.LegendStyle = NameLook(i);
         s.Legend = LegendEntry(i, slices);
       }
       start = s.End;
@@ -262,8 +257,8 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
       if (!part.on) continue;
       any = true;
       boxHalfWidth =
-          std::max(boxHalfWidth, TextWidthOf(part.look.font, part.look.size, part.text) / 2);
-      part.halfHeight = TextHeightOf(part.look.font, part.look.size) / 2;
+          std::max(boxHalfWidth, TextWidthOf(part.look.Font, part.look.Size, part.text) / 2);
+      part.halfHeight = TextHeightOf(part.look.Font, part.look.Size) / 2;
       boxHalfHeight += part.halfHeight;
     }
     if (!any) return;
@@ -275,7 +270,7 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
     int raised = 0;
     for (const Part& part : parts) {
       if (!part.on) continue;
-      part.laid = TextAt(part.text, x, y + boxHalfHeight + NudgeOf(part.look.font) - raised,
+      part.laid = TextAt(part.text, x, y + boxHalfHeight + NudgeOf(part.look.Font) - raised,
                          part.look, CenterText, BottomText);
       raised += 2 * part.halfHeight;
     }
@@ -297,10 +292,10 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
     int height = 0;
     if (showValue) {
       const TextLook look = ValueLook(i);
-      const int nudge = NudgeOf(look.font);
+      const int nudge = NudgeOf(look.Font);
       s.OutsideValue =
-          TextAt(s.ValueText, x, y + (look.font == DefaultFont ? 0 : nudge), look, horiz, vert);
-      height = TextHeightOf(look.font, look.size);
+          TextAt(s.ValueText, x, y + (look.Font == DefaultFont ? 0 : nudge), look, horiz, vert);
+      height = TextHeightOf(look.Font, look.Size);
     }
     if (showPercent) {
       const TextLook look = PercentLook(i);
@@ -309,10 +304,10 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
         const int line = height + (above ? 1 : 0);
         py = above ? y - line : y + line;
       }
-      const bool plain = !showValue && look.font == DefaultFont;
+      const bool plain = !showValue && look.Font == DefaultFont;
       s.OutsidePercent =
-          TextAt(s.PercentText, x, py + (plain ? 0 : NudgeOf(look.font)), look, horiz, vert);
-      height = std::abs(py - y) + TextHeightOf(look.font, look.size);
+          TextAt(s.PercentText, x, py + (plain ? 0 : NudgeOf(look.Font)), look, horiz, vert);
+      height = std::abs(py - y) + TextHeightOf(look.Font, look.Size);
     }
     return height;
   }
@@ -333,8 +328,8 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
                               look, CenterText, BottomText);
     }
     if (internal) {
-      const int w = TextWidthOf(look.font, look.size, text) / 2;
-      const int h = TextHeightOf(look.font, look.size) / 2;
+      const int w = TextWidthOf(look.Font, look.Size, text) / 2;
+      const int h = TextHeightOf(look.Font, look.Size) / 2;
       pie.TitleInside = BoxedText{TextAt(text, cx, cy, look, CenterText, 1).Label,
                                   {cx - w, cy - h, cx + w, cy + h}};
     }
@@ -382,7 +377,7 @@ class PiePainter : LayoutPainter<PieChartLayout> {
         PaintInside(s);
         PaintOutside(s);
         if (&s == &pie.Slices.back()) PaintTitle(pie);
-        if (s.HasLegendStyle) PaintLegendEntry(s);
+        if (s.LegendStyle) PaintLegendEntry(s);
       }
     }
     PaintTitlesAndNotes(g_, l_.Page, l_.Texts);
@@ -391,12 +386,13 @@ class PiePainter : LayoutPainter<PieChartLayout> {
  private:
   void PaintScreen() {
     g_.clearviewport();
-    g_.setbkcolor(wv_.BackgroundColor);
+    const LineGroupLook& outline = l_.Look[LineGroup::Outline];
+    g_.setbkcolor(l_.Look.Background);
     // Drawing in the background's colour number afterwards gives black.
-    g_.setpalette(wv_.BackgroundColor, 0);
-    if (Has(LineGroup::Outline)) {
-      g_.setcolor(wv_.OutlineColor);
-      g_.setlinestyle(wv_.OutlineStyle, 2, 2);
+    g_.setpalette(l_.Look.Background, 0);
+    if (outline.Exists) {
+      g_.setcolor(outline.Colour);
+      g_.setlinestyle(outline.Style, 2, 2);
       g_.rectangle(0, 0, l_.Page.ViewWidth, l_.Page.ViewHeight);
     }
   }
@@ -431,7 +427,8 @@ class PiePainter : LayoutPainter<PieChartLayout> {
     if (!s.InsidePercent && !s.InsideValue && !s.InsideName) return;
     g_.settextjustify(CenterText, BottomText);
     if (s.InsideBack) {
-      g_.setfillstyle(wv_.VGridStyle, wv_.VGridColor);
+      const LineGroupLook& back = l_.Look[LineGroup::VGrid];
+      g_.setfillstyle(back.Style, back.Colour);
       g_.bar(s.InsideBack->Left, s.InsideBack->Top, s.InsideBack->Right, s.InsideBack->Bottom);
     }
     for (const auto* t : {&s.InsidePercent, &s.InsideValue, &s.InsideName})
@@ -468,10 +465,9 @@ class PiePainter : LayoutPainter<PieChartLayout> {
 
   void PaintLegendEntry(const PieSlice& s) {
     g_.setfillstyle(s.Pattern, s.Colour);
-    const int i = s.Value;
-    g_.settextstyle(wv_.NameFont[i], HorizDir, wv_.NameSize[i]);
+    g_.settextstyle(s.LegendStyle->Font, HorizDir, s.LegendStyle->Size);
     g_.settextjustify(LeftText, 1);
-    g_.setcolor(wv_.NameColor[i]);
+    g_.setcolor(s.LegendStyle->Colour);
     if (!s.Legend) return;
     const PieLegendEntry& e = *s.Legend;
     g_.settextjustify(e.Name.Horiz, e.Name.Vert);
@@ -489,9 +485,6 @@ PieChartLayout LayOutPieChart(const ChartDocument& doc, const WorkingValues& wv,
   return PieLayouter(doc, wv, screen, print, medium).LayOut();
 }
 
-void PaintPieChart(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                   const PieChartLayout& layout) {
-  PiePainter(g, doc, wv, layout).Paint();
-}
+void PaintPieChart(pc::Graphics& g, const PieChartLayout& layout) { PiePainter(g, layout).Paint(); }
 
 }  // namespace quorva

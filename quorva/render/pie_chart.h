@@ -9,12 +9,18 @@
 #include "quorva/document/chart_document.h"
 #include "quorva/render/bar_layout.h"
 #include "quorva/render/chart_layout.h"
+#include "quorva/render/chart_style.h"
 #include "quorva/render/titles_notes.h"
 #include "quorva/values/drawing_values.h"
 #include "quorva/values/print_settings.h"
 #include "quorva/values/working_values.h"
 
 namespace quorva {
+
+// How a pie text is written: the Values, Percent and name attributes.
+struct TextLook {
+  int Font = 0, Size = 0, Colour = 0;
+};
 
 // A value name and its key wedge in the legend of the first pie.
 struct PieLegendEntry {
@@ -44,7 +50,8 @@ struct PieSlice {
   std::optional<Box> InsideBack;
   // Beside the slice, away from the pie: the value, then the percentage.
   std::optional<JustifiedText> OutsideValue, OutsidePercent;
-  bool HasLegendStyle = false;  // the first pie sets the legend's style per slice
+  // The first pie sets the legend's style slice by slice, named or not.
+  std::optional<TextLook> LegendStyle;
   std::optional<PieLegendEntry> Legend;
 };
 
@@ -60,7 +67,8 @@ struct Pie {
 };
 
 struct PieChartLayout {
-  ChartPage Page;      // the screen; pies have no rooms
+  ChartPage Page;  // the screen; pies have no rooms
+  ChartLook Look;
   bool Round = false;  // printed on a page that keeps its own aspect
   Real GrandTotal = 0;
   std::vector<Pie> Pies;
@@ -74,7 +82,6 @@ PieChartLayout LayOutPieChart(const ChartDocument& doc, const WorkingValues& wv,
 
 // Draws the laid-out pies with the titles and notes; graphics must be
 // started.
-void PaintPieChart(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                   const PieChartLayout& layout);
+void PaintPieChart(pc::Graphics& g, const PieChartLayout& layout);
 
 }  // namespace quorva
