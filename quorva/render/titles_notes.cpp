@@ -19,6 +19,15 @@ pc::PointType Shadowed(pc::PointType p) { return {p.x + kShadowX, p.y + kShadowY
 TitlesAndNotes LayOutTitlesAndNotes(const ChartDocument& doc, const WorkingValues& wv,
                                     const ChartPage& page, ChartFamily family) {
   TitlesAndNotes l;
+  // Room for all that is there, and none for a chart without texts.
+  const auto count = [](int last, auto there) {
+    std::size_t n = 0;
+    for (int k = 1; k <= last; ++k) n += there(k) ? 1 : 0;
+    return n;
+  };
+  l.Titles.reserve(count(5, [&](int t) { return !Title(doc, t).empty(); }));
+  l.Notes.reserve(count(9, [&](int n) { return !Note(doc, n).empty(); }));
+  l.Lines.reserve(count(9, [&](int n) { return !NoteLineX1(doc, n).empty(); }));
   const auto title = [&](std::string_view text, pc::PointType at, int t, int direction, int horiz,
                          int vert) {
     l.Titles.push_back(

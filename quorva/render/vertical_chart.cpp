@@ -228,18 +228,21 @@ class VerticalLayouter : ChartLayouter<VerticalChartLayout> {
       ChartLine& line = l_.Lines.emplace_back();
       line.Colour = wv_.ValueColor[k];
       line.Pattern = wv_.ValuePattern[k];
-      const auto text = [&](std::string_view s, int x, int y) {
-        return ChartText{std::string(s), {x, y}, DefaultFont, HorizDir, 1, line.Colour};
+      // In the chart's font, as the texts before them leave it.
+      const auto text = [&line](ChartText& t, std::string_view s, int x, int y) {
+        t.Text = s;
+        t.At = {x, y};
+        t.Colour = line.Colour;
       };
       if (ValuesInternal()) {
-        line.Values.reserve(points.size());
-        for (int i = 1; i <= wv_.NumValues; ++i) {
-          const pc::PointType at = points[static_cast<std::size_t>(i - 1)];
-          line.Values.push_back(text(Value(doc_, k, i), at.x + depth + 5, at.y - depth - 5));
-        }
+        line.Values.resize(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+          text(line.Values[i], Value(doc_, k, static_cast<int>(i) + 1), points[i].x + depth + 5,
+               points[i].y - depth - 5);
       }
       if (labelled && !points.empty())
-        line.Label = text(SetLabel(doc_, k), points.back().x + depth + 35, points.back().y - depth);
+        text(line.Label.emplace(), SetLabel(doc_, k), points.back().x + depth + 35,
+             points.back().y - depth);
     }
   }
 
