@@ -85,8 +85,10 @@ void AddStackValue(const WorkingValues& wv, ChartPage& page, int s, int i) {
 std::string StackTotalText(Real total) {
   // A whole total of up to eleven digits is written as its digits, as the
   // fixed form then gives it; most totals are.
-  if (total == std::trunc(total) && std::fabs(total) < 1e11L)
-    return std::to_string(static_cast<int64_t>(total));
+  if (std::fabs(total) < 1e11L) {
+    const auto whole = static_cast<int64_t>(total);
+    if (static_cast<Real>(whole) == total) return std::to_string(whole);
+  }
   std::string text = rtl::StrFixed(total, 12, 6).substr(0, 12);
   text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
   // Only a fraction loses its trailing zeros: a whole number cut to twelve

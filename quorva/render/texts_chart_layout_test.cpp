@@ -169,12 +169,13 @@ TEST(TextsLayout, NotesAndLinesAtTheirPlacesShadowedOn3DBarsAndLinesOnly) {
     const TitlesAndNotes texts = LayOut(c).Texts;
     EXPECT_EQ(texts.Shadow, tc.shadow);
     ASSERT_EQ(texts.Notes.size(), 2u);
-    EXPECT_EQ(texts.Notes[0].Text, "Here");
-    EXPECT_EQ(XY(texts.Notes[0].At), std::make_pair(200, 150));
-    EXPECT_EQ(texts.Notes[0].Colour, 13);
-    EXPECT_EQ(texts.Notes[0].Size, 3);
-    EXPECT_EQ(texts.Notes[1].Text, "Corner");
-    EXPECT_EQ(XY(texts.Notes[1].At), std::make_pair(0, 0));
+    EXPECT_EQ(texts.Notes[0].Label.Text, "Here");
+    EXPECT_EQ(XY(texts.Notes[0].Label.At), std::make_pair(200, 150));
+    EXPECT_EQ(texts.Notes[0].Label.Colour, 13);
+    EXPECT_EQ(texts.Notes[0].Label.Size, 3);
+    EXPECT_EQ(texts.Notes[0].Horiz, pc::gfx::LeftText);
+    EXPECT_EQ(texts.Notes[1].Label.Text, "Corner");
+    EXPECT_EQ(XY(texts.Notes[1].Label.At), std::make_pair(0, 0));
     // A line is there when its first end is; it is as thick as its note's
     // size.
     ASSERT_EQ(texts.Lines.size(), 1u);

@@ -78,12 +78,14 @@ TitlesAndNotes LayOutTitlesAndNotes(const ChartDocument& doc, const WorkingValue
   for (int n = 1; n <= 9; ++n) {
     const std::string_view text = Note(doc, n);
     if (text.empty()) continue;
-    l.Notes.push_back({std::string(text),
-                       {rtl::ValInt(NoteX(doc, n)), rtl::ValInt(NoteY(doc, n))},
-                       wv.NoteFont[n],
-                       HorizDir,
-                       wv.NoteSize[n],
-                       wv.NoteColor[n]});
+    l.Notes.push_back({{std::string(text),
+                        {rtl::ValInt(NoteX(doc, n)), rtl::ValInt(NoteY(doc, n))},
+                        wv.NoteFont[n],
+                        HorizDir,
+                        wv.NoteSize[n],
+                        wv.NoteColor[n]},
+                       LeftText,
+                       1});
   }
   for (int n = 1; n <= 9; ++n) {
     if (NoteLineX1(doc, n).empty()) continue;
@@ -104,8 +106,9 @@ void PaintTitlesAndNotes(pc::Graphics& g, const ChartPage& page, const TitlesAnd
     g.settextstyle(t.Font, t.Direction, t.Size);
     g.outtextxy(t.At.x, t.At.y, t.Text);
   }
-  for (const ChartText& note : texts.Notes) {
-    g.settextjustify(LeftText, 1);
+  for (const JustifiedText& justified : texts.Notes) {
+    const ChartText& note = justified.Label;
+    g.settextjustify(justified.Horiz, justified.Vert);
     g.settextstyle(note.Font, note.Direction, note.Size);
     if (texts.Shadow) {
       const pc::PointType s = Shadowed(note.At);

@@ -24,7 +24,7 @@ struct TitlesAndNotes {
   // The titles from the top, then the axis title under the chart, then the
   // one at its left: only those that have a text.
   std::vector<JustifiedText> Titles;
-  std::vector<ChartText> Notes;  // each starts at its point, centred on it upright
+  std::vector<JustifiedText> Notes;  // each starts at its point, centred on it upright
   std::vector<NoteLine> Lines;
   bool Shadow = false;  // notes and lines cast a black shadow, 5 right and 3 down
 };
