@@ -9,6 +9,8 @@
 # programs, which catch it, keep exceptions.
 set(QV_WEB_OUT ${CMAKE_BINARY_DIR}/site CACHE PATH "The folder a web server serves")
 find_program(QV_NODE NAMES node nodejs REQUIRED)
+# Binaryen's optimiser, which emcc runs too.
+find_program(QV_WASM_OPT wasm-opt REQUIRED)
 # Link-time optimisation: the programs' own code is optimised as one, which
 # drops what no path of the page reaches. Nothing asks a type its name or
 # casts down the hierarchy at run time: no RTTI.
@@ -49,16 +51,19 @@ foreach(chart ${qv_example_charts})
   list(APPEND qv_embedded_examples "--embed-file=${chart}@/examples/${chart_name}")
 endforeach()
 set(blocking_tool ${CMAKE_SOURCE_DIR}/web/tools/blocking_functions.mjs)
+# Each program is linked into linked/, with its symbol map, and goes from
+# there into the site (web/CMakeLists.txt).
+set(qv_linked ${CMAKE_BINARY_DIR}/linked)
 foreach(program quorva tapecalc)
   set(asyncify_list ${CMAKE_SOURCE_DIR}/web/asyncify/${program}.txt)
-  set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QV_WEB_OUT})
+  set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${qv_linked})
   set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${asyncify_list}
                ${CMAKE_SOURCE_DIR}/web/tools/closure_externs.js)
   # Closure (EM_CLOSURE_COMPILER, which scripts/build-web.sh sets) and the
-  # smaller allocator: a few KB each.
+  # smaller allocator: a few KB each; the browser's own text decoder.
   target_link_options(${program} PRIVATE -sENVIRONMENT=web -sINVOKE_RUN=0 -sFORCE_FILESYSTEM=1
     -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=[callMain,FS,IDBFS]"
-    -sASYNCIFY_ONLY=@${asyncify_list} --emit-symbol-map -sMALLOC=emmalloc
+    -sASYNCIFY_ONLY=@${asyncify_list} --emit-symbol-map -sMALLOC=emmalloc -sTEXTDECODER=2
     --closure=1 --closure-args=--externs=${CMAKE_SOURCE_DIR}/web/tools/closure_externs.js)
   # A function that can wait but is not in the list would not wait: it
   # would go on with the page's answer missing. This fails the build's tests

@@ -32,7 +32,8 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 Dos::Dos(DeviceTargets targets) : targets_(std::move(targets)), currentDir_(ProcessDirectory()) {}
 
 Dos::~Dos() {
-  for (pid_t child : detached_) posix::Reaped(child);
+  if (posix::kHasProcesses)
+    for (pid_t child : detached_) posix::Reaped(child);
 }
 
 void Dos::Detach(pid_t child) {
@@ -143,8 +144,9 @@ uint8_t Dos::PrinterStatus(int printer) const {
   const Device device = printer == 0 ? Device::Lpt1 : Device::Lpt2;
   const std::string target(PdfDestination(DeviceTarget(device)));
   if (!target.empty() && target[0] == '|')
-    return target.size() > 1 && ::access("/bin/sh", X_OK) == 0 ? printer::kReady
-                                                               : printer::kNotReady;
+    return posix::kHasProcesses && target.size() > 1 && ::access("/bin/sh", X_OK) == 0
+               ? printer::kReady
+               : printer::kNotReady;
   struct stat st;
   if (::stat(target.c_str(), &st) != 0) {
     // A file the user named is ready when it can be created.

@@ -49,28 +49,33 @@ int WriteResult(int err) {
   return err == EACCES || err == EPERM ? io::kAccessDenied : io::kDiskWriteError;
 }
 
-int WriteAll(int fd, const char* data, std::size_t size, const std::function<bool()>& whenFull) {
-  sigset_t raised;
-  sigemptyset(&raised);
-  sigaddset(&raised, SIGPIPE);
-  sigaddset(&raised, SIGXFSZ);
-  const SignalsHeld held(raised);
-  int err = 0;
+namespace {
+
+int WriteEvery(int fd, const char* data, std::size_t size, const std::function<bool()>& whenFull) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
     if (n < 0) {
       if (errno == EINTR) continue;
       if ((errno == EAGAIN || errno == EWOULDBLOCK) && whenFull && whenFull()) continue;
-      err = errno;
-      break;
+      return errno;
     }
-    if (n == 0) {
-      err = ENOSPC;
-      break;
-    }
+    if (n == 0) return ENOSPC;
     data += n;
     size -= static_cast<std::size_t>(n);
   }
+  return 0;
+}
+
+}  // namespace
+
+int WriteAll(int fd, const char* data, std::size_t size, const std::function<bool()>& whenFull) {
+  if (!kHasProcesses) return WriteEvery(fd, data, size, whenFull);
+  sigset_t raised;
+  sigemptyset(&raised);
+  sigaddset(&raised, SIGPIPE);
+  sigaddset(&raised, SIGXFSZ);
+  const SignalsHeld held(raised);
+  const int err = WriteEvery(fd, data, size, whenFull);
   // Take the signals this write raised before letting signals through again.
   sigset_t pending;
   sigpending(&pending);
@@ -138,7 +143,7 @@ long long NowMs() {
 int OpenTarget(const std::string& target, bool mayCreate, Output& out) {
   out = {};
   if (!target.empty() && target[0] == '|') {
-    if (target.size() == 1) return io::kPathNotFound;
+    if (!kHasProcesses || target.size() == 1) return io::kPathNotFound;
     return OpenPipe(target.substr(1), out);
   }
   if (target.empty()) return io::kPathNotFound;

@@ -9,18 +9,31 @@
 
 namespace pc::posix {
 
+// Whether the system has processes besides the program: the commands of
+// "|command" targets, and signals from outside. A web page has neither, and
+// its build leaves out the code that serves them.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kHasProcesses = false;
+#else
+inline constexpr bool kHasProcesses = true;
+#endif
+
 // Holds the signals of a set off for its lifetime.
 class SignalsHeld {
  public:
-  explicit SignalsHeld(const sigset_t& set) { pthread_sigmask(SIG_BLOCK, &set, &before_); }
-  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  explicit SignalsHeld(const sigset_t& set) {
+    if (kHasProcesses) pthread_sigmask(SIG_BLOCK, &set, &before_);
+  }
+  ~SignalsHeld() {
+    if (kHasProcesses) pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+  }
   SignalsHeld(const SignalsHeld&) = delete;
   SignalsHeld& operator=(const SignalsHeld&) = delete;
   // Whether the signal was held off already before.
   bool HeldBefore(int sig) const { return sigismember(&before_, sig) == 1; }
 
  private:
-  sigset_t before_;
+  sigset_t before_{};
 };
 
 // The I/O result of a failed open or create with this errno.
@@ -48,8 +61,9 @@ int WriteAll(int fd, const char* data, std::size_t size,
              const std::function<bool()>& whenFull = {});
 
 // An output stream to a device target: a file or device path, or "|command"
-// piped to /bin/sh -c. `mayCreate` lets a path that does not exist be
-// created (a file the user named; never a default device path).
+// piped to /bin/sh -c (where the system has processes; else no such path).
+// `mayCreate` lets a path that does not exist be created (a file the user
+// named; never a default device path).
 struct Output {
   int fd = -1;
   pid_t child = -1;

@@ -17,6 +17,9 @@ namespace {
 
 constexpr char kEofByte = 26;
 
+// Whether the stream goes to a command's pipe.
+bool Piped(pid_t child) { return posix::kHasProcesses && child >= 0; }
+
 // A device target that is a plain file the user named (or is to be made):
 // it is replaced as a file is, so that a print that fails keeps the old one.
 bool PlainFileTarget(const std::string& target, bool given) {
@@ -187,7 +190,7 @@ int TextFile::Read(std::string& bytes, std::size_t max) {
 int TextFile::Flush() {
   if (len_ == 0 || error_ != io::kOk) return error_;
   int err = 0;
-  if (child_ >= 0) {
+  if (Piped(child_)) {
     posix::PipeWait wait(fd_, keepWaiting_);
     err = posix::WriteAll(fd_, buffer_.data(), len_, [&wait] { return wait.UntilRoom(); });
   } else {
@@ -257,8 +260,8 @@ int TextFile::CloseWriting(bool patient) {
     mode_ = Mode::Closed;
     return io::kOk;
   }
-  if (patient || child_ < 0) Flush();
-  if (child_ >= 0) {
+  if (patient || !Piped(child_)) Flush();
+  if (Piped(child_)) {
     FinishChild(patient);
     mode_ = Mode::Closed;
   } else if (replacement_.fd >= 0) {

@@ -102,7 +102,7 @@ int NoteOf(const std::string& path) {
     if (notes[i].used) continue;
     std::memcpy(notes[i].path, path.c_str(), path.size() + 1);
     notes[i].used = 1;
-    Install();
+    if (kHasProcesses) Install();
     return i;
   }
   return -1;
@@ -171,7 +171,7 @@ void Finished(int note) {
   if (note < 0 || note >= kNotes) return;
   const SignalsHeld held(EndingSet());
   notes[note].used = 0;
-  if (!AnyUsed()) Uninstall();
+  if (kHasProcesses && !AnyUsed()) Uninstall();
 }
 
 }  // namespace pc::posix

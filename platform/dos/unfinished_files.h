@@ -4,7 +4,8 @@
 // writer's process id, "-" and six random characters, so that one left
 // behind by a kill that nothing can catch (SIGKILL, a power cut) says what
 // it is and that its writer is gone: the next save of the same file (a
-// tidy one) removes it. While any is unfinished,
+// tidy one) removes it. While any is unfinished (where the system has
+// signals: kHasProcesses),
 // SIGINT, SIGTERM, SIGHUP and SIGQUIT first remove the unfinished files and
 // then act as they did before (a signal the program ignores stays ignored).
 #include <string>

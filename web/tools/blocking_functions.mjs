@@ -4,21 +4,57 @@
 // to every function of the table with the called type (wasm checks that
 // type at the call), and invoke_* (calls made through JavaScript where
 // exceptions are caught) to the function of a constant table slot, else to
-// every table function of the signature their name spells.
-//   node blocking_functions.mjs build/web/quorva.js > web/asyncify/quorva.txt
+// every table function of the signature their name spells. The one
+// narrowing: the C library's streams call their own operations, which only
+// the C library sets (kStreamCallers).
+//   node blocking_functions.mjs build/web-build/linked/quorva.js > web/asyncify/quorva.txt
 //   node blocking_functions.mjs PROGRAM.js --check LIST  fails on a function
 //                                                        missing from LIST
 // QV_WHY=NAME prints the chain of calls by which NAME can wait.
 import fs from 'node:fs';
+import path from 'node:path';
 
-// The imports that suspend: emscripten's own, and the page's waits (the
-// EM_ASYNC_JS functions, which the program's script defines as __asyncjs__NAME).
-// (emcc's DEFAULT_ASYNCIFY_IMPORTS; fsync waits for the browser's storage).
+// The imports that suspend: emscripten's own (emcc's DEFAULT_ASYNCIFY_IMPORTS;
+// fsync waits for the browser's storage), and the page's waits, the
+// EM_ASYNC_JS functions (found in the sources: a script made smaller by
+// Closure keeps none of their names).
 const kEmscriptenSuspending = ['emscripten_sleep', 'emscripten_wget', 'emscripten_wget_data',
   'emscripten_idb_load', 'emscripten_idb_store', 'emscripten_idb_delete', 'emscripten_idb_exists',
   'emscripten_idb_load_blob', 'emscripten_idb_store_blob', 'SDL_Delay', 'emscripten_scan_registers',
   'emscripten_lazy_load_code', 'emscripten_fiber_swap', 'fd_sync', '__wasi_fd_sync', '_emval_await',
   '_dlopen_js'];
+const kRoot = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const kSourceFolders = ['platform', 'quorva', 'tapecalc', 'web/tools'].map(f => path.join(kRoot, f));
+
+// The C library's functions that call through a pointer only what the C
+// library itself put there: a stream's read, write, seek and close (set by
+// fopen, the standard streams, the string streams of snprintf and strtod,
+// fopencookie's own), and printf's reader of a long double argument. Their
+// indirect calls reach the table's C functions of the type (names without
+// a parameter list), never the program's. Any other C function (raise, with
+// the program's signal handlers; atexit's and qsort's callers) is followed
+// as every other.
+const kStreamCallers = new Set(['__fwritex', '__overflow', '__toread', '__towrite', '__uflow',
+  '__shgetc', '__stdio_exit', 'close_file', 'fflush', 'fclose', 'fread', 'fwrite', 'fputs',
+  '__fseeko_unlocked', '__ftello_unlocked', 'fseeko', 'ftello', '__vfprintf_internal', 'pop_arg']);
+const isCFunction = name => name !== undefined && name !== 'main' && !name.includes('(');
+
+// The names of the EM_ASYNC_JS functions in the C and C++ files of these folders.
+export function waitsInSources(folders = kSourceFolders) {
+  const waits = new Set();
+  const visit = dir => {
+    for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
+      const file = path.join(dir, entry.name);
+      if (entry.isDirectory()) {
+        if (entry.name !== 'node_modules') visit(file);
+      } else if (/\.(c|cc|cpp|h)$/.test(entry.name)) {
+        for (const [, name] of fs.readFileSync(file, 'utf8').matchAll(/EM_ASYNC_JS\(\s*[^,]+,\s*(\w+)\s*,/g)) waits.add(name);
+      }
+    }
+  };
+  for (const folder of folders) if (fs.existsSync(folder)) visit(folder);
+  return waits;
+}
 
 function readModule(bytes) {
   let p = 0;
@@ -162,11 +198,11 @@ function readSymbols(file) {
 
 // `script` is the program's .js, beside its .wasm and (for a build without
 // names) its .js.symbols.
-export function blockingFunctions(script) {
+export function blockingFunctions(script, sourceFolders = kSourceFolders) {
   const base = script.replace(/\.js$/, '');
   const m = readModule(fs.readFileSync(base + '.wasm'));
   const names = fs.existsSync(script + '.symbols') ? readSymbols(script + '.symbols') : m.names;
-  const suspending = new Set(kEmscriptenSuspending);
+  const suspending = new Set([...kEmscriptenSuspending, ...waitsInSources(sourceFolders)]);
   for (const [, name] of fs.readFileSync(script, 'utf8').matchAll(/function __asyncjs__(\w+)\(/g)) suspending.add(name);
   const nImports = m.imports.length;
   const typeOf = i => m.types[i < nImports ? m.imports[i].type : m.funcTypes[i - nImports]];
@@ -201,7 +237,12 @@ export function blockingFunctions(script) {
       if (target !== undefined) edge(f, target);
       else for (const t of invokeTargets(callee)) edge(f, t);
     }
-    for (const t of body.indirect) for (const target of tableByType.get(m.types[t]) || []) edge(f, target);
+    const ownPointers = kStreamCallers.has(names.get(f));
+    for (const t of body.indirect) {
+      for (const target of tableByType.get(m.types[t]) || []) {
+        if (!ownPointers || isCFunction(names.get(target))) edge(f, target);
+      }
+    }
   });
   const blocking = new Set();
   const work = m.imports.map((imp, i) => suspending.has(importName(i)) ? i : -1).filter(i => i >= 0);
@@ -232,8 +273,15 @@ export function blockingFunctions(script) {
 // operator, with binaryen's wildcard; one without such an operator (a
 // decltype of a cast to a function pointer) as its part before any bracket.
 // emcc reads a "." in the list as a space: a dot becomes the wildcard.
-function listEntry(name) {
-  return bracketsPaired(name).replaceAll('.', '*');
+// The copies LLVM makes of a function are numbered (" (.2585)"), and so is
+// the second function of one name (".1"): an unrelated change renumbers
+// them, so such a name is listed without its number, as a pattern.
+const kNumbered = /(?: \(\.\d+\)|\.\d+)+$/;
+
+export function listEntry(name) {
+  const unnumbered = name.replace(kNumbered, '');
+  const entry = bracketsPaired(unnumbered).replaceAll('.', '*');
+  return unnumbered === name || entry.endsWith('*') ? entry : entry + '*';
 }
 
 function bracketsPaired(name) {
@@ -253,7 +301,8 @@ function paired(name) {
   return open.length === 0;
 }
 
-function inList(entries, name) {
+// Whether binaryen takes the function for one of the list's entries.
+export function inList(entries, name) {
   if (entries.has(name)) return true;
   for (const e of entries) {
     if (e.includes('*') && new RegExp('^' + e.split('*').map(p => p.replace(/[.+?^${}()|[\]\\]/g, '\\$&')).join('.*') + '$').test(name)) return true;
