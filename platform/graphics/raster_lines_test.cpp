@@ -170,11 +170,10 @@ TEST(DrawLineTest, RandomLinesPaintWhatThePixelSteppingPaints) {
   }
 }
 
-TEST(DrawLineTest, SolidLinesWithinTheClipPaintWhatThePixelSteppingPaints) {
+TEST(DrawLineTest, ThinSolidLinesPaintWhatThePixelSteppingPaints) {
   // Every slope of every octant from a centre, lines from corner to corner
-  // of the clip rectangle and along its edges, and lines with one end just
-  // off it: a thin solid line with both ends on the clip is drawn on its own
-  // path.
+  // of the clip rectangle and along its edges, and lines with one end or
+  // both off it: a thin solid line is drawn on its own path.
   constexpr int kWidth = 80, kHeight = 60;
   const raster::Rect clip{5, 4, 74, 55};
   std::vector<std::pair<raster::Point, raster::Point>> lines;
@@ -182,6 +181,12 @@ TEST(DrawLineTest, SolidLinesWithinTheClipPaintWhatThePixelSteppingPaints) {
     for (const int dy : {-25, -24, -13, -7, -1, 0, 1, 2, 9, 20, 25})
       lines.push_back({{40, 30}, {40 + dx, 30 + dy}}),
           lines.push_back({{40 + dy, 30 + dx}, {40, 30}});
+  // Lines leaving the clip across their main direction or along it, as the
+  // radii of a pie larger than the room for it.
+  for (int dx = -30; dx <= 30; dx += 3)
+    for (const int dy : {-25, -13, -1, 0, 2, 9, 25})
+      lines.push_back({{40, 30}, {40 + 4 * dx, 30 + 4 * dy}}),
+          lines.push_back({{40 + 5 * dy, 30 - 3 * dx}, {41, 29}});
   lines.push_back({{5, 4}, {74, 55}});
   lines.push_back({{74, 4}, {5, 55}});
   lines.push_back({{5, 55}, {74, 54}});
