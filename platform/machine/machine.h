@@ -43,8 +43,9 @@ using OpenMap = std::function<std::vector<Key>(std::string_view name)>;
 // with the name of the chart it becomes there in `chart` (a chart file is
 // kept by the giver, once taken), or false after the program's message.
 // It waits (for the page to keep an imported chart), and the web build's
-// analysis takes every indirect call of its type for one that can wait:
-// no other indirect call of the programs has this type.
+// analysis takes every indirect call of its type for one that can wait: a
+// type few others have (one returning the name was the graphics' text
+// hook's, and every painting function was taken for one that waits).
 using FileTaker = bool (*)(Machine& machine, const std::string& path, const std::string& name,
                            std::string& chart);
 
