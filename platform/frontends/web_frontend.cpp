@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/frontends/cp437.h"
@@ -30,10 +31,12 @@ EM_ASYNC_JS(void, qv_wait_event, (int timeoutMs, int forKey), {
   await Module['qvPage']['waitEvent'](timeoutMs, forKey !== 0);
 });
 // Takes the oldest queued event: 0 for none, 1 a key down, 2 a repeated key
-// down, 3 a key up (with its KeyboardEvent.code and .key, and the
-// modifiers), 4 a change of the space the screen is shown in, 5 a click at
+// down, 3 a key up (with its KeyboardEvent.code and .key, and
+// the modifiers), 4 a change of the space the screen is shown in, 5 a click at
 // the screen's pixel (x, y) (mods: 1, or 2 for a double click), 6 a turn of
-// the wheel (mods: 1 up, -1 down), 7 a paste (its text by qv_paste_text).
+// the wheel (mods: 1 up, -1 down), 7 a paste (its text by qv_paste_text),
+// 8 "Save picture" (the format as the key), 9 a file to open (the name to
+// keep it under as the code, its path by qv_paste_text).
 EM_JS(int, qv_next_event, (char* code, int codeSize, char* key, int keySize, int* mods, int* x, int* y), {
   const e = Module['qvPage']['nextEvent']();
   if (!e) return 0;
@@ -44,7 +47,8 @@ EM_JS(int, qv_next_event, (char* code, int codeSize, char* key, int keySize, int
   HEAP32[y >> 2] = e['y'] || 0;
   return e['type'];
 });
-// The text of the paste taken last, as UTF-8 in `text` of `size` bytes.
+// The text of the paste or the path of the file to open taken last, as
+// UTF-8 in `text` of `size` bytes.
 EM_JS(void, qv_paste_text, (char* text, int size), {
   stringToUTF8(Module['qvPage']['pasteText'](), text, size);
 });
@@ -61,6 +65,9 @@ EM_JS(void, qv_words, (const char* json), { Module['qvPage']['words'](JSON.parse
 EM_JS(void, qv_save_picture, (const char* bytes, int size, const char* format), {
   Module['qvPage']['savePicture'](HEAPU8.slice(bytes, bytes + size), UTF8ToString(format));
 });
+// What became of the file to open: 0 opened, 1 refused (the program said
+// why), 2 not opened here (the screen reading keys opens no file).
+EM_JS(void, qv_opened, (int outcome), { Module['qvPage']['opened'](outcome); });
 // The space the page gives the screen, in device pixels.
 EM_JS(void, qv_space, (int* width, int* height), {
   const space = Module['qvPage']['space']();
@@ -78,7 +85,8 @@ EM_JS(void, qv_place, (int x, int y, int width, int height, int smooth), {
 constexpr double kPollYieldMs = 16;
 
 constexpr int kKeyRepeat = 2, kKeyUp = 3, kResized = 4, kClick = 5, kWheel = 6, kPaste = 7,
-              kSavePicture = 8;
+              kSavePicture = 8, kOpenFile = 9;
+constexpr int kOpened = 0, kRefused = 1, kNotHere = 2;
 // A paste keeps at most this many bytes of its text.
 constexpr int kPasteHeld = 64 * 1024;
 
@@ -99,15 +107,22 @@ struct WebFrontend::State {
   int placedLines = 0;
   ScreenWords words;      // as the page's mirror has them
   std::string wordsJson;  // the same, with nothing said
+  // A file to open waits for its turn: until every key before it is read,
+  // the events after it stay in the page.
+  struct GivenFile {
+    std::string path, name;
+  };
+  std::optional<GivenFile> given;
+  std::vector<Key> openKeys;  // the keys that open it, the last first
 
   static uint64_t NowMs() { return static_cast<uint64_t>(emscripten_get_now()); }
 
-  // Takes every queued page event into the keyboard.
+  // Takes the queued page events into the keyboard, up to a file to open.
   void TakeEvents(Machine& machine) {
     char code[32], key[32];
     int mods = 0, x = 0, y = 0;
-    for (int type;
-         (type = qv_next_event(code, sizeof code, key, sizeof key, &mods, &x, &y)) != 0;) {
+    for (int type; !given && (type = qv_next_event(code, sizeof code, key, sizeof key, &mods, &x,
+                                                   &y)) != 0;) {
       if (type == kResized) {
         Place();
         continue;
@@ -128,11 +143,14 @@ struct WebFrontend::State {
         qv_save_picture(bytes.data(), static_cast<int>(bytes.size()), key);
         continue;
       }
-      if (type == kPaste) {
+      if (type == kPaste || type == kOpenFile) {
         std::string text(kPasteHeld, '\0');
         qv_paste_text(text.data(), kPasteHeld);
         text.resize(std::strlen(text.c_str()));
-        keys.Paste(text);
+        if (type == kPaste)
+          keys.Paste(text);
+        else
+          given = GivenFile{text, code};
         continue;
       }
       const PageKey k = FromPageKey(code, key, mods);
@@ -144,6 +162,32 @@ struct WebFrontend::State {
       keys.Text(PageKeyText(key), machine.Bios.KeyboardFlags);
     }
   }
+
+  // The file given, at its turn: the program makes it a chart and the
+  // screen gives the keys that open it, where the screen opens files.
+  [[gnu::noinline]] void Open(Machine& machine) {
+    const GivenFile file = *std::exchange(given, std::nullopt);
+    int outcome = kNotHere;
+    if (machine.OnOpen && machine.OnTakeFile) {
+      const std::optional<std::string> chart = machine.OnTakeFile(machine, file.path, file.name);
+      outcome = chart ? kOpened : kRefused;
+      if (chart) {
+        const std::vector<Key> keys = machine.OnOpen(*chart);
+        openKeys.assign(keys.rbegin(), keys.rend());
+      }
+    }
+    qv_opened(outcome);
+  }
+
+  // The next key: the keys that open a file first, then those typed.
+  std::optional<Key> NextKey(Machine& machine) {
+    if (openKeys.empty()) return keys.Next(machine);
+    const Key key = openKeys.back();
+    openKeys.pop_back();
+    return key;
+  }
+
+  bool KeyReady(Machine& machine) { return !openKeys.empty() || keys.Ready(machine); }
 
   // Gives the browser its turn for up to `timeoutMs` (negative: until an
   // event comes), then takes the events.
@@ -232,7 +276,11 @@ Key WebFrontend::WaitKey(Machine& machine) {
   for (;;) {
     s.TakeEvents(machine);
     s.ShowAndSay(machine);
-    if (const std::optional<Key> key = s.keys.Next(machine)) return *key;
+    if (const std::optional<Key> key = s.NextKey(machine)) return *key;
+    if (s.given) {
+      s.Open(machine);
+      continue;
+    }
     s.Events(machine, s.WakeMs(State::NowMs()), true);
   }
 }
@@ -241,9 +289,9 @@ bool WebFrontend::KeyWaiting(Machine& machine) {
   State& s = *state_;
   s.TakeEvents(machine);
   s.ShowAndSay(machine);
-  if (!s.keys.Ready(machine) && emscripten_get_now() - s.lastYieldMs >= kPollYieldMs)
+  if (!s.KeyReady(machine) && emscripten_get_now() - s.lastYieldMs >= kPollYieldMs)
     s.Events(machine, 0);
-  return s.keys.Ready(machine);
+  return s.KeyReady(machine);
 }
 
 void WebFrontend::Tone(Machine&, int hz) { qv_tone(hz); }

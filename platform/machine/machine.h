@@ -23,6 +23,8 @@
 
 namespace pc {
 
+class Machine;
+
 // What a pointer action or a pasted text (code page 437) means on the screen
 // that reads keys now: the keys it stands for.
 using PointerMap = std::function<std::vector<Key>(const Pointer&)>;
@@ -33,6 +35,15 @@ using FaceMap = std::function<TextFace()>;
 using DescriptionMap = std::function<std::vector<std::string>()>;
 // The same words in their parts (picture_words.h).
 using WordsMap = std::function<PictureWords()>;
+// What opening the chart `name` (of the current directory, without its
+// extension) means on the screen that reads keys now: the keys that open it.
+using OpenMap = std::function<std::vector<Key>(std::string_view name)>;
+// A file given to the program whole (the web page's dropped or opened
+// files) at `path`, to be kept as `name` in the current directory: the
+// name of the chart it becomes there (a chart file is kept by the giver,
+// once taken), or nothing after the program's message.
+using FileTaker = std::optional<std::string> (*)(Machine& machine, const std::string& path,
+                                                 const std::string& name);
 
 class Machine {
  public:
@@ -85,6 +96,10 @@ class Machine {
   // frontend that lays them out itself (the web page's mirror, with the
   // table as a table); without it the frontend says what it can.
   WordsMap OnWords;
+  // A file given whole opens only on a screen with an open map (none: it
+  // is left as it was), once the program's taker has made it a chart.
+  OpenMap OnOpen;
+  FileTaker OnTakeFile = nullptr;
 
   // Speaker and clock.
   void sound(int hz);

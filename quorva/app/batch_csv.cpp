@@ -210,7 +210,7 @@ std::unique_ptr<Quorva> ChartToImportInto(pc::Machine& machine, const CsvImport&
 }  // namespace
 
 int ImportChart(pc::Machine& machine, const CsvImport& import) {
-  const std::string shown = BatchFileName(import.file, true);
+  const std::string shown = import.shown.empty() ? BatchFileName(import.file, true) : import.shown;
   const std::optional<CsvRead> csv = ReadTable(import.file, shown, import.layout);
   if (!csv) return 1;
   if (csv->fault != CsvFault::None) {

@@ -18,6 +18,8 @@ struct CsvImport {
   // For a chart that does not exist yet: its type (A .. M) and first title.
   std::optional<char> type;
   std::optional<std::string> title;
+  // How messages name the file; empty: as given.
+  std::string shown = {};
 };
 
 // Reads the CSV file into NAME's data (a new chart starts from the reset

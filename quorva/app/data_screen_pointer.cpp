@@ -14,4 +14,8 @@ std::vector<pc::Key> DataScreenClickKeys(const Quorva& q, const pc::Pointer& p) 
   return {};
 }
 
+std::vector<pc::Key> DataScreenOpenKeys(const Quorva& q, std::string_view name) {
+  return GetChartKeys(q, name, {pc::Key{'/', 0}});
+}
+
 }  // namespace quorva

@@ -5,6 +5,7 @@
 #include "quorva/app/data_screen.h"
 #include "quorva/app/data_screen_pointer.h"
 #include "quorva/app/graph_pass.h"
+#include "quorva/app/page_files.h"
 #include "quorva/app/save_format_viewer.h"
 #include "quorva/app/startup_file.h"
 #include "quorva/files/chart_file.h"
@@ -31,6 +32,8 @@ NextStep DataScreenKey(Quorva& q) {
   if (!q.Engine.ReplayActive) {
     const pc::ScopedMap<pc::PointerMap> clicks(
         q.machine.OnPointer, [&q](const pc::Pointer& p) { return DataScreenClickKeys(q, p); });
+    const pc::ScopedMap<pc::OpenMap> opens(
+        q.machine.OnOpen, [&q](std::string_view name) { return DataScreenOpenKeys(q, name); });
     key = NextKeyPair(q.machine);
   }
   // Ctrl+Ins (and Ctrl+C where it is no signal) copy the data; where there
@@ -86,6 +89,7 @@ void InitScreenAndMenus(Quorva& q) {
 }
 
 void RunMainLoop(Quorva& q, const std::string& chartName) {
+  const pc::ScopedMap<pc::FileTaker> files(q.machine.OnTakeFile, &TakePageFile);
   SetUpHelpTexts(q.Help);
   LoadStartupFile(q, chartName);
   InitScreenAndMenus(q);

@@ -96,9 +96,7 @@ NextStep MainMenuLoop(MenuContext& q) {
   OpenMainMenu(q);
   ReplayStep(q);
   if (!e.ReplayActive) ShowStatusLine(q, q.Menus.MainMenus[e.CurrentMainMenu].StatusLine);
-  KeySource keys(q, [&q](const pc::Pointer& p) {
-    return MenuClickKeys(q, &q.Menus.MainMenus[q.Engine.CurrentMainMenu], p);
-  });
+  KeySource keys(q, nullptr, true);
   NextStep step = NextStep::Stay;
   do {
     MenuRecord& m = q.Menus.MainMenus[e.CurrentMainMenu];
@@ -140,7 +138,7 @@ NextStep TopBarLoop(MenuContext& q) {
   HiliteTitle(q);
   ReplayStep(q);
   if (!e.ReplayActive) ShowStatusLine(q, 2);
-  KeySource keys(q, [&q](const pc::Pointer& p) { return MenuClickKeys(q, nullptr, p); });
+  KeySource keys(q, nullptr, false);
   NextStep step = NextStep::Stay;
   do {
     keys.Next();
@@ -183,7 +181,7 @@ NextStep SubMenuLoop(MenuContext& q, MenuRecord& parent, int index) {
   DrawMenu(q, s);
   ReplayStep(q);
   if (!e.ReplayActive) ShowStatusLine(q, s.StatusLine);
-  KeySource keys(q, [&q, &s](const pc::Pointer& p) { return MenuClickKeys(q, &s, p); });
+  KeySource keys(q, &s, false);
   NextStep step = NextStep::Stay;
   do {
     keys.Next();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "quorva/menus/menu_pointer.h"
 #include "quorva/screen/console_utils.h"
 #include "quorva/screen/key_pair.h"
 
@@ -18,6 +19,10 @@ void DropLastPathLetter(MenuEngine& engine) {
   if (!path.empty()) path = std::string(path.view().substr(0, path.size() - 1));
 }
 
+const MenuRecord* KeySource::Reading() const {
+  return mainMenu_ ? &q_.Menus.MainMenus[q_.Engine.CurrentMainMenu] : subMenu_;
+}
+
 void KeySource::Next() {
   MenuEngine& e = q_.Engine;
   if (replayed_) {
@@ -28,7 +33,12 @@ void KeySource::Next() {
     e.ReplayActive = false;
     e.ReplayKeys = "";
   }
-  const pc::ScopedMap<pc::PointerMap> clicks(q_.machine.OnPointer, clicks_);
+  const pc::ScopedMap<pc::PointerMap> clicks(q_.machine.OnPointer, [this](const pc::Pointer& p) {
+    return MenuClickKeys(q_, Reading(), p);
+  });
+  const pc::ScopedMap<pc::OpenMap> opens(q_.machine.OnOpen, [this](std::string_view name) {
+    return MenuOpenKeys(q_, Reading(), name);
+  });
   ReadKeyPair(q_);
 }
 

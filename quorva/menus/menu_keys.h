@@ -27,18 +27,22 @@ void DropLastPathLetter(MenuEngine& engine);
 // The keys of one menu loop. Constructed right after the loop's replay step:
 // the first key is the replayed one when a replay is on; a replay still on
 // when the loop wants its next key led nowhere, so it ends there and the
-// keyboard takes over. While the loop itself reads a key, clicks mean what
-// `clicks` says.
+// keyboard takes over. While the loop itself reads a key, clicks and files
+// to open mean what they do in the menu it reads keys in: `subMenu`, or the
+// main menu open then for `mainMenu`, or else the top bar.
 class KeySource {
  public:
-  KeySource(MenuContext& q, pc::PointerMap clicks)
-      : q_(q), replayed_(q.Engine.ReplayActive), clicks_(std::move(clicks)) {}
+  KeySource(MenuContext& q, const MenuRecord* subMenu, bool mainMenu)
+      : q_(q), replayed_(q.Engine.ReplayActive), subMenu_(subMenu), mainMenu_(mainMenu) {}
   void Next();
 
  private:
+  const MenuRecord* Reading() const;
+
   MenuContext& q_;
   bool replayed_;
-  pc::PointerMap clicks_;
+  const MenuRecord* subMenu_;
+  bool mainMenu_;
 };
 
 }  // namespace quorva

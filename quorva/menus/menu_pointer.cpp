@@ -1,5 +1,7 @@
 #include "quorva/menus/menu_pointer.h"
 
+#include <utility>
+
 #include "quorva/menus/menu_keys.h"
 
 namespace quorva {
@@ -100,6 +102,23 @@ std::vector<pc::Key> MenuClickKeys(const MenuContext& q, const MenuRecord* readi
   }
   keys.push_back(kEscKey);  // the top bar's: out of the menus
   return keys;
+}
+
+std::vector<pc::Key> GetChartKeys(const MenuContext& q, std::string_view name,
+                                  std::vector<pc::Key> before) {
+  std::vector<pc::Key> keys = std::move(before);
+  const auto letter = [](char c) { return pc::Key{static_cast<uint8_t>(c), 0}; };
+  keys.push_back(letter(q.Engine.MainHotLetters.at1(kFilesMenu)));
+  keys.push_back(letter(q.Menus.MainMenus[kFilesMenu].HotLetters.at1(kGetItem)));
+  for (const char c : name) keys.push_back(letter(c));
+  keys.push_back(kEnterKey);
+  keys.push_back(letter('y'));
+  return keys;
+}
+
+std::vector<pc::Key> MenuOpenKeys(const MenuContext& q, const MenuRecord* reading,
+                                  std::string_view name) {
+  return GetChartKeys(q, name, std::vector<pc::Key>(OpenMenus(q, reading).size(), kEscKey));
 }
 
 }  // namespace quorva

@@ -21,7 +21,8 @@
   const kDevices = '/devices';        // LPT1 ... COM2, read after each print
   const kExamples = '/examples';      // the example charts linked into quorva
   const kGivenMarker = kFolder + '/.examples-given';
-  const kUploadMax = 4 * 1024 * 1024; // a chart file is a few KB
+  const kGiven = '/given';            // files to open, until the program has taken them
+  const kGivenMax = 4 * 1024 * 1024;  // a chart file is a few KB, its data's CSV not much more
   const kEventMax = 64;               // events beyond this are typed too fast to matter
 
   // emscripten's file system, once the program's runtime is up.
@@ -215,7 +216,7 @@
 
   function nextEvent() {
     const e = events.shift() || null;
-    if (e && e.type === 7) pasted = e.key;
+    if (e && (e.type === 7 || e.type === 9)) pasted = e.key;
     return e;
   }
 
@@ -446,29 +447,49 @@
     }
   }
 
-  // The name a file is stored under: DOS lists only 8.3 names.
-  function dosName(name) {
-    const dot = name.lastIndexOf('.');
-    const clean = s => s.toUpperCase().replace(/[^A-Z0-9_$~!#%&@^()\-{}]/g, '_');
-    const base = clean(dot > 0 ? name.slice(0, dot) : name).slice(0, 8) || 'CHART';
-    const ext = clean(dot > 0 ? name.slice(dot + 1) : 'QVX').slice(0, 3);
-    return ext ? base + '.' + ext : base;
-  }
+  // A file dropped on the page or chosen with "Open" is opened by the
+  // program at its next key wait, as Files > Get opens a chart: a .CSV
+  // file imported first, as --import does, into the chart of its name, and
+  // any other file stored here as that chart once the program has found it
+  // one. The chart's name is the file's in DOS's 8 characters.
+  const given = [];
+  let givenCount = 0;
 
-  async function upload(files) {
+  async function openFiles(files) {
     for (const file of files) {
-      if (file.size > kUploadMax) {
-        say(file.name + ' is larger than 4 MB and is no chart file: it was not stored.');
+      if (file.size > kGivenMax) {
+        say(file.name + ' is larger than 4 MB and is no chart file: it was not opened.');
         continue;
       }
-      const name = dosName(file.name);
-      FS.writeFile(kFolder + '/' + name, new Uint8Array(await file.arrayBuffer()));
-      const saved = await saveFolder();
-      say(name + (scratch ? ' is in this page\'s copy of the folder until the page is closed: Files > Directory lists it.'
-                  : saved ? ' is stored: Files > Directory lists it.'
-                          : ' is in the folder until the page is closed: the browser refused to store it.'));
+      const dot = file.name.lastIndexOf('.');
+      const csv = /\.csv$/i.test(file.name);
+      const base = (dot > 0 ? file.name.slice(0, dot) : file.name).toUpperCase()
+          .replace(/[^A-Z0-9_$~!#%&@^()\-{}]/g, '_').slice(0, 8) || 'CHART';
+      const dir = kGiven + '/' + ++givenCount;
+      FS.mkdir(dir);
+      const path = dir + '/' + (file.name || base);
+      FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+      given.push({ path, dir, file: file.name, chart: base + '.QVX', csv });
+      queue({ type: 9, code: base + (csv ? '.CSV' : '.QVX'), key: path, mods: 0 });
     }
-    listFiles();
+  }
+
+  // What became of the file the program took: 0 opened, 1 refused (the
+  // program has said why), 2 not opened on the screen it showed.
+  function opened(outcome) {
+    const g = given.shift();
+    if (outcome === 0 && !g.csv) {
+      FS.writeFile(kFolder + '/' + g.chart, FS.readFile(g.path));
+      saveFolder().then(listFiles);
+    }
+    // The page's script renames files and deletes none: each given file
+    // goes in place of the one taken before.
+    FS.rename(g.path, kGiven + '/taken');
+    FS.rmdir(g.dir);
+    if (outcome === 0) say(g.csv ? g.file + ' is imported into ' + g.chart + ', which is stored and opened.'
+                                 : g.chart + ' is stored and opened.');
+    if (outcome === 2) say(g.file + ' was not opened: ' + program + ' opens a file on its data screen or in its ' +
+                           'menus. Finish what the screen shows and open it again.');
   }
 
   function downloadChart() {
@@ -568,6 +589,7 @@
   }
 
   function openDevices() {
+    FS.mkdir(kGiven);
     FS.mkdir(kDevices);
     for (const name of ['LPT1', 'LPT2', 'COM1', 'COM2']) FS.writeFile(kDevices + '/' + name, new Uint8Array(0));
   }
@@ -706,14 +728,14 @@
     }
     const uploader = document.getElementById('upload');
     if (uploader) {
-      // A file dropped on the screen is stored as "Open .QVX" stores it.
-      stage.addEventListener('dragover', e => e.preventDefault());
-      stage.addEventListener('drop', e => {
+      // A file dropped anywhere on the page opens as one chosen with "Open".
+      document.addEventListener('dragover', e => e.preventDefault());
+      document.addEventListener('drop', e => {
         e.preventDefault();
-        if (e.dataTransfer && e.dataTransfer.files.length > 0) upload(Array.from(e.dataTransfer.files));
+        if (FS && e.dataTransfer) openFiles(Array.from(e.dataTransfer.files));
       });
       uploader.addEventListener('change', () => {
-        upload(Array.from(uploader.files)).then(() => { uploader.value = ''; });
+        if (FS) openFiles(Array.from(uploader.files)).then(() => { uploader.value = ''; });
       });
     }
     const chartButton = document.getElementById('download-chart');
@@ -735,7 +757,7 @@
   const words = commandLine();
   window.Module = {
     qvPage: { waitEvent, nextEvent, pasteText, copy, present, space, place, tone, words: showWords, keepWritten, keepErasure,
-              ended, savePicture: savedPicture },
+              ended, savePicture: savedPicture, opened },
     stdout: writeOutput,
     printErr: say,
     onExit: ended,

@@ -212,27 +212,45 @@ async function uploadFile(page, name, bytes) {
                              { timeout: 10000 }, before);
 }
 
-test('an uploaded chart is listed by Directory; what is no chart is read by the reader rules', async () => {
+test('a chart chosen with "Open" is opened and listed by Directory; what is no chart is refused', async () => {
   let page = await ownPage('quorva');
   await uploadFile(page, 'uploaded chart.qvx', fs.readFileSync(path.join(examples, 'TREND.QVX')));
   const garbage = Buffer.alloc(3000);
   for (let i = 0; i < garbage.length; ++i) garbage[i] = (i * 7919) % 256;
   await uploadFile(page, 'garbage.qvx', garbage);
+  const text = await page.evaluate(() => document.getElementById('messages').innerText);
+  assert.match(text, /UPLOADED\.QVX is stored and opened/);
+  assert.match(text, /quorva: garbage\.qvx is not a chart file \(885 lines\); nothing was opened/);
+  assert.equal(await pageFile(page, '/folder/GARBAGE.QVX'), null);
   await page.close();
 
   page = await webScreen('quorva', '/FD<shot:/tmp/dir>', []);
   const listing = await pageFile(page, '/tmp/dir.txt');
   assert.match(listing, /UPLOADED\s*\.QVX/);
-  assert.match(listing, /GARBAGE\s*\.QVX/);
+  assert.doesNotMatch(listing, /GARBAGE/);
   await page.close();
+});
 
+test('Get reads a file that is no chart by the reader rules', async () => {
+  const garbage = Buffer.alloc(3000);
+  for (let i = 0; i < garbage.length; ++i) garbage[i] = (i * 7919) % 256;
+  // Put there as another program would leave it: the page's own ways refuse it.
+  const context = await browser.createBrowserContext();
+  let page = await ownPage('quorva', {}, context);
+  await page.evaluate(async bytes => {
+    const FS = window.Module.FS;
+    FS.writeFile('/folder/GARBAGE.QVX', Uint8Array.from(atob(bytes), c => c.charCodeAt(0)));
+    await new Promise(resolve => FS.syncfs(false, resolve));
+  }, garbage.toString('base64'));
+  await page.close();
   const dir = chartFolder();
   fs.writeFileSync(path.join(dir, 'GARBAGE.QVX'), garbage);
   const get = '/FGGARBAGE<Enter><Enter>';
   const shot = nativeShot('quorva', get, [], dir);
-  page = await webScreen('quorva', get, []);
+  page = await openPage(context, programUrl(base, 'quorva', [`--keys=${get}`]));
+  await waitForKeyWait(page);
   await assertSameScreen(page, shot, 'Get of a file that is no chart');
-  await page.close();
+  await context.close();
 });
 
 test('an upload of more than a few MB is refused with a message', async () => {
@@ -385,16 +403,109 @@ async function dropFiles(page, files) {
                              { timeout: 20000 }, before + files.length);
 }
 
-test('a chart dropped on the screen is stored as "Open .QVX" stores it; a huge file is refused', async () => {
-  let page = await ownPage('quorva');
+// What the Linux program says importing `file` (its bytes) into `chart`
+// in `dir`, line by line.
+function nativeImport(dir, file, bytes, chart) {
+  fs.writeFileSync(path.join(dir, file), bytes);
+  const r = runNative('quorva', [`--import=${file}`, chart], dir);
+  return { status: r.status, said: r.err.split('\n').filter(l => l !== '') };
+}
+
+async function messages(page) {
+  return page.evaluate(() => document.getElementById('messages').innerText);
+}
+
+test('a chart and a CSV dropped on the screen open as Files > Get and --import open them', async t => {
   const share = fs.readFileSync(path.join(examples, 'SHARE.QVX'));
-  await dropFiles(page, [{ name: 'dropped.qvx', base64: share.toString('base64') }, { name: 'huge.bin', size: 50 << 20 }]);
-  const text = await page.evaluate(() => document.getElementById('messages').innerText);
-  assert.match(text, /DROPPED\.QVX is stored/);
-  assert.match(text, /huge\.bin is larger than 4 MB/);
-  assert.equal(await pageFile(page, '/folder/HUGE.BIN'), null);
-  await page.close();
-  assert.equal(await storedFile('DROPPED.QVX'), share.toString('latin1'));
+  const data = Buffer.from('Region,North,South\nQ1,12,x7\nQ2,5,6\n');
+  const cases = [
+    { what: 'a chart', file: 'dropped.qvx', bytes: share, chart: 'DROPPED', said: ['DROPPED.QVX is stored and opened.'] },
+    { what: 'a CSV', file: 'new data.csv', bytes: data, chart: 'NEW_DATA', csv: true },
+    // Into the chart's own data: its titles stay, as --import keeps them.
+    { what: 'a CSV of a chart there', file: 'sales.csv', bytes: data, chart: 'SALES', csv: true },
+  ];
+  for (const c of cases) {
+    await t.test(c.what, async () => {
+      const dir = chartFolder();
+      let said = c.said;
+      if (c.csv) {
+        const r = nativeImport(dir, c.file, c.bytes, c.chart);
+        assert.equal(r.status, 0);
+        said = [...r.said, `${c.file} is imported into ${c.chart}.QVX, which is stored and opened.`];
+      } else {
+        fs.writeFileSync(path.join(dir, c.chart + '.QVX'), c.bytes);
+      }
+      const shot = nativeShot('quorva', `<Esc>FG${c.chart}<Enter>y`, [], dir);
+      const context = await browser.createBrowserContext();
+      const page = await ownPage('quorva', {}, context);
+      const waits = await waitForKeyWait(page);
+      await dropFiles(page, [{ name: c.file, base64: c.bytes.toString('base64') }]);
+      await waitForKeyWait(page, waits);
+      await assertSameScreen(page, shot, `${c.what} dropped`);
+      const text = await messages(page);
+      for (const line of said) assert.ok(text.includes(line), `${text} lacks ${line}`);
+      assert.equal(await pageFile(page, `/folder/${c.chart}.QVX`),
+                   fs.readFileSync(path.join(dir, c.chart + '.QVX'), 'latin1'));
+      assert.deepEqual(await page.evaluate(() => window.Module.FS.readdir('/given')), ['.', '..', 'taken']);
+      await context.close();
+    });
+  }
+});
+
+test('a dropped file that is no chart gives the program\'s message and changes nothing', async t => {
+  const context = await browser.createBrowserContext();
+  const page = await ownPage('quorva', {}, context);
+  const get = '<Esc>FGSALES<Enter>y';
+  await typeKeys(page, get);
+  const folder = () => page.evaluate(() => {
+    const FS = window.Module.FS;
+    return FS.readdir('/folder').sort().map(n => `${n} ${FS.stat('/folder/' + n).size}`);
+  });
+  const kept = await folder();
+  const sales = fs.readFileSync(path.join(examples, 'SALES.QVX'), 'latin1');
+  const garbage = Buffer.alloc(3000, 0x41);
+  const cases = [
+    { what: 'a 50 MB binary', file: { name: 'huge.bin', size: 50 << 20 },
+      said: 'huge.bin is larger than 4 MB and is no chart file: it was not opened.' },
+    { what: 'a file that is no chart, named as the chart in hand', file: { name: 'sales.qvx', base64: garbage.toString('base64') },
+      said: 'quorva: sales.qvx is not a chart file (885 lines); nothing was opened' },
+    { what: 'an empty file', file: { name: 'empty.qvx', size: 0 },
+      said: 'quorva: empty.qvx is not a chart file (885 lines); nothing was opened' },
+    { what: 'a CSV with a quote never closed', file: { name: 'sales.csv', base64: Buffer.from('a,b\n1,"2\n').toString('base64') },
+      csv: 'a,b\n1,"2\n' },
+    { what: 'an empty CSV', file: { name: 'empty.csv', size: 0 }, csv: '' },
+  ];
+  const shot = nativeShot('quorva', get, []);
+  for (const c of cases) {
+    await t.test(c.what, async () => {
+      let said = [c.said];
+      if (c.csv !== undefined) {
+        const r = nativeImport(chartFolder(), c.file.name, c.csv, c.file.name.replace(/\..*/, '').toUpperCase());
+        assert.equal(r.status, 1);
+        said = r.said;
+      }
+      await dropFiles(page, [c.file]);
+      const text = await messages(page);
+      for (const line of said) assert.ok(text.includes(line), `${text} lacks ${line}`);
+      assert.deepEqual(await folder(), kept);
+      assert.equal(await pageFile(page, '/folder/SALES.QVX'), sales);
+      await assertSameScreen(page, shot, `SALES still in hand after ${c.what}`);
+    });
+  }
+  await t.test('a chart dropped where no file opens (the input data form)', async () => {
+    let waits = await waitForKeyWait(page);
+    for (const key of ['Escape', 'Escape', 'F3']) {
+      await page.keyboard.press(key);
+      waits = await waitForKeyWait(page, waits);
+    }
+    const share = fs.readFileSync(path.join(examples, 'SHARE.QVX'));
+    await dropFiles(page, [{ name: 'share copy.qvx', base64: share.toString('base64') }]);
+    assert.match(await messages(page), /share copy\.qvx was not opened: quorva opens a file on its data screen or in its menus/);
+    assert.deepEqual(await folder(), kept);
+    await assertSameScreen(page, nativeShot('quorva', get + '<Esc><Esc><F3>', []), 'the form after the drop');
+  });
+  assert.deepEqual(await page.evaluate(() => window.Module.FS.readdir('/given')), ['.', '..', 'taken']);
+  await context.close();
 });
 
 test('on a phone (390 pixels wide) the screen fills the width and every key button is on the page', async () => {
