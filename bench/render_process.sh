@@ -19,22 +19,12 @@
 # programs).
 set -eu
 
-here=$(cd "$(dirname "$0")/.." && pwd)
-quorva=${1:-$here/build/default/quorva/quorva}
-rounds=${2:-30}
-[ -x "$quorva" ] || { echo "no quorva executable at $quorva" >&2; exit 1; }
-quorva=$(cd "$(dirname "$quorva")" && pwd)/$(basename "$quorva")
-charts=$here/build/default/bench/make_full_charts
-[ -x "$charts" ] || { echo "no make_full_charts at $charts (build the default preset)" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source-path=SCRIPTDIR source=process_rounds.sh
+. "$(dirname "$0")/process_rounds.sh"
+process_setup 30 "$@"
 cc=${CC:-cc}
-$cc -O2 -o "$work/spawn_time" "$here/bench/spawn_time.c"
 # shellcheck disable=SC2046
 $cc -O2 -o "$work/bare_png" "$here/bench/bare_png.c" $(pkg-config --cflags --libs libpng)
-"$charts" "$work"
-cd "$work"
 
 types="A B C D E F G H I J K L M"
 
@@ -96,8 +86,7 @@ run() {  # TOOL TYPE COMMAND...
   echo "$tool $type $("$work/spawn_time" "$@")" >> runs.txt
 }
 : > runs.txt
-round=0
-while [ "$round" -lt "$rounds" ]; do
+round() {
   for t in $types; do
     run quorva "$t" "$quorva" --render="$work/FULL$t.png" "FULL$t"
     run bare "$t" "$work/bare_png" "$work/bare.png"
@@ -107,18 +96,13 @@ while [ "$round" -lt "$rounds" ]; do
       run gnuplot_cairo "$t" "$gnuplot" "gnu${t}_pngcairo.gp"
     fi
   done
-  round=$((round + 1))
-done
+}
+interleave
 
 # Medians per tool and type, and the medians of the per-round ratios of
 # quorva's time to each other tool's: wall time, and processor time (user
 # and system), which holds better on a machine that is busy with more.
-awk -v rounds="$rounds" '
-  function median(list,   n, i, j, v, a) {
-    n = split(list, a, " ")
-    for (i = 2; i <= n; i++) { v = a[i]; for (j = i - 1; j >= 1 && a[j] > v; j--) a[j + 1] = a[j]; a[j + 1] = v }
-    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-  }
+awk -v rounds="$rounds" "$median_awk"'
   # The median over rounds of the ratio of quorva to the other tool.
   function ratio(other, t, field,   k, r) {
     r = ""
@@ -170,8 +154,7 @@ while [ "$i" -lt 1000 ]; do
 done
 cd many
 : > many.txt
-round=0
-while [ "$round" -lt 3 ]; do
+round() {
   # shellcheck disable=SC2086
   if ! out=$("$work/spawn_time" "$quorva" --render="$work/out/" $names 2>&1); then
     echo "1,000 charts in one process: not available (quorva --render=DIR/ failed)"
@@ -179,8 +162,9 @@ while [ "$round" -lt 3 ]; do
   fi
   echo "quorva $out" >> many.txt
   echo "limit $("$work/spawn_time" "$work/limit_png" "$work/limit/" 1000)" >> many.txt
-  round=$((round + 1))
-done
+}
+rounds=3
+interleave
 awk '
   function median3(a, b, c) { return a > b ? (b > c ? b : (a > c ? c : a)) : (a > c ? a : (b > c ? c : b)) }
   { k = ++n[$1]; us[$1, k] = $2; kib[$1, k] = $3; cpu[$1, k] = $4 }

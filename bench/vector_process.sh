@@ -13,42 +13,26 @@
 # (for bench/spawn_time.c).
 set -eu
 
-here=$(cd "$(dirname "$0")/.." && pwd)
-quorva=${1:-$here/build/default/quorva/quorva}
-rounds=${2:-20}
-[ -x "$quorva" ] || { echo "no quorva executable at $quorva" >&2; exit 1; }
-quorva=$(cd "$(dirname "$quorva")" && pwd)/$(basename "$quorva")
-charts=$here/build/default/bench/make_full_charts
-[ -x "$charts" ] || { echo "no make_full_charts at $charts (build the default preset)" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-${CC:-cc} -O2 -o "$work/spawn_time" "$here/bench/spawn_time.c"
-"$charts" "$work"
-cd "$work"
+# shellcheck source-path=SCRIPTDIR source=process_rounds.sh
+. "$(dirname "$0")/process_rounds.sh"
+process_setup 20 "$@"
 
 types="A B C D E F G H I J K L M"
 # One line per run: FORMAT TYPE MICROSECONDS KIB CPU_MICROSECONDS.
 : > runs.txt
-round=0
-while [ "$round" -lt "$rounds" ]; do
+round() {
   for t in $types; do
     for f in png svg pdf; do
       echo "$f $t $("$work/spawn_time" "$quorva" --render="$work/FULL$t.$f" "FULL$t")" >> runs.txt
     done
   done
-  round=$((round + 1))
-done
+}
+interleave
 for t in $types; do
   for f in png svg pdf; do echo "size $f $t $(wc -c < "FULL$t.$f")"; done
 done > sizes.txt
 
-awk -v rounds="$rounds" '
-  function median(list,   n, i, j, v, a) {
-    n = split(list, a, " ")
-    for (i = 2; i <= n; i++) { v = a[i]; for (j = i - 1; j >= 1 && a[j] > v; j--) a[j + 1] = a[j]; a[j + 1] = v }
-    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-  }
+awk -v rounds="$rounds" "$median_awk"'
   function ratio(f, t,   k, r) {
     r = ""
     for (k = 1; k <= count["png " t]; k++) r = r " " us[f " " t, k] / us["png " t, k]

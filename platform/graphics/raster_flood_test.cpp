@@ -112,6 +112,145 @@ void ReferenceFlood(raster::Canvas& c, int x, int y, uint8_t border, const raste
       }
 }
 
+constexpr int kShapeWidth = 200, kShapeHeight = 70;
+constexpr uint8_t kBorder = 15;
+
+void Wall(std::vector<uint8_t>& picture, int x, int y) {
+  picture[static_cast<std::size_t>(y * kShapeWidth + x)] = kBorder;
+}
+
+// Shapes that charts and programs fill: the region found as runs is the
+// region found pixel by pixel, each pixel once, every run whole.
+TEST(FloodRegionTest, ShapesGiveThePixelByPixelRegionInWholeRuns) {
+  struct Case {
+    const char* name;
+    raster::Rect clip;
+    int seedX, seedY;
+    void (*draw)(std::vector<uint8_t>&);
+  };
+  const Case cases[] = {
+      {"open picture",
+       {0, 0, kShapeWidth - 1, kShapeHeight - 1},
+       100,
+       30,
+       [](std::vector<uint8_t>&) {}},
+      {"one-pixel clip", {7, 9, 7, 9}, 7, 9, [](std::vector<uint8_t>&) {}},
+      {"clip of one word", {64, 0, 127, kShapeHeight - 1}, 70, 5, [](std::vector<uint8_t>&) {}},
+      {"clip one past a word", {3, 2, 67, 60}, 67, 60, [](std::vector<uint8_t>&) {}},
+      {"3D lanes: slanted faces a few pixels wide",
+       {0, 0, kShapeWidth - 1, kShapeHeight - 1},
+       12,
+       40,
+       [](std::vector<uint8_t>& p) {
+         for (int y = 5; y < 65; ++y)
+           for (int k = 0; k < 6; ++k) {
+             Wall(p, 10 + k * 30 + y / 3, y);  // left edge of lane k
+             Wall(p, 14 + k * 30 + y / 3 + (k % 3), y);
+           }
+         for (int x = 0; x < kShapeWidth; ++x) Wall(p, x, 4), Wall(p, x, 65);
+       }},
+      {"upright faces one to seven pixels wide, row after row the same run",
+       {0, 0, kShapeWidth - 1, kShapeHeight - 1},
+       1,
+       30,
+       [](std::vector<uint8_t>& p) {
+         // Faces of widths 1..7 side by side, joined at the top; the last
+         // ends at the picture's right edge, beyond a word's reach.
+         int x = 1;
+         for (int width = 1; width <= 7; ++width, x += width + 1)
+           for (int y = 2; y < kShapeHeight; ++y) Wall(p, x - 1, y);
+         for (int y = 2; y < kShapeHeight; ++y) Wall(p, kShapeWidth - 3, y);
+         for (int y = 2; y < 60; y += 7) Wall(p, 20, y);  // a face broken now and then
+       }},
+      {"faces against the clip rectangle's edges",
+       {3, 0, 12, kShapeHeight - 1},
+       4,
+       20,
+       [](std::vector<uint8_t>& p) {
+         for (int y = 0; y < kShapeHeight; ++y) Wall(p, 6, y), Wall(p, 9, y);
+         for (int x = 0; x < kShapeWidth; ++x) Wall(p, x, 50);
+         Wall(p, 6, 30), Wall(p, 7, 30), Wall(p, 8, 30);
+       }},
+      {"faces at the right edge of the picture",
+       {0, 0, kShapeWidth - 1, kShapeHeight - 1},
+       kShapeWidth - 2,
+       10,
+       [](std::vector<uint8_t>& p) {
+         for (int y = 0; y < kShapeHeight; ++y)
+           Wall(p, kShapeWidth - 5, y), Wall(p, kShapeWidth - 1, y);
+       }},
+      {"comb: many runs a row, joined at the bottom",
+       {0, 0, kShapeWidth - 1, kShapeHeight - 1},
+       1,
+       1,
+       [](std::vector<uint8_t>& p) {
+         for (int x = 2; x < kShapeWidth; x += 2)
+           for (int y = 0; y < 60; ++y) Wall(p, x, y);
+       }},
+      {"comb hanging from the top, filled from the bottom",
+       {0, 0, kShapeWidth - 1, kShapeHeight - 1},
+       5,
+       68,
+       [](std::vector<uint8_t>& p) {
+         for (int x = 1; x < kShapeWidth; x += 3)
+           for (int y = 10; y < kShapeHeight; ++y) Wall(p, x, y);
+         for (int x = 0; x < kShapeWidth; ++x) Wall(p, x, 66);
+       }},
+      {"spiral",
+       {0, 0, kShapeWidth - 1, kShapeHeight - 1},
+       100,
+       35,
+       [](std::vector<uint8_t>& p) {
+         for (int r = 2; r < 34; r += 4) {
+           for (int x = 100 - r; x <= 100 + r; ++x) Wall(p, x, 35 - r), Wall(p, x, 35 + r);
+           for (int y = 35 - r; y <= 35 + r; ++y)
+             if (y != 35 - r + 1) Wall(p, 100 - r, y), Wall(p, 100 + r, y);
+         }
+       }},
+      {"runs of exactly one and two words",
+       {0, 0, 127, kShapeHeight - 1},
+       10,
+       10,
+       [](std::vector<uint8_t>& p) {
+         for (int y = 0; y < kShapeHeight; ++y) {
+           if (y % 3 == 1) Wall(p, 64, y);
+           if (y % 5 == 2) Wall(p, 63, y);
+         }
+       }},
+      {"seed beside the clip edge, region cut by the clip",
+       {20, 10, 150, 50},
+       150,
+       50,
+       [](std::vector<uint8_t>& p) {
+         for (int y = 0; y < kShapeHeight; ++y) Wall(p, 140, y);
+         for (int x = 140; x < kShapeWidth; ++x) Wall(p, x, 30);
+       }},
+  };
+  for (const Case& tc : cases) {
+    std::vector<uint8_t> picture(kShapeWidth * kShapeHeight);
+    for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>(i % 3);
+    tc.draw(picture);
+    std::vector<uint8_t> want = picture;
+    raster::Canvas canvas{picture.data(), kShapeWidth, kShapeHeight, tc.clip},
+        expected{want.data(), kShapeWidth, kShapeHeight, tc.clip};
+    const std::vector<raster::Span> spans =
+        raster::FloodRegion(canvas, tc.seedX, tc.seedY, kBorder);
+    ReferenceFlood(expected, tc.seedX, tc.seedY, kBorder, {raster::StandardPattern(1), 9});
+    std::vector<int> hits(picture.size());
+    for (const raster::Span& s : spans) {
+      ASSERT_LE(s.x1, s.x2) << tc.name;
+      for (int x = s.x1; x <= s.x2; ++x) ++hits[static_cast<std::size_t>(s.y * kShapeWidth + x)];
+      const auto ends = [&](int x) {
+        return x < tc.clip.x1 || x > tc.clip.x2 || canvas.At(x, s.y) == kBorder;
+      };
+      EXPECT_TRUE(ends(s.x1 - 1) && ends(s.x2 + 1)) << tc.name << ": run at row " << s.y;
+    }
+    for (std::size_t i = 0; i < picture.size(); ++i)
+      ASSERT_EQ(hits[i], want[i] == 9 ? 1 : 0)
+          << tc.name << ": pixel " << i % kShapeWidth << "," << i / kShapeWidth;
+  }
+}
+
 TEST(FloodRegionTest, RandomPicturesFillAsPixelByPixel) {
   // Scattered border pixels and border lines, regions wider than a 64-pixel
   // word, any seed, clip rectangle and pattern.

@@ -1,5 +1,8 @@
 // Lines and chains of lines on the surface.
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <utility>
 
 #include "platform/graphics/raster.h"
 #include "platform/graphics/raster_line_steps.h"
@@ -33,11 +36,40 @@ void DrawStraightSolid(Canvas& c, Point a, Point b, const Pen& pen) {
   for (int64_t y = top; y <= bottom; ++y, row += c.width) PaintPixels(row, pen.colour, count);
 }
 
+// A solid thin line with both ends on the clip rectangle lies wholly on it
+// (the 3D depth lines and the pie slices' radii): the steps of
+// ForEachLinePixel by pointer, with no test on each pixel.
+void DrawInsideThinSolid(Canvas& c, Point a, Point b, uint8_t colour) {
+  const bool xMajor = std::llabs(b.x - a.x) >= std::llabs(b.y - a.y);
+  if (xMajor ? a.x > b.x : a.y > b.y) std::swap(a, b);  // step from the smaller end
+  const int64_t adx = std::llabs(b.x - a.x), ady = std::llabs(b.y - a.y);
+  const int64_t steps = std::max(adx, ady);
+  const std::ptrdiff_t along = xMajor ? 1 : c.width;
+  const std::ptrdiff_t across = xMajor ? (b.y < a.y ? -c.width : c.width) : (b.x < a.x ? -1 : 1);
+  detail::MinorSteps minor(0, steps, xMajor ? ady : adx);
+  uint8_t* at = &c.At(static_cast<int>(a.x), static_cast<int>(a.y));
+  *at = colour;
+  for (int64_t step = 1, offset = minor.Offset(); step <= steps; ++step) {
+    minor.Next();
+    at += along;
+    if (minor.Offset() != offset) {  // at most one pixel across a step
+      offset = minor.Offset();
+      at += across;
+    }
+    *at = colour;
+  }
+}
+
 }  // namespace
 
 void DrawLine(Canvas& c, Point a, Point b, const Pen& pen) {
   if (pen.pattern == 0xFFFF && (a.x == b.x || a.y == b.y)) {
     DrawStraightSolid(c, a, b, pen);
+    return;
+  }
+  if (pen.pattern == 0xFFFF && !pen.thick && c.clip.Contains(a.x, a.y) &&
+      c.clip.Contains(b.x, b.y)) {
+    DrawInsideThinSolid(c, a, b, pen.colour);
     return;
   }
   ForEachLinePixel(a, b, pen.pattern, pen.thick, c.clip, [&c, &pen](int64_t x, int64_t y) {

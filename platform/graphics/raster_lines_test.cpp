@@ -170,5 +170,35 @@ TEST(DrawLineTest, RandomLinesPaintWhatThePixelSteppingPaints) {
   }
 }
 
+TEST(DrawLineTest, SolidLinesWithinTheClipPaintWhatThePixelSteppingPaints) {
+  // Every slope of every octant from a centre, lines from corner to corner
+  // of the clip rectangle and along its edges, and lines with one end just
+  // off it: a thin solid line with both ends on the clip is drawn on its own
+  // path.
+  constexpr int kWidth = 80, kHeight = 60;
+  const raster::Rect clip{5, 4, 74, 55};
+  std::vector<std::pair<raster::Point, raster::Point>> lines;
+  for (int dx = -30; dx <= 30; ++dx)
+    for (const int dy : {-25, -24, -13, -7, -1, 0, 1, 2, 9, 20, 25})
+      lines.push_back({{40, 30}, {40 + dx, 30 + dy}}),
+          lines.push_back({{40 + dy, 30 + dx}, {40, 30}});
+  lines.push_back({{5, 4}, {74, 55}});
+  lines.push_back({{74, 4}, {5, 55}});
+  lines.push_back({{5, 55}, {74, 54}});
+  lines.push_back({{4, 4}, {74, 55}});  // one end just off the clip
+  lines.push_back({{5, 4}, {75, 56}});
+  lines.push_back({{30, 3}, {31, 50}});
+  for (const auto& [a, b] : lines) {
+    const raster::Pen pen{9, 0xFFFF, false};
+    std::vector<uint8_t> got(kWidth * kHeight, 0), want(kWidth * kHeight, 0);
+    raster::Canvas canvas{got.data(), kWidth, kHeight, clip};
+    raster::DrawLine(canvas, a, b, pen);
+    raster::ForEachLinePixel(a, b, pen.pattern, pen.thick, clip, [&](int64_t x, int64_t y) {
+      want[static_cast<std::size_t>(y * kWidth + x)] = pen.colour;
+    });
+    ASSERT_EQ(got, want) << "(" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ")";
+  }
+}
+
 }  // namespace
 }  // namespace pc

@@ -94,5 +94,53 @@ TEST_F(PolygonTest, CollinearCornersCrossingsAndFlatShapes) {
   }
 }
 
+// Pie slices as the pie chart draws them (many short edges), tall shapes,
+// zigzags of many corners, and rows with no crossing between two parts.
+TEST(PolygonShapesTest, PieSlicesAndManyCornersFillExactlyThePixelsInside) {
+  constexpr int kWidth = 260, kHeight = 200;
+  std::vector<std::vector<Point>> shapes;
+  for (const int start : {0, 37, 90, 200, 333}) {
+    for (const int sweep : {1, 6, 45, 179, 181, 300}) {
+      std::vector<Point> slice{{130, 100}};
+      const std::vector<Point> arc = ArcPoints({130, 100}, start, sweep, 120, 95);
+      slice.insert(slice.end(), arc.begin(), arc.end());
+      shapes.push_back(slice);
+    }
+  }
+  for (const int tall : {63, 64, 65, 128, 129, 199})
+    shapes.push_back({{10, 0}, {250, tall / 2}, {40, tall}});
+  for (const int teeth : {300, 9000}) {
+    std::vector<Point> zigzag;
+    for (int k = 0; k < teeth; ++k)
+      zigzag.push_back({5 + k * 250 / teeth, k % 2 ? 190 : 10 + (k * 7) % 60});
+    zigzag.push_back({255, 195});
+    zigzag.push_back({5, 195});
+    shapes.push_back(zigzag);
+  }
+  // Two triangles joined at a corner: rows in between have no crossing.
+  shapes.push_back(
+      {{20, 10}, {60, 10}, {40, 40}, {40, 150}, {80, 180}, {0, 180}, {40, 150}, {40, 40}});
+  std::vector<uint8_t> pixels(kWidth * kHeight);
+  for (std::size_t n = 0; n < shapes.size(); ++n) {
+    std::fill(pixels.begin(), pixels.end(), 0);
+    // The zigzag of 9,000 corners is checked in part: the check is slow.
+    const Rect clip = shapes[n].size() > 9000 ? Rect{0, 0, 99, 39}
+                      : n % 3                 ? Rect{0, 0, kWidth - 1, kHeight - 1}
+                                              : Rect{7, 30, 200, 170};
+    Canvas c{pixels.data(), kWidth, kHeight, clip};
+    FillPolygon(c, shapes[n], {StandardPattern(1), 1});
+    Rect box{kWidth, kHeight, -1, -1};  // nothing outside it is inside
+    for (const Point& p : shapes[n])
+      box = {std::min(box.x1, static_cast<int>(p.x)), std::min(box.y1, static_cast<int>(p.y)),
+             std::max(box.x2, static_cast<int>(p.x)), std::max(box.y2, static_cast<int>(p.y))};
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const bool want = c.clip.Contains(x, y) && box.Contains(x, y) && Inside(shapes[n], x, y);
+        ASSERT_EQ(pixels[static_cast<std::size_t>(y * kWidth + x)] == 1, want)
+            << "shape " << n << " at " << x << "," << y;
+      }
+  }
+}
+
 }  // namespace
 }  // namespace pc::raster

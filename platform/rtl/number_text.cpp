@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/rtl/decimal_digits.h"
+
 namespace rtl {
 
 namespace {
 
-// Significant digits an extended real is written with before it is rounded
-// to the digits asked for: every 18-digit decimal survives the trip into an
-// extended real and back, so 2.675 rounds to 2.68 as the user typed it.
-constexpr int kSignificant = 18;
+using detail::Digits;
+using detail::kSignificant;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -58,12 +58,6 @@ std::string PadLeft(std::string text, int width) {
   return text;
 }
 
-// The magnitude of x as kSignificant digits d0 d1 ... with x = d0.d1... * 10^exponent.
-struct Digits {
-  std::string digits;
-  int exponent = 0;
-};
-
 // Where the standard library has no floating-point to_chars and from_chars
 // for long double (libc++ of the web build), the C library's conversions
 // serve: both paths round correctly, and the text they read has already
@@ -92,22 +86,17 @@ bool ParseDecimal(std::string_view text, Real& value) {
 }
 #endif
 
+// The magnitude as kSignificant digits: exactly by integers where that
+// serves, else through the real's text.
 Digits DecimalDigits(Real magnitude) {
-  char buf[64];
   Digits d;
-  // A whole number of at most kSignificant digits is exact as an integer:
-  // its digits need no conversion of a real (chart values mostly are such).
-  if (magnitude >= 0 && magnitude < 1e18L && magnitude == std::floor(magnitude)) {
-    char* last = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(magnitude)).ptr;
-    d.digits.assign(buf, static_cast<std::size_t>(last - buf));
-    d.exponent = static_cast<int>(d.digits.size()) - 1;
-    d.digits.resize(kSignificant, '0');
-    return d;
-  }
+  if (detail::ExactDigits(magnitude, d)) return d;
+  char buf[64];
   const char* end = ScientificText(buf, sizeof buf, magnitude, kSignificant - 1);
   const char* p = buf;
+  std::size_t count = 0;
   for (; p < end && *p != 'e'; ++p)
-    if (IsDigit(*p)) d.digits.push_back(*p);
+    if (IsDigit(*p) && count < d.digits.size()) d.digits[count++] = *p;
   if (p < end) std::from_chars(p + 1 + (p[1] == '+'), end, d.exponent);
   return d;
 }
@@ -208,20 +197,24 @@ std::string StrFixed(Real x, int width, int decimals) {
   if (!std::isfinite(x)) return PadLeft(NotFinite(x), width);
   if (decimals < 0) decimals = 0;
   const bool negative = x < 0;
-  Digits d = DecimalDigits(std::fabs(x));
+  const Digits d = DecimalDigits(std::fabs(x));
+  const std::string_view digits(d.digits.data(), d.digits.size());
 
-  // The digits of |x| * 10^decimals as a whole number, rounded.
+  // The digits of |x| * 10^decimals as a whole number, rounded half away
+  // from zero on the first digit dropped.
   std::string units;
   const int shift = d.exponent - (kSignificant - 1) + decimals;
   if (shift >= 0) {
-    units = d.digits + std::string(static_cast<std::size_t>(shift), '0');
+    units.assign(digits);
+    units.append(static_cast<std::size_t>(shift), '0');
   } else {
     const int drop = -shift;
     if (drop > kSignificant) {
       units = "0";
     } else {
-      units = d.digits;
-      RoundTo(units, static_cast<std::size_t>(kSignificant - drop));
+      const auto keep = static_cast<std::size_t>(kSignificant - drop);
+      units.assign(digits.substr(0, keep));
+      if (digits[keep] >= '5' && Increment(units)) units.insert(units.begin(), '1');
       if (units.empty()) units = "0";
     }
   }
@@ -249,19 +242,20 @@ std::string StrExp(Real x, int width) {
   if (decimals > kMaxDecimals) decimals = kMaxDecimals;
 
   const bool negative = x < 0;
-  Digits d = DecimalDigits(std::fabs(x));
+  const Digits d = DecimalDigits(std::fabs(x));
+  std::string digits(d.digits.begin(), d.digits.end());
   int exponent = x == 0 ? 0 : d.exponent;
-  if (RoundTo(d.digits, static_cast<std::size_t>(decimals + 1))) {
-    d.digits.pop_back();
+  if (RoundTo(digits, static_cast<std::size_t>(decimals + 1))) {
+    digits.pop_back();
     ++exponent;
   }
-  const bool zero = AllZero(d.digits);
+  const bool zero = AllZero(digits);
   if (zero) exponent = 0;
 
   std::string text(1, negative && !zero ? '-' : ' ');
-  text.push_back(d.digits[0]);
+  text.push_back(digits[0]);
   text.push_back('.');
-  text.append(d.digits, 1, std::string::npos);
+  text.append(digits, 1, std::string::npos);
   text.push_back('E');
   text.push_back(exponent < 0 ? '-' : '+');
   std::string e = std::to_string(exponent < 0 ? -exponent : exponent);
