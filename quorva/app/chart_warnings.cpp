@@ -24,7 +24,8 @@ void RoomMessage(Quorva& q, std::string_view rooms, int limit, std::string_view 
   q.Screen.WaitKey();
 }
 
-void ShowChartWarning(Quorva& q, const ChartWarning& warning, const ChartPage& page) {
+void ShowChartWarning(Quorva& q, const ChartWarning& warning, const ChartPage& page,
+                      const ChartLook& look) {
   pc::Graphics& g = q.machine.graphics;
   pc::Console& con = q.machine.console;
   switch (warning.Kind) {
@@ -45,7 +46,7 @@ void ShowChartWarning(Quorva& q, const ChartWarning& warning, const ChartPage& p
       break;
     case ChartWarningKind::PlatformTooDeep:
       // The page the platform did not fit on shows under the message.
-      PaintPage(g, q.Document, q.Working, page);
+      PaintPage(g, page, look);
       q.Screen.Beep();
       con.WriteLn("Platform cannot fit into current \"room\" settings.");
       con.WriteLn("Temporarily resetting Platform to 12.");
@@ -58,8 +59,9 @@ void ShowChartWarning(Quorva& q, const ChartWarning& warning, const ChartPage& p
 
 }  // namespace
 
-void ShowChartWarnings(Quorva& q, const ChartWarnings& warnings, const ChartPage& page) {
-  for (const ChartWarning& warning : warnings) ShowChartWarning(q, warning, page);
+void ShowChartWarnings(Quorva& q, const ChartWarnings& warnings, const ChartPage& page,
+                       const ChartLook& look) {
+  for (const ChartWarning& warning : warnings) ShowChartWarning(q, warning, page, look);
 }
 
 }  // namespace quorva

@@ -4,10 +4,13 @@
 // rooms' and the platform's messages as console text over it.
 #include "quorva/app/quorva.h"
 #include "quorva/render/chart_layout.h"
+#include "quorva/render/chart_style.h"
 #include "quorva/values/drawing_values.h"
 
 namespace quorva {
 
-void ShowChartWarnings(Quorva& q, const ChartWarnings& warnings, const ChartPage& page);
+// The page a warning shows over is painted in the chart's look.
+void ShowChartWarnings(Quorva& q, const ChartWarnings& warnings, const ChartPage& page,
+                       const ChartLook& look);
 
 }  // namespace quorva

@@ -18,8 +18,8 @@ namespace {
 // Shows the layout's warnings, then paints it.
 template <typename Layout, typename Paint>
 ChartPage ShowAndPaint(Quorva& q, const Layout& layout, Paint paint) {
-  ShowChartWarnings(q, layout.Warnings, layout.Page);
-  paint(q.machine.graphics, q.Document, q.Working, layout);
+  ShowChartWarnings(q, layout.Warnings, layout.Page, layout.Look);
+  paint(q.machine.graphics, layout);
   return layout.Page;
 }
 
@@ -62,7 +62,7 @@ ChartPage DrawChart(Quorva& q, Medium medium) {
   else if (type == 'I') {
     // Pies have no rooms and give no warnings.
     const PieChartLayout pies = LayOutPieChart(q.Document, q.Working, q.Drawing, q.Print, medium);
-    PaintPieChart(q.machine.graphics, q.Document, q.Working, pies);
+    PaintPieChart(q.machine.graphics, pies);
     page = pies.Page;
   } else
     return page;

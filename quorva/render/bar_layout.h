@@ -1,7 +1,7 @@
 #pragma once
-// The parts of a bar or line chart's layout: texts with their style and
-// place, the value axis's gridlines, and the bars with their labels and
-// the totals over the sets.
+// The parts of a chart's layout: texts with their style and place, the
+// value axis's gridlines, and the bars with their labels and the totals
+// over the sets.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +25,12 @@ struct ChartText {
   pc::PointType At;
   int Font = pc::gfx::DefaultFont, Direction = pc::gfx::HorizDir, Size = 1;
   int Colour = 0;
+};
+
+// A text with the justification it is drawn in.
+struct JustifiedText {
+  ChartText Label;
+  int Horiz = pc::gfx::CenterText, Vert = pc::gfx::BottomText;
 };
 
 // A text in a bar on a black box (value, set label or both).

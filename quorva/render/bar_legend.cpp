@@ -1,44 +1,69 @@
 #include "quorva/render/bar_legend.h"
 
-#include <array>
+#include <string>
 #include <string_view>
 
 #include "quorva/document/chart_cells.h"
+#include "quorva/render/chart_layout.h"
 #include "quorva/render/chart_style.h"
 
 namespace quorva {
 
 using namespace pc::gfx;
 
-void DrawSetsLegend(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                    const ChartPage& page) {
+std::optional<SetsLegend> LayOutSetsLegend(const ChartDocument& doc, const WorkingValues& wv,
+                                           const ChartPage& page) {
+  if (wv.NumSets <= 1) return std::nullopt;
+  SetsLegend legend;
+  if (!AnnotationExternal(doc, kLabelsAnnotation)) return legend;
   const int maxY = page.ScreenMaxY;
-  g.setviewport(0, 0, page.ScreenMaxX, maxY, true);
-  if (!AnnotationExternal(doc, kLabelsAnnotation)) return;
+  legend.reserve(static_cast<std::size_t>(wv.NumSets));
   for (int k = 1; k <= wv.NumSets; ++k) {
     const int x = 105 * k;
-    const int colour = wv.ValueColor[k];
     const std::string_view label = SetLabel(doc, k);
-    g.setcolor(wv.NameColor[k]);
-    g.settextjustify(LeftText, BottomText);
-    g.settextstyle(DefaultFont, HorizDir, 1);
-    g.outtextxy(x - 68, maxY - 5, label);
-    g.setcolor(colour);
-    g.setlinestyle(SolidLn, 0, 0);
-    g.setfillstyle(wv.ValuePattern[k], colour);
+    SetsLegendEntry& e = legend.emplace_back(SetsLegendEntry{
+        {std::string(label), {x - 68, maxY - 5}, DefaultFont, HorizDir, 1, wv.NameColor[k]},
+        wv.ValueColor[k],
+        wv.ValuePattern[k],
+        {}});
     if (wv.IsLine && page.Is3D) {
-      const std::array<pc::PointType, 4> key{
-          {{x - 97, maxY - 7}, {x - 77, maxY - 7}, {x - 71, maxY - 13}, {x - 91, maxY - 13}}};
-      g.fillpoly(4, key.data());
+      e.Key = LegendRibbon{
+          {{{x - 97, maxY - 7}, {x - 77, maxY - 7}, {x - 71, maxY - 13}, {x - 91, maxY - 13}}}};
     } else if (wv.IsLine) {
-      SetSeriesLineStyle(g, wv.ValuePattern[k]);
-      g.line(x - 68, maxY - 3, x - 70 + g.textwidth(label), maxY - 3);
+      e.Key =
+          LegendLine{{x - 68, maxY - 3}, {x - 70 + TextWidthOf(DefaultFont, 1, label), maxY - 3}};
     } else {
-      g.bar3d(x - 95, maxY - 15, x - 75, maxY - 5, page.Is3D ? 4 : 0, true);
-      if (page.Is3D) {
-        SetShading(g, colour);
-        g.floodfill(x - 76, maxY - 16, colour);
-        g.floodfill(x - 74, maxY - 14, colour);
+      LegendBar bar{{x - 95, maxY - 15, x - 75, maxY - 5}, page.Is3D ? 4 : 0, {}};
+      if (page.Is3D) bar.ShadeSeeds = {{{x - 76, maxY - 16}, {x - 74, maxY - 14}}};
+      e.Key = bar;
+    }
+  }
+  return legend;
+}
+
+void PaintSetsLegend(pc::Graphics& g, const ChartPage& page, const SetsLegend& legend) {
+  g.setviewport(0, 0, page.ScreenMaxX, page.ScreenMaxY, true);
+  for (const SetsLegendEntry& e : legend) {
+    const ChartText& t = e.Label;
+    g.setcolor(t.Colour);
+    g.settextjustify(LeftText, BottomText);
+    g.settextstyle(t.Font, t.Direction, t.Size);
+    g.outtextxy(t.At.x, t.At.y, t.Text);
+    g.setcolor(e.Colour);
+    g.setlinestyle(SolidLn, 0, 0);
+    g.setfillstyle(e.Pattern, e.Colour);
+    if (const auto* ribbon = std::get_if<LegendRibbon>(&e.Key)) {
+      g.fillpoly(4, ribbon->Corners.data());
+    } else if (const auto* line = std::get_if<LegendLine>(&e.Key)) {
+      SetSeriesLineStyle(g, e.Pattern);
+      g.line(line->From.x, line->From.y, line->To.x, line->To.y);
+    } else {
+      const LegendBar& bar = std::get<LegendBar>(e.Key);
+      const Box& b = bar.Face;
+      g.bar3d(b.Left, b.Top, b.Right, b.Bottom, bar.Depth, true);
+      if (bar.ShadeSeeds) {
+        SetShading(g, e.Colour);
+        for (const pc::PointType& seed : *bar.ShadeSeeds) g.floodfill(seed.x, seed.y, e.Colour);
       }
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
 // What the chart layouts and painters share: the document and working
-// values a chart comes from, the line groups and annotation choices read
-// from them, and the surface a painter draws on.
+// values a layout comes from, with the line groups and annotation choices
+// read from them; the layout and the surface a painter draws on.
 #include "platform/graphics/graphics.h"
 #include "quorva/document/chart_document.h"
 #include "quorva/render/bar_layout.h"
@@ -24,12 +24,10 @@ class ChartSettings {
   const WorkingValues& wv_;
 };
 
-class ChartPainter : protected ChartSettings {
+class ChartPainter {
  protected:
-  ChartPainter(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv)
-      : ChartSettings(doc, wv), g_(g) {}
+  explicit ChartPainter(pc::Graphics& g) : g_(g) {}
 
-  void Group(LineGroup group) { SetLineGroup(g_, wv_, group); }
   // A label in a bar: its black box, then the text centred on its point.
   void PaintBoxedText(const BoxedText& boxed);
 
@@ -37,27 +35,33 @@ class ChartPainter : protected ChartSettings {
 };
 
 // A chart type's layout step: the screen it lays out on, and the layout it
-// builds.
+// builds, which starts with the chart's look.
 template <typename Layout>
 class ChartLayouter : protected ChartSettings {
  public:  // inherited by the layout steps as their own
   ChartLayouter(const ChartDocument& doc, const WorkingValues& wv, const DrawingValues& screen)
-      : ChartSettings(doc, wv), screen_(screen) {}
+      : ChartSettings(doc, wv), screen_(screen) {
+    l_.Look = LookOf(doc, wv);
+  }
 
  protected:
   const DrawingValues& screen_;
   Layout l_;
 };
 
-// A chart type's paint step: the layout it draws, and its page.
+// A chart type's paint step: the layout it draws, its page and its look;
+// it reads nothing else.
 template <typename Layout>
 class LayoutPainter : protected ChartPainter {
  public:  // inherited by the paint steps as their own
-  LayoutPainter(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                const Layout& layout)
-      : ChartPainter(g, doc, wv), l_(layout), p_(layout.Page) {}
+  LayoutPainter(pc::Graphics& g, const Layout& layout)
+      : ChartPainter(g), l_(layout), p_(layout.Page) {}
 
  protected:
+  bool Has(LineGroup group) const { return l_.Look[group].Exists; }
+  void Group(LineGroup group) { SetLineGroup(g_, l_.Look[group]); }
+  int AxisColour() const { return l_.Look[LineGroup::XAxis].Colour; }
+
   const Layout& l_;
   const ChartPage& p_;
 };

@@ -26,10 +26,21 @@ bool LineGroupExists(const ChartDocument& doc, LineGroup g) {
   return false;
 }
 
-void SetLineGroup(pc::Graphics& g, const WorkingValues& wv, LineGroup group) {
-  const LineGroupValues v = wv.Group(group);
-  g.setcolor(v.Color);
-  g.setlinestyle(v.Style, kGroupPattern, v.Thick + 1);
+ChartLook LookOf(const ChartDocument& doc, const WorkingValues& wv) {
+  ChartLook look;
+  look.Background = wv.BackgroundColor;
+  for (const LineGroup group : {LineGroup::Outline, LineGroup::XAxis, LineGroup::YAxis,
+                                LineGroup::HGrid, LineGroup::VGrid}) {
+    const LineGroupValues v = wv.Group(group);
+    look.Groups[static_cast<std::size_t>(group) - 1] = {LineGroupExists(doc, group), v.Color,
+                                                        v.Style, v.Thick};
+  }
+  return look;
+}
+
+void SetLineGroup(pc::Graphics& g, const LineGroupLook& group) {
+  g.setcolor(group.Colour);
+  g.setlinestyle(group.Style, kGroupPattern, group.Thick + 1);
 }
 
 bool AnnotationInternal(const ChartDocument& doc, int k) {

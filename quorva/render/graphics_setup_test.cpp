@@ -71,7 +71,7 @@ TEST(StartGraphics, FailureWritesItsLineAndEndsTheRunWithOne) {
 TEST(WarnNegativeStack, FourLinesABeepAKeyThenAClearScreen) {
   Bench b;
   StartChartGraphics(*b.q);
-  ShowChartWarnings(*b.q, {{ChartWarningKind::NegativeStack}}, ChartPage{});
+  ShowChartWarnings(*b.q, {{ChartWarningKind::NegativeStack}}, ChartPage{}, ChartLook{});
   ASSERT_EQ(b.texts.size(), 4u);
   const char* lines[] = {"You are about to stack bars with some",
                          "negative values. That is normally not",

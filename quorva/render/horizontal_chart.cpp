@@ -5,10 +5,8 @@
 #include <string>
 
 #include "quorva/document/chart_cells.h"
-#include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_painter.h"
 #include "quorva/render/page_layout.h"
-#include "quorva/render/titles_notes.h"
 
 namespace quorva {
 
@@ -26,11 +24,14 @@ class HorizontalLayouter : ChartLayouter<HorizontalChartLayout> {
   HorizontalChartLayout LayOut() {
     if (wv_.MinValue < 0 && wv_.IsStacked) l_.Warnings.push_back({ChartWarningKind::NegativeStack});
     l_.Page = LayOutPage(doc_, wv_, screen_, l_.Warnings);
+    l_.BelowZero = wv_.MinValue < 0;
     ComputeScales();
     LayOutGridlines();
     l_.BarDepth = TruncInt(l_.SlotHeight * 0.25L);
     MeasureNames();
     LayOutSlots();
+    l_.Legend = LayOutSetsLegend(doc_, wv_, l_.Page);
+    l_.Texts = LayOutTitlesAndNotes(doc_, wv_, l_.Page, ChartFamily::Horizontal);
     return std::move(l_);
   }
 
@@ -211,7 +212,7 @@ class HorizontalPainter : LayoutPainter<HorizontalChartLayout> {
   using LayoutPainter::LayoutPainter;
 
   void Paint() {
-    PaintPage(g_, doc_, wv_, p_);
+    PaintPage(g_, p_, l_.Look);
     Group(LineGroup::YAxis);
     if (Has(LineGroup::YAxis)) g_.line(p_.LeftRoom, l_.AxisY, RightEdge(), l_.AxisY);
     PaintGridlines();
@@ -220,8 +221,8 @@ class HorizontalPainter : LayoutPainter<HorizontalChartLayout> {
     // The category axis at the zero gridline, over the bars.
     Group(LineGroup::XAxis);
     if (Has(LineGroup::XAxis)) g_.line(p_.ZeroY, l_.AxisY, p_.ZeroY, p_.TopRoom);
-    if (wv_.NumSets > 1) DrawSetsLegend(g_, doc_, wv_, p_);
-    DrawTitlesAndNotes(g_, doc_, wv_, p_, ChartFamily::Horizontal);
+    if (l_.Legend) PaintSetsLegend(g_, p_, *l_.Legend);
+    PaintTitlesAndNotes(g_, p_, l_.Texts);
   }
 
  private:
@@ -247,7 +248,7 @@ class HorizontalPainter : LayoutPainter<HorizontalChartLayout> {
   void PaintSlot(const BarSlot& slot) {
     const int mid = slot.Middle;
     Group(LineGroup::XAxis);
-    if (Has(LineGroup::XAxis) && wv_.MinValue >= 0) g_.line(p_.LeftRoom, mid, p_.LeftRoom - 5, mid);
+    if (Has(LineGroup::XAxis) && !l_.BelowZero) g_.line(p_.LeftRoom, mid, p_.LeftRoom - 5, mid);
     if (Has(LineGroup::VGrid)) {
       Group(LineGroup::VGrid);
       g_.line(p_.LeftRoom, mid, RightEdge(), mid);
@@ -260,7 +261,7 @@ class HorizontalPainter : LayoutPainter<HorizontalChartLayout> {
       g_.settextjustify(RightText, 1);
       g_.outtextxy(slot.Name.At.x, slot.Name.At.y, slot.Name.Text);
     }
-    g_.setcolor(wv_.XAxisColor);
+    g_.setcolor(AxisColour());
     for (const ChartBar& bar : slot.Bars) PaintPiece(bar);
   }
 
@@ -299,9 +300,8 @@ HorizontalChartLayout LayOutHorizontalChart(const ChartDocument& doc, const Work
   return HorizontalLayouter(doc, wv, screen).LayOut();
 }
 
-void PaintHorizontalChart(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                          const HorizontalChartLayout& layout) {
-  HorizontalPainter(g, doc, wv, layout).Paint();
+void PaintHorizontalChart(pc::Graphics& g, const HorizontalChartLayout& layout) {
+  HorizontalPainter(g, layout).Paint();
 }
 
 }  // namespace quorva

@@ -81,10 +81,7 @@ TEST(HorizontalLayout, GridlinesLeftToRightWithUnpaddedLabels) {
 }
 
 TEST(HorizontalLayout, SetsStackUpwardInsideASlotTotalledRightOfTheLongestBar) {
-  Chart c('E');
-  c.SetValues(1, {"10", "20"});
-  c.SetValues(2, {"30", "40"});
-  c.SetValues(3, {"50", "60"});
+  Chart c('E', {{"10", "20"}, {"30", "40"}, {"50", "60"}});
   const HorizontalChartLayout l = LayOut(c);
   // Slots 129.5 high: depth 32, h 65; each set (65 + 32) / 3 = 32 rows.
   const std::vector<int> mids = SlotMids(2, 32);

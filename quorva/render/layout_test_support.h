@@ -17,6 +17,10 @@ struct Chart {
     ResetCells(doc);
     ChartType(doc) = std::string(1, type);
   }
+  // With sets 1, 2, ... filled from their first value on.
+  Chart(char type, const std::vector<std::vector<std::string>>& sets) : Chart(type) {
+    for (std::size_t s = 0; s < sets.size(); ++s) SetValues(static_cast<int>(s) + 1, sets[s]);
+  }
   // Fills set s (1..6) from its first value on.
   void SetValues(int s, const std::vector<std::string>& values) {
     for (std::size_t i = 0; i < values.size(); ++i)

@@ -1,6 +1,8 @@
 #include "quorva/render/page_layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "quorva/document/chart_cells.h"
@@ -51,15 +53,14 @@ ChartPage LayOutPage(const ChartDocument& doc, const WorkingValues& wv, const Dr
   return page;
 }
 
-void PaintPage(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-               const ChartPage& page) {
+void PaintPage(pc::Graphics& g, const ChartPage& page, const ChartLook& look) {
   g.clearviewport();
-  g.setbkcolor(wv.BackgroundColor);
+  g.setbkcolor(look.Background);
   // Drawing in the background's colour number afterwards gives black.
-  g.setpalette(wv.BackgroundColor, 0);
+  g.setpalette(look.Background, 0);
 
-  if (LineGroupExists(doc, LineGroup::Outline)) {
-    SetLineGroup(g, wv, LineGroup::Outline);
+  if (look[LineGroup::Outline].Exists) {
+    SetLineGroup(g, look[LineGroup::Outline]);
     g.rectangle(0, 0, page.ViewWidth, page.ViewHeight);
   }
   g.settextstyle(pc::gfx::DefaultFont, pc::gfx::HorizDir, 1);
@@ -82,6 +83,12 @@ void AddStackValue(const WorkingValues& wv, ChartPage& page, int s, int i) {
 }
 
 std::string StackTotalText(Real total) {
+  // A whole total of up to eleven digits is written as its digits, as the
+  // fixed form then gives it; most totals are.
+  if (std::fabs(total) < 1e11L) {
+    const auto whole = static_cast<int64_t>(total);
+    if (static_cast<Real>(whole) == total) return std::to_string(whole);
+  }
   std::string text = rtl::StrFixed(total, 12, 6).substr(0, 12);
   text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
   // Only a fraction loses its trailing zeros: a whole number cut to twelve

@@ -8,6 +8,7 @@
 #include "platform/graphics/graphics.h"
 #include "quorva/document/chart_document.h"
 #include "quorva/render/chart_layout.h"
+#include "quorva/render/chart_style.h"
 #include "quorva/values/drawing_values.h"
 #include "quorva/values/value_axis.h"
 #include "quorva/values/working_values.h"
@@ -32,7 +33,6 @@ void AddStackValue(const WorkingValues& wv, ChartPage& page, int s, int i);
 std::string StackTotalText(Real total);
 
 // Clears the screen to the background colour and draws the outline.
-void PaintPage(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-               const ChartPage& page);
+void PaintPage(pc::Graphics& g, const ChartPage& page, const ChartLook& look);
 
 }  // namespace quorva

@@ -8,7 +8,6 @@
 #include "platform/rtl/number_text.h"
 #include "quorva/document/chart_cells.h"
 #include "quorva/render/chart_painter.h"
-#include "quorva/render/titles_notes.h"
 
 namespace quorva {
 
@@ -37,17 +36,36 @@ struct Offset {
   int dx = 0, dy = 0;
 };
 
-// A point at a distance along an angle (degrees, counter-clockwise from
-// three o'clock), y upward.
-Offset PolarPoint(int angle, int distance) {
+// The way along an angle (degrees, counter-clockwise from three o'clock),
+// y upward.
+struct Heading {
+  Real Cos = 1, Sin = 0;
+};
+
+Heading HeadingOf(int angle) {
   const Real a = static_cast<Real>(angle) * std::numbers::pi_v<Real> / 180;
-  return {PixelInt(distance * std::cos(a)), PixelInt(distance * std::sin(a))};
+  return {std::cos(a), std::sin(a)};
 }
 
-// How a pie text is written: the Values, Percent and name attributes.
-struct TextLook {
-  int font = 0, size = 0, colour = 0;
+// A slice's middle heading, worked out once for all the points along it.
+class MidHeading {
+ public:
+  explicit MidHeading(int angle) : angle_(angle) {}
+  const Heading& operator()() {
+    if (!heading_) heading_ = HeadingOf(angle_);
+    return *heading_;
+  }
+
+ private:
+  int angle_;
+  std::optional<Heading> heading_;
 };
+
+// A point at a distance along a heading.
+Offset PolarPoint(const Heading& h, int distance) {
+  return {PixelInt(distance * h.Cos), PixelInt(distance * h.Sin)};
+}
+Offset PolarPoint(int angle, int distance) { return PolarPoint(HeadingOf(angle), distance); }
 
 // The vertical nudge a text of the font gets.
 int NudgeOf(int font) {
@@ -55,8 +73,9 @@ int NudgeOf(int font) {
   return drawn == DefaultFont ? 1 : drawn == SmallFont ? -1 : -4;
 }
 
-PieText TextAt(std::string_view text, int x, int y, const TextLook& look, int horiz, int vert) {
-  return {{std::string(text), {x, y}, look.font, HorizDir, look.size, look.colour}, horiz, vert};
+JustifiedText TextAt(std::string_view text, int x, int y, const TextLook& look, int horiz,
+                     int vert) {
+  return {{std::string(text), {x, y}, look.Font, HorizDir, look.Size, look.Colour}, horiz, vert};
 }
 
 class PieLayouter : ChartLayouter<PieChartLayout> {
@@ -93,6 +112,7 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
       pie.Centre = centre;
       LayOutPie(pie, related);
     }
+    l_.Texts = LayOutTitlesAndNotes(doc_, wv_, p, ChartFamily::Pie);
     return std::move(l_);
   }
 
@@ -171,7 +191,7 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
       s.Percent = std::fabs(s.Amount) / pie.Total * 100;
       std::string percent = (rtl::StrFixed(s.Percent, 5, 2) + "%").substr(0, 8);
       if (!percent.empty() && percent.front() == ' ') percent.erase(0, 1);
-      s.PercentText = percent;
+      s.PercentText = std::move(percent);
       // Rounded angles may add up past the full circle before the last
       // slice; the circle is never overrun.
       s.Start = start;
@@ -180,25 +200,26 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
       s.Exploded = s.Amount < 0;
       s.Colour = wv_.ValueColor[i];
       s.Pattern = wv_.ValuePattern[i];
-      LayOutSlice(pie, s);
+      MidHeading mid(s.Mid);
+      LayOutSlice(pie, s, mid);
 
       std::string value(Value(doc_, k, i));
       value.erase(0, std::min(value.find_first_not_of(' '), value.size()));
       if (!value.empty() && value.front() == '-') value.erase(0, 1);
-      s.ValueText = value;
-      LayOutInside(pie, s);
-      outsideHeight = LayOutOutside(pie, s);
+      s.ValueText = std::move(value);
+      LayOutInside(pie, s, mid);
+      outsideHeight = LayOutOutside(pie, s, mid);
       if (i == slices) LayOutTitle(pie, slices, related, outsideHeight);
       if (k == 1 && AnnotationExternal(doc_, kNamesAnnotation)) {
-        s.HasLegendStyle = true;
+        s.LegendStyle = NameLook(i);
         s.Legend = LegendEntry(i, slices);
       }
       start = s.End;
     }
   }
 
-  void LayOutSlice(const Pie& pie, PieSlice& s) const {
-    const Offset off = s.Exploded ? PolarPoint(s.Mid, kExplode) : Offset{};
+  void LayOutSlice(const Pie& pie, PieSlice& s, MidHeading& mid) const {
+    const Offset off = s.Exploded ? PolarPoint(mid(), kExplode) : Offset{};
     s.Centre = {pie.Centre.x + off.dx, pie.Centre.y - 1 - AspectAdjust(off.dy)};
     if (!l_.Round) return;
     const int r = pie.Radius;
@@ -209,21 +230,22 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
     // fill around it.
     const Real halfSweep = std::min(s.End - s.Start, 180) * std::numbers::pi_v<Real> / 360;
     if (r / 2 * std::sin(halfSweep) <= 2) return;
-    const Offset seed = PolarPoint(s.Mid, r / 2);
+    const Offset seed = PolarPoint(mid(), r / 2);
     s.Seed = pc::PointType{s.Centre.x + seed.dx, s.Centre.y - seed.dy};
   }
 
   // Value, percentage and name stacked in one box inside the slice: the
   // percentage lowest, the name on top.
-  void LayOutInside(const Pie& pie, PieSlice& s) const {
+  void LayOutInside(const Pie& pie, PieSlice& s, MidHeading& mid) const {
     const int i = s.Value;
     struct Part {
       bool on;
       TextLook look;
       std::string_view text;
-      std::optional<PieText>& laid;
+      std::optional<JustifiedText>& laid;
+      int halfHeight = 0;
     };
-    const Part parts[] = {
+    Part parts[] = {
         {AnnotationInternal(doc_, kPercentAnnotation), PercentLook(i), s.PercentText,
          s.InsidePercent},
         {AnnotationInternal(doc_, kValuesAnnotation), ValueLook(i), s.ValueText, s.InsideValue},
@@ -231,37 +253,38 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
          ValueName(doc_, i), s.InsideName}};
     int boxHalfWidth = 0, boxHalfHeight = 0;
     bool any = false;
-    for (const Part& part : parts) {
+    for (Part& part : parts) {
       if (!part.on) continue;
       any = true;
       boxHalfWidth =
-          std::max(boxHalfWidth, TextWidthOf(part.look.font, part.look.size, part.text) / 2);
-      boxHalfHeight += TextHeightOf(part.look.font, part.look.size) / 2;
+          std::max(boxHalfWidth, TextWidthOf(part.look.Font, part.look.Size, part.text) / 2);
+      part.halfHeight = TextHeightOf(part.look.Font, part.look.Size) / 2;
+      boxHalfHeight += part.halfHeight;
     }
     if (!any) return;
     const int explode = s.Exploded ? kExplode : 0;
-    const Offset a = PolarPoint(s.Mid, explode + pie.Radius - pie.Radius / 3);
+    const Offset a = PolarPoint(mid(), explode + pie.Radius - pie.Radius / 3);
     const int x = pie.Centre.x + a.dx, y = pie.Centre.y - AspectAdjust(a.dy);
     if (!(LineGroupExist(doc_, 5) == "N" || LineGroupExist(doc_, 5) == "n"))
       s.InsideBack = Box{x - boxHalfWidth, y - boxHalfHeight, x + boxHalfWidth, y + boxHalfHeight};
     int raised = 0;
     for (const Part& part : parts) {
       if (!part.on) continue;
-      part.laid = TextAt(part.text, x, y + boxHalfHeight + NudgeOf(part.look.font) - raised,
+      part.laid = TextAt(part.text, x, y + boxHalfHeight + NudgeOf(part.look.Font) - raised,
                          part.look, CenterText, BottomText);
-      raised += 2 * (TextHeightOf(part.look.font, part.look.size) / 2);
+      raised += 2 * part.halfHeight;
     }
   }
 
   // Value and percentage beside the slice, turned away from the pie by
   // quadrant. Gives the height written.
-  int LayOutOutside(const Pie& pie, PieSlice& s) const {
+  int LayOutOutside(const Pie& pie, PieSlice& s, MidHeading& mid) const {
     const int i = s.Value;
     const bool showValue = AnnotationExternal(doc_, kValuesAnnotation);
     const bool showPercent = AnnotationExternal(doc_, kPercentAnnotation);
     if (!showValue && !showPercent) return 0;
     const int explode = s.Exploded ? kExplode : 0;
-    const Offset a = PolarPoint(s.Mid, pie.Radius + 2 + explode);
+    const Offset a = PolarPoint(mid(), pie.Radius + 2 + explode);
     const int x = pie.Centre.x + a.dx, y = pie.Centre.y - AspectAdjust(a.dy);
     const bool above = a.dy > 0;
     const int horiz = a.dx >= 0 ? LeftText : RightText;
@@ -269,10 +292,10 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
     int height = 0;
     if (showValue) {
       const TextLook look = ValueLook(i);
-      const int nudge = NudgeOf(look.font);
+      const int nudge = NudgeOf(look.Font);
       s.OutsideValue =
-          TextAt(s.ValueText, x, y + (look.font == DefaultFont ? 0 : nudge), look, horiz, vert);
-      height = TextHeightOf(look.font, look.size);
+          TextAt(s.ValueText, x, y + (look.Font == DefaultFont ? 0 : nudge), look, horiz, vert);
+      height = TextHeightOf(look.Font, look.Size);
     }
     if (showPercent) {
       const TextLook look = PercentLook(i);
@@ -281,10 +304,10 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
         const int line = height + (above ? 1 : 0);
         py = above ? y - line : y + line;
       }
-      const bool plain = !showValue && look.font == DefaultFont;
+      const bool plain = !showValue && look.Font == DefaultFont;
       s.OutsidePercent =
-          TextAt(s.PercentText, x, py + (plain ? 0 : NudgeOf(look.font)), look, horiz, vert);
-      height = std::abs(py - y) + TextHeightOf(look.font, look.size);
+          TextAt(s.PercentText, x, py + (plain ? 0 : NudgeOf(look.Font)), look, horiz, vert);
+      height = std::abs(py - y) + TextHeightOf(look.Font, look.Size);
     }
     return height;
   }
@@ -305,8 +328,8 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
                               look, CenterText, BottomText);
     }
     if (internal) {
-      const int w = TextWidthOf(look.font, look.size, text) / 2;
-      const int h = TextHeightOf(look.font, look.size) / 2;
+      const int w = TextWidthOf(look.Font, look.Size, text) / 2;
+      const int h = TextHeightOf(look.Font, look.Size) / 2;
       pie.TitleInside = BoxedText{TextAt(text, cx, cy, look, CenterText, 1).Label,
                                   {cx - w, cy - h, cx + w, cy + h}};
     }
@@ -354,21 +377,22 @@ class PiePainter : LayoutPainter<PieChartLayout> {
         PaintInside(s);
         PaintOutside(s);
         if (&s == &pie.Slices.back()) PaintTitle(pie);
-        if (s.HasLegendStyle) PaintLegendEntry(s);
+        if (s.LegendStyle) PaintLegendEntry(s);
       }
     }
-    DrawTitlesAndNotes(g_, doc_, wv_, l_.Page, ChartFamily::Pie);
+    PaintTitlesAndNotes(g_, l_.Page, l_.Texts);
   }
 
  private:
   void PaintScreen() {
     g_.clearviewport();
-    g_.setbkcolor(wv_.BackgroundColor);
+    const LineGroupLook& outline = l_.Look[LineGroup::Outline];
+    g_.setbkcolor(l_.Look.Background);
     // Drawing in the background's colour number afterwards gives black.
-    g_.setpalette(wv_.BackgroundColor, 0);
-    if (Has(LineGroup::Outline)) {
-      g_.setcolor(wv_.OutlineColor);
-      g_.setlinestyle(wv_.OutlineStyle, 2, 2);
+    g_.setpalette(l_.Look.Background, 0);
+    if (outline.Exists) {
+      g_.setcolor(outline.Colour);
+      g_.setlinestyle(outline.Style, 2, 2);
       g_.rectangle(0, 0, l_.Page.ViewWidth, l_.Page.ViewHeight);
     }
   }
@@ -378,7 +402,7 @@ class PiePainter : LayoutPainter<PieChartLayout> {
     g_.settextstyle(t.Font, HorizDir, t.Size);
     g_.setcolor(t.Colour);
   }
-  void Write(const PieText& t) {
+  void Write(const JustifiedText& t) {
     Use(t.Label);
     g_.outtextxy(t.Label.At.x, t.Label.At.y, t.Label.Text);
   }
@@ -403,7 +427,8 @@ class PiePainter : LayoutPainter<PieChartLayout> {
     if (!s.InsidePercent && !s.InsideValue && !s.InsideName) return;
     g_.settextjustify(CenterText, BottomText);
     if (s.InsideBack) {
-      g_.setfillstyle(wv_.VGridStyle, wv_.VGridColor);
+      const LineGroupLook& back = l_.Look[LineGroup::VGrid];
+      g_.setfillstyle(back.Style, back.Colour);
       g_.bar(s.InsideBack->Left, s.InsideBack->Top, s.InsideBack->Right, s.InsideBack->Bottom);
     }
     for (const auto* t : {&s.InsidePercent, &s.InsideValue, &s.InsideName})
@@ -411,7 +436,7 @@ class PiePainter : LayoutPainter<PieChartLayout> {
   }
 
   void PaintOutside(const PieSlice& s) {
-    const std::optional<PieText>& first = s.OutsideValue ? s.OutsideValue : s.OutsidePercent;
+    const std::optional<JustifiedText>& first = s.OutsideValue ? s.OutsideValue : s.OutsidePercent;
     if (!first) return;
     g_.settextjustify(first->Horiz, first->Vert);
     for (const auto* t : {&s.OutsideValue, &s.OutsidePercent})
@@ -440,10 +465,9 @@ class PiePainter : LayoutPainter<PieChartLayout> {
 
   void PaintLegendEntry(const PieSlice& s) {
     g_.setfillstyle(s.Pattern, s.Colour);
-    const int i = s.Value;
-    g_.settextstyle(wv_.NameFont[i], HorizDir, wv_.NameSize[i]);
+    g_.settextstyle(s.LegendStyle->Font, HorizDir, s.LegendStyle->Size);
     g_.settextjustify(LeftText, 1);
-    g_.setcolor(wv_.NameColor[i]);
+    g_.setcolor(s.LegendStyle->Colour);
     if (!s.Legend) return;
     const PieLegendEntry& e = *s.Legend;
     g_.settextjustify(e.Name.Horiz, e.Name.Vert);
@@ -461,9 +485,6 @@ PieChartLayout LayOutPieChart(const ChartDocument& doc, const WorkingValues& wv,
   return PieLayouter(doc, wv, screen, print, medium).LayOut();
 }
 
-void PaintPieChart(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                   const PieChartLayout& layout) {
-  PiePainter(g, doc, wv, layout).Paint();
-}
+void PaintPieChart(pc::Graphics& g, const PieChartLayout& layout) { PiePainter(g, layout).Paint(); }
 
 }  // namespace quorva

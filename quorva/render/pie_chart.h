@@ -9,21 +9,22 @@
 #include "quorva/document/chart_document.h"
 #include "quorva/render/bar_layout.h"
 #include "quorva/render/chart_layout.h"
+#include "quorva/render/chart_style.h"
+#include "quorva/render/titles_notes.h"
 #include "quorva/values/drawing_values.h"
 #include "quorva/values/print_settings.h"
 #include "quorva/values/working_values.h"
 
 namespace quorva {
 
-// A text of a pie with the justification it is drawn in.
-struct PieText {
-  ChartText Label;
-  int Horiz = pc::gfx::CenterText, Vert = pc::gfx::BottomText;
+// How a pie text is written: the Values, Percent and name attributes.
+struct TextLook {
+  int Font = 0, Size = 0, Colour = 0;
 };
 
 // A value name and its key wedge in the legend of the first pie.
 struct PieLegendEntry {
-  PieText Name;
+  JustifiedText Name;
   pc::PointType Key;
   int KeyRadius = 0;
 };
@@ -45,11 +46,12 @@ struct PieSlice {
   pc::PointType EdgeStart, EdgeEnd;
   std::optional<pc::PointType> Seed;
   // In one box inside the slice: the percentage lowest, the name on top.
-  std::optional<PieText> InsidePercent, InsideValue, InsideName;
+  std::optional<JustifiedText> InsidePercent, InsideValue, InsideName;
   std::optional<Box> InsideBack;
   // Beside the slice, away from the pie: the value, then the percentage.
-  std::optional<PieText> OutsideValue, OutsidePercent;
-  bool HasLegendStyle = false;  // the first pie sets the legend's style per slice
+  std::optional<JustifiedText> OutsideValue, OutsidePercent;
+  // The first pie sets the legend's style slice by slice, named or not.
+  std::optional<TextLook> LegendStyle;
   std::optional<PieLegendEntry> Legend;
 };
 
@@ -60,15 +62,17 @@ struct Pie {
   Real Total = 0;  // of the absolute values, 1 for a pie of zeros
   std::string TotalText;
   std::vector<PieSlice> Slices;
-  std::optional<PieText> TitleAbove;
+  std::optional<JustifiedText> TitleAbove;
   std::optional<BoxedText> TitleInside;
 };
 
 struct PieChartLayout {
-  ChartPage Page;      // the screen; pies have no rooms
+  ChartPage Page;  // the screen; pies have no rooms
+  ChartLook Look;
   bool Round = false;  // printed on a page that keeps its own aspect
   Real GrandTotal = 0;
   std::vector<Pie> Pies;
+  TitlesAndNotes Texts;
 };
 
 // Lays the pies out; the working values must be prepared.
@@ -78,7 +82,6 @@ PieChartLayout LayOutPieChart(const ChartDocument& doc, const WorkingValues& wv,
 
 // Draws the laid-out pies with the titles and notes; graphics must be
 // started.
-void PaintPieChart(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                   const PieChartLayout& layout);
+void PaintPieChart(pc::Graphics& g, const PieChartLayout& layout);
 
 }  // namespace quorva

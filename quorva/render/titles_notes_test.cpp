@@ -79,7 +79,8 @@ TEST(Titles, HorizontalChartsTradeTheAxisTexts) {
   dv.BottomRoom = 40;
   dv.AxisLabelWidth = 16;
   dv.MidY = 170;
-  DrawTitlesAndNotes(b.machine.graphics, b.doc(), b.q->Working, dv, ChartFamily::Horizontal);
+  PaintTitlesAndNotes(b.machine.graphics, dv,
+                      LayOutTitlesAndNotes(b.doc(), b.q->Working, dv, ChartFamily::Horizontal));
   ASSERT_NE(Find(b, "Ytext"), nullptr);
   EXPECT_EQ(Find(b, "Ytext")->x, NearestInt(b.q->Working.AxisSpan * 3.0L) / 2 + 80);
   EXPECT_EQ(Find(b, "Ytext")->y, 349 - 40 + 20);
@@ -94,7 +95,8 @@ TEST(Titles, PieChartsPlaceTheAxisTextsAtTheEdges) {
   b.doc().Cell40[5] = "Left";
   PrepareWorkingValues(b.doc(), b.q->Working);
   StartChartGraphics(*b.q);
-  DrawTitlesAndNotes(b.machine.graphics, b.doc(), b.q->Working, ChartPage{}, ChartFamily::Pie);
+  PaintTitlesAndNotes(b.machine.graphics, ChartPage{},
+                      LayOutTitlesAndNotes(b.doc(), b.q->Working, ChartPage{}, ChartFamily::Pie));
   ASSERT_NE(Find(b, "Under"), nullptr);
   EXPECT_EQ(Find(b, "Under")->x, 319);
   EXPECT_EQ(Find(b, "Under")->y, 349 - 25);

@@ -6,10 +6,8 @@
 #include <string>
 
 #include "quorva/document/chart_cells.h"
-#include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_painter.h"
 #include "quorva/render/page_layout.h"
-#include "quorva/render/titles_notes.h"
 
 namespace quorva {
 
@@ -28,12 +26,17 @@ class VerticalLayouter : ChartLayouter<VerticalChartLayout> {
   VerticalChartLayout LayOut() {
     if (wv_.MinValue < 0 && wv_.IsStacked) l_.Warnings.push_back({ChartWarningKind::NegativeStack});
     l_.Page = LayOutPage(doc_, wv_, screen_, l_.Warnings);
+    l_.IsLine = wv_.IsLine;
+    l_.BelowZero = wv_.MinValue < 0;
     SetUpPlatform();
     LayOutLanes();
     LayOutSlots();
     LayOutGridlines();
     ChooseBarShape();
     LayOutBars();
+    if (wv_.IsLine) LayOutLineTexts();
+    l_.Legend = LayOutSetsLegend(doc_, wv_, l_.Page);
+    l_.Texts = LayOutTitlesAndNotes(doc_, wv_, l_.Page, ChartFamily::Vertical);
     return std::move(l_);
   }
 
@@ -216,6 +219,33 @@ class VerticalLayouter : ChartLayouter<VerticalChartLayout> {
     if (k == wv_.NumSets && ValuesExternal()) bar.Total = Total(walk, i);
   }
 
+  void LayOutLineTexts() {
+    const int depth = l_.Shape.Depth;
+    const bool labelled = LabelsInternal() && (!page().Is3D || wv_.IsStacked);
+    l_.Lines.reserve(static_cast<std::size_t>(wv_.NumSets));
+    for (int k = 1; k <= wv_.NumSets; ++k) {
+      const std::vector<pc::PointType>& points = l_.LinePoints[static_cast<std::size_t>(k - 1)];
+      ChartLine& line = l_.Lines.emplace_back();
+      line.Colour = wv_.ValueColor[k];
+      line.Pattern = wv_.ValuePattern[k];
+      // In the chart's font, as the texts before them leave it.
+      const auto text = [&line](ChartText& t, std::string_view s, int x, int y) {
+        t.Text = s;
+        t.At = {x, y};
+        t.Colour = line.Colour;
+      };
+      if (ValuesInternal()) {
+        line.Values.resize(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+          text(line.Values[i], Value(doc_, k, static_cast<int>(i) + 1), points[i].x + depth + 5,
+               points[i].y - depth - 5);
+      }
+      if (labelled && !points.empty())
+        text(line.Label.emplace(), SetLabel(doc_, k), points.back().x + depth + 35,
+             points.back().y - depth);
+    }
+  }
+
   void LayOutInside(ChartBar& bar) {
     const Box& b = bar.Face;
     const int cx = (b.Left + b.Right) / 2, cy = (b.Top + b.Bottom) / 2;
@@ -278,17 +308,17 @@ class VerticalPainter : LayoutPainter<VerticalChartLayout> {
   using LayoutPainter::LayoutPainter;
 
   void Paint() {
-    PaintPage(g_, doc_, wv_, p_);
+    PaintPage(g_, p_, l_.Look);
     if (p_.Is3D) PaintBackdrop();
     PaintLanes();
     PaintSlots();
     PaintLaneWalls();
     PaintGridlines();
     for (const ChartBar& bar : l_.Bars) PaintPiece(bar);
-    if (wv_.IsLine) PaintLines();
+    if (l_.IsLine) PaintLines();
     PaintZeroLine();
-    if (wv_.NumSets > 1) DrawSetsLegend(g_, doc_, wv_, p_);
-    DrawTitlesAndNotes(g_, doc_, wv_, p_, ChartFamily::Vertical);
+    if (l_.Legend) PaintSetsLegend(g_, p_, *l_.Legend);
+    PaintTitlesAndNotes(g_, p_, l_.Texts);
   }
 
  private:
@@ -299,7 +329,7 @@ class VerticalPainter : LayoutPainter<VerticalChartLayout> {
     const int f = l_.FrontDepth;
     const int a = l_.OriginX + p_.HalfPlatform;
     const int b = l_.OriginX - p_.HalfPlatform + f;
-    g_.setcolor(wv_.XAxisColor);
+    g_.setcolor(AxisColour());
     g_.setlinestyle(SolidLn, 0, 0);
     g_.line(a, top - p - 10, a + w + 10, top - p - 10);
     g_.line(b - 10, top - f, a, top - p - 10);
@@ -308,7 +338,7 @@ class VerticalPainter : LayoutPainter<VerticalChartLayout> {
     g_.line(b + w, base - f + 10, a + w + 10, base - p);
     g_.line(a + w + 10, base - p, a + w + 10, top - p - 10);
     g_.setfillstyle(SolidFill, l_.PanelColour);
-    if (l_.PanelColour != 0) g_.floodfill(b - 5, top - f, wv_.XAxisColor);
+    if (l_.PanelColour != 0) g_.floodfill(b - 5, top - f, AxisColour());
   }
 
   void PaintLanes() {
@@ -347,7 +377,7 @@ class VerticalPainter : LayoutPainter<VerticalChartLayout> {
         g_.settextstyle(slot.Name.Font, HorizDir, slot.Name.Size);
         g_.outtextxy(slot.Name.At.x, slot.Name.At.y, slot.Name.Text);
       }
-      g_.setcolor(wv_.XAxisColor);
+      g_.setcolor(AxisColour());
       if (Has(LineGroup::VGrid)) {
         Group(LineGroup::VGrid);
         if (&slot != &l_.Slots.front()) {
@@ -411,7 +441,7 @@ class VerticalPainter : LayoutPainter<VerticalChartLayout> {
     g_.setlinestyle(SolidLn, 0, NormWidth);
     g_.setcolor(bar.Colour);
     g_.setfillstyle(bar.Pattern, bar.Colour);
-    if (!wv_.IsLine) PaintBar(bar);
+    if (!l_.IsLine) PaintBar(bar);
     if (bar.Total) PaintTotal(*bar.Total);
   }
 
@@ -431,7 +461,7 @@ class VerticalPainter : LayoutPainter<VerticalChartLayout> {
   void PaintTotal(const ValueTotal& t) {
     g_.settextstyle(DefaultFont, HorizDir, 1);
     g_.settextjustify(CenterText, BottomText);
-    g_.setcolor(wv_.XAxisColor);
+    g_.setcolor(AxisColour());
     if (!t.Back) {
       g_.outtextxy(t.At.x, t.At.y, t.Text);
       return;
@@ -448,13 +478,15 @@ class VerticalPainter : LayoutPainter<VerticalChartLayout> {
   // with a black shadow in 3D, styled lines in 2D.
   void PaintLines() {
     const int depth = l_.Shape.Depth;
-    for (int k = 1; k <= wv_.NumSets; ++k) {
-      const std::vector<pc::PointType>& points = l_.LinePoints[static_cast<std::size_t>(k - 1)];
-      const int colour = wv_.ValueColor[k];
-      for (int i = 1; i <= wv_.NumValues; ++i) {
+    for (std::size_t k = 0; k < l_.Lines.size(); ++k) {
+      const std::vector<pc::PointType>& points = l_.LinePoints[k];
+      const ChartLine& chartLine = l_.Lines[k];
+      const int colour = chartLine.Colour;
+      const int values = static_cast<int>(points.size());
+      for (int i = 1; i <= values; ++i) {
         const pc::PointType at = points[static_cast<std::size_t>(i - 1)];
         const int px = at.x, py = at.y;
-        const bool more = i < wv_.NumValues;
+        const bool more = i < values;
         const pc::PointType next = more ? points[static_cast<std::size_t>(i)] : at;
         const int qx = next.x, qy = next.y;
         if (p_.Is3D) {
@@ -468,39 +500,40 @@ class VerticalPainter : LayoutPainter<VerticalChartLayout> {
             g_.fillpoly(4, shadow.data());
           }
           g_.setcolor(colour);
-          g_.setfillstyle(wv_.ValuePattern[k], colour);
+          g_.setfillstyle(chartLine.Pattern, colour);
           if (more) {
             const std::array<pc::PointType, 4> ribbon{
                 {{px, py}, {qx, qy}, {qx + depth, qy - depth}, {px + depth, py - depth}}};
             g_.fillpoly(4, ribbon.data());
           }
         } else {
-          SetSeriesLineStyle(g_, wv_.ValuePattern[k]);
+          SetSeriesLineStyle(g_, chartLine.Pattern);
           g_.setcolor(colour);
           if (more) g_.line(px, py, qx, qy);
         }
-        if (ValuesInternal()) {
+        if (!chartLine.Values.empty()) {
           g_.settextjustify(CenterText, 1);
-          WriteWithHalo(Value(doc_, k, i), px + depth + 5, py - depth - 5, colour);
+          WriteWithHalo(chartLine.Values[static_cast<std::size_t>(i - 1)]);
         }
-        if (!more && LabelsInternal() && (!p_.Is3D || wv_.IsStacked)) {
+        if (!more && chartLine.Label) {
           g_.settextjustify(LeftText, 1);
-          WriteWithHalo(SetLabel(doc_, k), px + depth + 35, py - depth, colour);
+          WriteWithHalo(*chartLine.Label);
         }
       }
     }
   }
 
-  // The text four times in the background colour one pixel around (x, y),
-  // then in its colour on top.
-  void WriteWithHalo(std::string_view text, int x, int y, int colour) {
-    g_.setcolor(wv_.BackgroundColor);
-    g_.outtextxy(x - 1, y, text);
-    g_.outtextxy(x + 1, y, text);
-    g_.outtextxy(x, y - 1, text);
-    g_.outtextxy(x, y + 1, text);
-    g_.setcolor(colour);
-    g_.outtextxy(x, y, text);
+  // The text four times in the background colour one pixel around its
+  // point, then in its colour on top.
+  void WriteWithHalo(const ChartText& t) {
+    const int x = t.At.x, y = t.At.y;
+    g_.setcolor(l_.Look.Background);
+    g_.outtextxy(x - 1, y, t.Text);
+    g_.outtextxy(x + 1, y, t.Text);
+    g_.outtextxy(x, y - 1, t.Text);
+    g_.outtextxy(x, y + 1, t.Text);
+    g_.setcolor(t.Colour);
+    g_.outtextxy(x, y, t.Text);
   }
 
   void PaintZeroLine() {
@@ -510,7 +543,7 @@ class VerticalPainter : LayoutPainter<VerticalChartLayout> {
     if (!p_.Is3D) {
       Group(LineGroup::XAxis);
       if (Has(LineGroup::XAxis)) g_.line(x, y, x + l_.PlotWidth, y);
-    } else if (wv_.MinValue < 0) {
+    } else if (l_.BelowZero) {
       Group(LineGroup::XAxis);
       g_.line(x, y, x + l_.PlotWidth, y);
       g_.line(x + l_.PlotWidth, y, l_.OriginX + d + p_.HalfPlatform + l_.PlotWidth,
@@ -526,9 +559,8 @@ VerticalChartLayout LayOutVerticalChart(const ChartDocument& doc, const WorkingV
   return VerticalLayouter(doc, wv, screen, medium).LayOut();
 }
 
-void PaintVerticalChart(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                        const VerticalChartLayout& layout) {
-  VerticalPainter(g, doc, wv, layout).Paint();
+void PaintVerticalChart(pc::Graphics& g, const VerticalChartLayout& layout) {
+  VerticalPainter(g, layout).Paint();
 }
 
 }  // namespace quorva

@@ -11,7 +11,10 @@
 #include "platform/graphics/graphics.h"
 #include "quorva/document/chart_document.h"
 #include "quorva/render/bar_layout.h"
+#include "quorva/render/bar_legend.h"
 #include "quorva/render/chart_layout.h"
+#include "quorva/render/chart_style.h"
+#include "quorva/render/titles_notes.h"
 #include "quorva/values/drawing_values.h"
 #include "quorva/values/working_values.h"
 
@@ -42,8 +45,19 @@ struct ValueSlot {
   ChartText Name;  // empty at the right edge
 };
 
+// A line chart's set: its colour and pattern, and the texts written with a
+// halo in the background's colour: its values at the points (when values
+// are Internal), its label after the last point (when labels are Internal,
+// but not beside 3D lines side by side).
+struct ChartLine {
+  int Colour = 0, Pattern = 0;
+  std::vector<ChartText> Values;  // none, or one a point
+  std::optional<ChartText> Label;
+};
+
 struct VerticalChartLayout {
   ChartPage Page;
+  ChartLook Look;
   ChartWarnings Warnings;
   std::vector<AxisGridline> Gridlines;  // bottom to top
   std::vector<PlatformLane> Lanes;      // 1 + lanes, back to front
@@ -55,8 +69,13 @@ struct VerticalChartLayout {
   int PanelColour = 0;
   BarShape Shape;
   std::vector<ChartBar> Bars;  // value by value, set by set: the order drawn
+  bool IsLine = false;         // the bars are not drawn: their tops are the lines' points
+  bool BelowZero = false;      // a value below zero: 3D charts draw the zero line
   // Line charts: the point of value i of set k at [k - 1][i - 1].
   std::vector<std::vector<pc::PointType>> LinePoints;
+  std::vector<ChartLine> Lines;  // set by set
+  std::optional<SetsLegend> Legend;
+  TitlesAndNotes Texts;
 };
 
 // Lays the chart out; the working values must be prepared.
@@ -65,7 +84,6 @@ VerticalChartLayout LayOutVerticalChart(const ChartDocument& doc, const WorkingV
 
 // Draws the laid-out chart with its titles and notes; graphics must be
 // started.
-void PaintVerticalChart(pc::Graphics& g, const ChartDocument& doc, const WorkingValues& wv,
-                        const VerticalChartLayout& layout);
+void PaintVerticalChart(pc::Graphics& g, const VerticalChartLayout& layout);
 
 }  // namespace quorva

@@ -26,6 +26,13 @@ std::vector<std::string> Labels(const VerticalChartLayout& l) {
 
 std::pair<int, int> XY(const pc::PointType& p) { return {p.x, p.y}; }
 
+// The first n bars' bottoms and tops.
+std::vector<std::pair<int, int>> BottomsAndTops(const VerticalChartLayout& l, std::size_t n) {
+  std::vector<std::pair<int, int>> edges;
+  for (std::size_t b = 0; b < n; ++b) edges.emplace_back(l.Bars[b].Face.Bottom, l.Bars[b].Face.Top);
+  return edges;
+}
+
 // Default rooms on the 640 x 350 screen: plot from x 60, floor at y 304.
 constexpr int kLeft = 60;
 constexpr int kFloor = 304;
@@ -63,10 +70,7 @@ TEST(VerticalLayout, OneSetOfTenBarsInTheirSlots) {
 }
 
 TEST(VerticalLayout, ThreeSetsSideBySideWithTotalsOverTheAxis) {
-  Chart c('A');
-  c.SetValues(1, {"10", "20"});
-  c.SetValues(2, {"30", "40"});
-  c.SetValues(3, {"50", "60"});
+  Chart c('A', {{"10", "20"}, {"30", "40"}, {"50", "60"}});
   const VerticalChartLayout l = LayOut(c);
   const int edges[2][3][2] = {{{66, 147}, {148, 229}, {230, 311}},
                               {{321, 402}, {403, 484}, {485, 566}}};
@@ -88,9 +92,7 @@ TEST(VerticalLayout, ThreeSetsSideBySideWithTotalsOverTheAxis) {
 }
 
 TEST(VerticalLayout, StackedNegativeValueWarnsAndHangsFromTheStackTop) {
-  Chart c('B');
-  c.SetValues(1, {"10", "20"});
-  c.SetValues(2, {"-5", "10"});
+  Chart c('B', {{"10", "20"}, {"-5", "10"}});
   const VerticalChartLayout l = LayOut(c);
   ASSERT_EQ(l.Warnings.size(), 1u);
   EXPECT_EQ(l.Warnings[0].Kind, ChartWarningKind::NegativeStack);
@@ -99,10 +101,7 @@ TEST(VerticalLayout, StackedNegativeValueWarnsAndHangsFromTheStackTop) {
   EXPECT_EQ(l.Page.ZeroY, 246);
   EXPECT_EQ(l.Page.BaseValue, 0);
   ASSERT_GE(l.Bars.size(), 2u);
-  EXPECT_EQ(l.Bars[0].Face.Bottom, 245);
-  EXPECT_EQ(l.Bars[0].Face.Top, 188);
-  EXPECT_EQ(l.Bars[1].Face.Bottom, 187);
-  EXPECT_EQ(l.Bars[1].Face.Top, 217);
+  EXPECT_EQ(BottomsAndTops(l, 2), (std::vector<std::pair<int, int>>{{245, 188}, {187, 217}}));
   EXPECT_EQ(l.Bars[1].Face.Left, l.Bars[0].Face.Left);
   EXPECT_EQ(l.Bars[1].Total->Text, "5");
   EXPECT_EQ(l.Bars[1].Total->Total, 5);
@@ -142,10 +141,7 @@ TEST(VerticalLayout, LinePointsAtTheSlotCentresOnTheBarTops) {
 }
 
 TEST(VerticalLayout, LanesOfA3DChartTwentyPixelsApartSetOneAtTheBack) {
-  Chart c('C');
-  c.SetValues(1, {"10"});
-  c.SetValues(2, {"20"});
-  c.SetValues(3, {"30"});
+  Chart c('C', {{"10"}, {"20"}, {"30"}});
   const VerticalChartLayout l = LayOut(c);
   EXPECT_TRUE(l.Page.Is3D);
   EXPECT_EQ(l.Page.Platform, 60);
@@ -160,10 +156,12 @@ TEST(VerticalLayout, LanesOfA3DChartTwentyPixelsApartSetOneAtTheBack) {
   EXPECT_EQ(l.Shape.Width, 150);
   EXPECT_EQ(l.Shape.Depth, 16);
   ASSERT_EQ(l.Bars.size(), 3u);
-  EXPECT_EQ(l.Bars[0].Face.Left, 252);
-  EXPECT_EQ(l.Bars[1].Face.Left, 232);
-  EXPECT_EQ(l.Bars[2].Face.Left, 212);
-  for (const ChartBar& bar : l.Bars) EXPECT_EQ(bar.Depth, 16);
+  std::vector<int> lefts;
+  for (const ChartBar& bar : l.Bars) {
+    lefts.push_back(bar.Face.Left);
+    EXPECT_EQ(bar.Depth, 16);
+  }
+  EXPECT_EQ(lefts, (std::vector<int>{252, 232, 212}));
   // The backdrop is dark grey on screen and left unpainted on paper.
   EXPECT_EQ(l.PanelColour, 8);
   EXPECT_EQ(LayOut(c, Medium::Printer).PanelColour, 0);
