@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cstring>
 #include <numeric>
 
 #include "platform/graphics/fonts/font_tables.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/raster.h"
+#include "platform/graphics/raster_scan.h"
 #include "platform/graphics/stroked_glyphs.h"
 
 namespace pc {
@@ -117,6 +119,18 @@ void PutRun(Ink& ink, const Frame& frame, int64_t u1, int64_t u2, int64_t v) {
   for (int64_t y = y1; y <= y2; ++y) ink.Put(from.x, y);
 }
 
+// 0xFF in each byte of a word, in memory order, whose bit of `bits` is set,
+// the most significant bit first.
+uint64_t ByteMask(uint8_t bits) {
+  // Byte k keeps bit 7 - k of the copies of `bits`; a kept bit becomes 0xFF.
+  constexpr uint64_t kPick =
+      std::endian::native == std::endian::little ? 0x0102040810204080 : 0x8040201008040201;
+  const uint64_t picked = (raster::detail::kEveryByte * bits) & kPick;
+  const uint64_t high =
+      ((picked + ~raster::detail::kHighBits) | picked) & raster::detail::kHighBits;
+  return (high >> 7) * 0xFF;
+}
+
 // A glyph of single pixels wholly within the clip rectangle, and not noted
 // for the log: its set bits straight onto the surface, which is most of the
 // labels of a chart. False when the glyph is not such a one.
@@ -129,6 +143,20 @@ bool PutPlainGlyph(Ink& ink, const Frame& frame, const uint8_t* rows, int64_t le
   const std::ptrdiff_t along = frame.vertical ? -ink.canvas.width : 1;
   const std::ptrdiff_t down = frame.vertical ? 1 : ink.canvas.width;
   uint8_t* row = &ink.canvas.At(static_cast<int>(first.x), static_cast<int>(first.y));
+  if (!frame.vertical) {
+    // A glyph row is eight pixels side by side: one word, its set bits'
+    // bytes taking the colour.
+    const uint64_t colour = raster::detail::kEveryByte * ink.colour;
+    for (int r = 0; r < 8; ++r, row += down) {
+      if (rows[r] == 0) continue;
+      const uint64_t mask = ByteMask(rows[r]);
+      uint64_t pixels;
+      std::memcpy(&pixels, row, sizeof pixels);
+      pixels = (pixels & ~mask) | (colour & mask);
+      std::memcpy(row, &pixels, sizeof pixels);
+    }
+    return true;
+  }
   for (int r = 0; r < 8; ++r, row += down) {
     for (unsigned bits = rows[r]; bits != 0;) {
       const int col = std::countl_zero(static_cast<uint8_t>(bits));
@@ -182,6 +210,17 @@ void PlaceGlyphs(Ink& ink, const Frame& frame, const Layout& l, std::string_view
     // each once.
     const std::span<const StrokedGlyphs::Pixel> pixels = ink.set ? g.stepped : g.pixels;
     if (clip.Contains(a.x, a.y) && clip.Contains(b.x, b.y)) {
+      if (ink.set == nullptr) {
+        // Surface steps along the text and down its rows, from the corner
+        // of the glyph's box.
+        const std::ptrdiff_t along = kVertical ? -ink.canvas.width : 1;
+        const std::ptrdiff_t down = kVertical ? 1 : ink.canvas.width;
+        uint8_t* corner = &ink.canvas.At(static_cast<int>(a.x), static_cast<int>(a.y));
+        const std::ptrdiff_t from = g.u1 * along + g.v1 * down;
+        for (const StrokedGlyphs::Pixel& p : pixels)
+          corner[p.u * along + p.v * down - from] = ink.colour;
+        continue;
+      }
       for (const StrokedGlyphs::Pixel& p : pixels) {
         const raster::Point at = frame.Turned<kVertical>(left + p.u, p.v);
         ink.Put(at.x, at.y);

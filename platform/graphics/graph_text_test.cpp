@@ -199,6 +199,38 @@ TEST_F(TextTest, StrokedTextDrawsTheSamePixelsAsEver) {
   EXPECT_EQ(hash, 9992663684012525906u);
 }
 
+TEST_F(TextTest, TextWithoutTheLogSetsTheSamePixels) {
+  // With the log of drawn texts off, a glyph wholly within the clip is put
+  // straight onto the surface: over a busy background, in the bitmap font
+  // and stroked, horizontal and vertical, whole and cut by the clip, it sets
+  // what the logged way sets.
+  std::string all;
+  for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+  const auto draw = [&](bool keep) {
+    Start();
+    g.KeepTexts(keep);
+    for (int y = 0; y < 350; ++y)
+      for (int x = 0; x < 640; ++x) g.putpixel(x, y, (x * 7 + y * 3) % 5 == 0 ? (x + y) % 16 : 0);
+    g.setviewport(3, 2, 633, 340, true);
+    for (const auto& [font, size, direction] : {std::tuple{gfx::DefaultFont, 1, gfx::HorizDir},
+                                                {gfx::DefaultFont, 1, gfx::VertDir},
+                                                {gfx::SmallFont, 4, gfx::HorizDir},
+                                                {gfx::SmallFont, 4, gfx::VertDir},
+                                                {gfx::TriplexFont, 1, gfx::VertDir},
+                                                {gfx::SansSerifFont, 2, gfx::HorizDir}}) {
+      g.settextstyle(font, direction, size);
+      for (int k = 0; k < 16; ++k) {
+        g.setcolor(k);
+        g.outtextxy(k * 41 - 6, k * 23 - 5 + (direction == gfx::VertDir ? 60 : 0),
+                    all.substr(static_cast<std::size_t>(k) * 16, 16));
+      }
+    }
+    return g.Pixels();
+  };
+  const std::vector<uint8_t> logged = draw(true);
+  EXPECT_EQ(draw(false), logged);
+}
+
 TEST(GraphicsTextFonts, UnregisteredFontDrawsInTheBitmapFont) {
   Graphics g;
   g.registerbgidriver(LinkedDriver::EgaVga);

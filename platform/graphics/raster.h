@@ -55,6 +55,16 @@ inline void DivideWide(__int128 n, int64_t d, int64_t& quotient, int64_t& remain
   remainder = static_cast<int64_t>(n % d);
 }
 
+// std::llround(v) for |v| below 2^62, without a call: the points of arcs
+// are rounded so. Below 2^52 the whole part and the fraction are exact;
+// beyond, v is whole.
+inline int64_t RoundHalfAway(double v) {
+  const auto whole = static_cast<int64_t>(v);  // towards zero
+  const double fraction = v - static_cast<double>(whole);
+  if (fraction >= 0.5) return whole + 1;
+  return fraction <= -0.5 ? whole - 1 : whole;
+}
+
 // The standard 8 x 8 patterns of fill styles 0..11.
 const Pattern& StandardPattern(int style);
 

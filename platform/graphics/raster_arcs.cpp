@@ -34,8 +34,8 @@ std::vector<Point> ArcPoints(Point centre, double start, double sweep, int64_t r
   points.reserve(static_cast<std::size_t>(n) + 1);
   for (int k = 0; k <= n; ++k) {
     const double a = (start + sweep * k / n) * std::numbers::pi / 180;
-    const Point p{centre.x + std::llround(static_cast<double>(rx) * std::cos(a)),
-                  centre.y - std::llround(static_cast<double>(ry) * std::sin(a))};
+    const Point p{centre.x + RoundHalfAway(static_cast<double>(rx) * std::cos(a)),
+                  centre.y - RoundHalfAway(static_cast<double>(ry) * std::sin(a))};
     if (points.empty() || p.x != points.back().x || p.y != points.back().y) points.push_back(p);
   }
   return points;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/graphics/graphics_test_fixture.h"
+#include "platform/graphics/raster.h"
 
 namespace pc {
 namespace {
@@ -20,6 +21,39 @@ class ArcTest : public testing::GraphicsTest {
     g.pieslice(kCx, kCy, start, end, radius);
   }
 };
+
+TEST(RoundHalfAwayTest, RoundsAsTheLibraryDoes) {
+  // Halves and the reals either side of them, zeros, the edges of exact
+  // fractions, and what arcs compute.
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.5,
+                                -0.5,
+                                1.5,
+                                -1.5,
+                                2.5,
+                                -2.5,
+                                1e15 + 0.5,
+                                4503599627370495.5,
+                                4503599627370497.0,
+                                9007199254740993.0,
+                                -4503599627370495.5,
+                                1e18,
+                                -1e18,
+                                4e18,
+                                -4e18};
+  for (const double half : {0.5, 1.5, 2.5, 100.5, 12345.5, 2147483647.5}) {
+    for (const double v : {half, -half}) {
+      values.push_back(std::nextafter(v, 0.0));
+      values.push_back(std::nextafter(v, v * 2));
+    }
+  }
+  for (int r = 1; r < 3000; r += 37)
+    for (int k = 0; k <= 720; ++k)
+      values.push_back(r * std::cos(k * std::numbers::pi / 360) + (k % 3 ? 0 : 0.5));
+  for (const double v : values)
+    EXPECT_EQ(raster::RoundHalfAway(v), std::llround(v)) << std::hexfloat << v;
+}
 
 TEST_F(ArcTest, QuarterPieFillsOnlyTheFirstQuadrantAndItsEdgesMeetTheCentre) {
   Pie(0, 90, 100);

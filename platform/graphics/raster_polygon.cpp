@@ -11,15 +11,15 @@ namespace pc::raster {
 
 namespace {
 
-// Where an edge crosses a row: the whole pixel at or left of it, and whether
-// it lies past that pixel. Crossings strictly between the same two pixels
-// are interchangeable for the spans.
+// Where an edge crosses a row: twice the whole pixel at or left of it, plus
+// one when it lies past that pixel, so that crossings order as numbers.
+// Crossings strictly between the same two pixels are interchangeable for
+// the spans.
 struct Crossing {
-  int64_t x;
-  bool past;
+  int64_t key;
   auto operator<=>(const Crossing&) const = default;
-  int64_t First() const { return past ? x + 1 : x; }  // first pixel at or right of it
-  int64_t Last() const { return x; }                  // last pixel at or left of it
+  int64_t First() const { return (key + 1) >> 1; }  // first pixel at or right of it
+  int64_t Last() const { return key >> 1; }         // last pixel at or left of it
 };
 
 // x = floor(n / d) and n - x * d for d > 0.
@@ -55,7 +55,7 @@ class Edge {
       ++x_;
     }
   }
-  Crossing At() const { return {x_, rest_ != 0}; }
+  Crossing At() const { return {2 * x_ + (rest_ != 0)}; }
 
  private:
   Point top_;
@@ -85,6 +85,10 @@ std::vector<Edge> EdgeTable(std::span<const Point> points, int64_t top, int64_t 
 // their order from row to row but where edges cross.
 void SortByCrossing(std::vector<Edge>& active) {
   const auto before = [](const Edge& l, const Edge& r) { return l.At() < r.At(); };
+  if (active.size() == 2) {  // most rows of most shapes
+    if (before(active[1], active[0])) std::swap(active[0], active[1]);
+    return;
+  }
   if (!std::is_sorted(active.begin(), active.end(), before))
     std::sort(active.begin(), active.end(), before);
 }
