@@ -165,7 +165,7 @@ struct WebFrontend::State {
 
   // The file given, at its turn: the program makes it a chart and the
   // screen gives the keys that open it, where the screen opens files.
-  [[gnu::noinline]] void Open(Machine& machine) {
+  void Open(Machine& machine) {
     const GivenFile file = *std::exchange(given, std::nullopt);
     int outcome = kNotHere;
     if (machine.OnOpen && machine.OnTakeFile) {
