@@ -169,10 +169,11 @@ struct WebFrontend::State {
     const GivenFile file = *std::exchange(given, std::nullopt);
     int outcome = kNotHere;
     if (machine.OnOpen && machine.OnTakeFile) {
-      const std::optional<std::string> chart = machine.OnTakeFile(machine, file.path, file.name);
-      outcome = chart ? kOpened : kRefused;
-      if (chart) {
-        const std::vector<Key> keys = machine.OnOpen(*chart);
+      std::string chart;
+      const bool taken = machine.OnTakeFile(machine, file.path, file.name, chart);
+      outcome = taken ? kOpened : kRefused;
+      if (taken) {
+        const std::vector<Key> keys = machine.OnOpen(chart);
         openKeys.assign(keys.rbegin(), keys.rend());
       }
     }
