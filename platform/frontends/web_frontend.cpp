@@ -165,14 +165,15 @@ struct WebFrontend::State {
 
   // The file given, at its turn: the program makes it a chart and the
   // screen gives the keys that open it, where the screen opens files.
-  [[gnu::noinline]] void Open(Machine& machine) {
+  void Open(Machine& machine) {
     const GivenFile file = *std::exchange(given, std::nullopt);
     int outcome = kNotHere;
     if (machine.OnOpen && machine.OnTakeFile) {
-      const std::optional<std::string> chart = machine.OnTakeFile(machine, file.path, file.name);
-      outcome = chart ? kOpened : kRefused;
-      if (chart) {
-        const std::vector<Key> keys = machine.OnOpen(*chart);
+      std::string chart;
+      const bool taken = machine.OnTakeFile(machine, file.path, file.name, chart);
+      outcome = taken ? kOpened : kRefused;
+      if (taken) {
+        const std::vector<Key> keys = machine.OnOpen(chart);
         openKeys.assign(keys.rbegin(), keys.rend());
       }
     }

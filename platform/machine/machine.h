@@ -39,11 +39,15 @@ using WordsMap = std::function<PictureWords()>;
 // extension) means on the screen that reads keys now: the keys that open it.
 using OpenMap = std::function<std::vector<Key>(std::string_view name)>;
 // A file given to the program whole (the web page's dropped or opened
-// files) at `path`, to be kept as `name` in the current directory: the
-// name of the chart it becomes there (a chart file is kept by the giver,
-// once taken), or nothing after the program's message.
-using FileTaker = std::optional<std::string> (*)(Machine& machine, const std::string& path,
-                                                 const std::string& name);
+// files) at `path`, to be kept as `name` in the current directory: true
+// with the name of the chart it becomes there in `chart` (a chart file is
+// kept by the giver, once taken), or false after the program's message.
+// It waits (for the page to keep an imported chart), and the web build's
+// analysis takes every indirect call of its type for one that can wait: a
+// type few others have (one returning the name was the graphics' text
+// hook's, and every painting function was taken for one that waits).
+using FileTaker = bool (*)(Machine& machine, const std::string& path, const std::string& name,
+                           std::string& chart);
 
 class Machine {
  public:

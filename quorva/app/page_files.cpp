@@ -6,21 +6,20 @@
 
 namespace quorva {
 
-std::optional<std::string> TakePageFile(pc::Machine& machine, const std::string& path,
-                                        const std::string& name) {
-  const std::string chart = name.substr(0, name.rfind('.'));
+bool TakePageFile(pc::Machine& machine, const std::string& path, const std::string& name,
+                  std::string& chart) {
+  chart = name.substr(0, name.rfind('.'));
   // Messages name the file as the person gave it.
   const std::string shown = path.substr(path.rfind('/') + 1);
   if (name.ends_with(".CSV")) {
     const CsvImport import{path,         chart,        CsvLayout::SetsInColumns,
                            std::nullopt, std::nullopt, shown};
-    if (ImportChart(machine, import) != 0) return std::nullopt;
-    return chart;
+    return ImportChart(machine, import) == 0;
   }
   pc::TextFile file(machine.dos);
-  if (HoldsAChart(file, path)) return chart;
+  if (HoldsAChart(file, path)) return true;
   BatchMessage(shown + " is not a chart file (885 lines); nothing was opened");
-  return std::nullopt;
+  return false;
 }
 
 }  // namespace quorva

@@ -5,7 +5,6 @@
 // checked, and the page keeps it there as that chart when it reads as one.
 // What cannot be taken writes nothing, and the program says why on
 // standard error (the page's messages), as it says an import's warnings.
-#include <optional>
 #include <string>
 
 #include "platform/machine/machine.h"
@@ -13,8 +12,9 @@
 namespace quorva {
 
 // `path` holds the file; `name` is NAME.CSV or NAME.QVX, NAME of at most 8
-// characters, the chart's name. NAME, or nothing after the message.
-std::optional<std::string> TakePageFile(pc::Machine& machine, const std::string& path,
-                                        const std::string& name);
+// characters, the chart's name. True with NAME in `chart`, or false after
+// the message.
+bool TakePageFile(pc::Machine& machine, const std::string& path, const std::string& name,
+                  std::string& chart);
 
 }  // namespace quorva

@@ -39,14 +39,14 @@ class GivenFiles : public testing::QuorvaRun {
     frontend.actions["give"] = [&] {
       if (!machine.OnOpen) return;
       ASSERT_EQ(machine.OnTakeFile, &TakePageFile);
-      const auto chart = machine.OnTakeFile(machine, dir / ("given/" + file), name);
-      if (!chart) return;
+      std::string chart;
+      if (!machine.OnTakeFile(machine, dir / ("given/" + file), name, chart)) return;
       // A chart file is kept by the page, once taken.
       if (name.ends_with(".QVX"))
         std::filesystem::copy_file(dir / ("given/" + file), dir / name,
                                    std::filesystem::copy_options::overwrite_existing);
       opened = true;
-      const std::vector<pc::Key> keys = machine.OnOpen(*chart);
+      const std::vector<pc::Key> keys = machine.OnOpen(chart);
       for (auto k = keys.rbegin(); k != keys.rend(); ++k) frontend.steps.push_front({*k, {}, {}});
     };
     Run(before + "<shot:give>" + after);

@@ -7,7 +7,6 @@
 #include "quorva/menus/help.h"
 #include "quorva/menus/input_area.h"
 #include "quorva/menus/menu_keys.h"
-#include "quorva/menus/menu_pointer.h"
 
 namespace quorva {
 

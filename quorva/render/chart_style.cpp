@@ -27,15 +27,15 @@ bool LineGroupExists(const ChartDocument& doc, LineGroup g) {
 }
 
 ChartLook LookOf(const ChartDocument& doc, const WorkingValues& wv) {
-  ChartLook look;
-  look.Background = wv.BackgroundColor;
-  for (const LineGroup group : {LineGroup::Outline, LineGroup::XAxis, LineGroup::YAxis,
-                                LineGroup::HGrid, LineGroup::VGrid}) {
-    const LineGroupValues v = wv.Group(group);
-    look.Groups[static_cast<std::size_t>(group) - 1] = {LineGroupExists(doc, group), v.Color,
-                                                        v.Style, v.Thick};
-  }
-  return look;
+  const auto group = [&doc](LineGroup g, int colour, int thick, int style) {
+    return LineGroupLook{LineGroupExists(doc, g), colour, style, thick};
+  };
+  return {wv.BackgroundColor,
+          {{group(LineGroup::Outline, wv.OutlineColor, wv.OutlineThick, wv.OutlineStyle),
+            group(LineGroup::XAxis, wv.XAxisColor, wv.XAxisThick, wv.XAxisStyle),
+            group(LineGroup::YAxis, wv.YAxisColor, wv.YAxisThick, wv.YAxisStyle),
+            group(LineGroup::HGrid, wv.HGridColor, wv.HGridThick, wv.HGridStyle),
+            group(LineGroup::VGrid, wv.VGridColor, wv.VGridThick, wv.VGridStyle)}}};
 }
 
 void SetLineGroup(pc::Graphics& g, const LineGroupLook& group) {

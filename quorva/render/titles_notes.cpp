@@ -19,17 +19,14 @@ pc::PointType Shadowed(pc::PointType p) { return {p.x + kShadowX, p.y + kShadowY
 TitlesAndNotes LayOutTitlesAndNotes(const ChartDocument& doc, const WorkingValues& wv,
                                     const ChartPage& page, ChartFamily family) {
   TitlesAndNotes l;
-  // Room for all that is there, and none for a chart without texts.
-  const auto count = [](int last, auto there) {
-    std::size_t n = 0;
-    for (int k = 1; k <= last; ++k) n += there(k) ? 1 : 0;
-    return n;
+  // Room for all that may follow once there is one, and none for a chart
+  // without texts.
+  const auto room = [](auto& parts, std::size_t most) {
+    if (parts.empty()) parts.reserve(most);
   };
-  l.Titles.reserve(count(5, [&](int t) { return !Title(doc, t).empty(); }));
-  l.Notes.reserve(count(9, [&](int n) { return !Note(doc, n).empty(); }));
-  l.Lines.reserve(count(9, [&](int n) { return !NoteLineX1(doc, n).empty(); }));
   const auto title = [&](std::string_view text, pc::PointType at, int t, int direction, int horiz,
                          int vert) {
+    room(l.Titles, 5);
     l.Titles.push_back(
         {{std::string(text), at, wv.TitleFont[t], direction, wv.TitleSize[t], wv.TitleColor[t]},
          horiz,
@@ -78,6 +75,7 @@ TitlesAndNotes LayOutTitlesAndNotes(const ChartDocument& doc, const WorkingValue
   for (int n = 1; n <= 9; ++n) {
     const std::string_view text = Note(doc, n);
     if (text.empty()) continue;
+    room(l.Notes, static_cast<std::size_t>(10 - n));
     l.Notes.push_back({{std::string(text),
                         {rtl::ValInt(NoteX(doc, n)), rtl::ValInt(NoteY(doc, n))},
                         wv.NoteFont[n],
@@ -89,6 +87,7 @@ TitlesAndNotes LayOutTitlesAndNotes(const ChartDocument& doc, const WorkingValue
   }
   for (int n = 1; n <= 9; ++n) {
     if (NoteLineX1(doc, n).empty()) continue;
+    room(l.Lines, static_cast<std::size_t>(10 - n));
     l.Lines.push_back({{rtl::ValInt(NoteLineX1(doc, n)), rtl::ValInt(NoteLineY1(doc, n))},
                        {rtl::ValInt(NoteLineX2(doc, n)), rtl::ValInt(NoteLineY2(doc, n))},
                        wv.NoteSize[n],

@@ -456,6 +456,8 @@
   let givenCount = 0;
 
   async function openFiles(files) {
+    if (body.dataset.exitStatus !== undefined && files.length > 0)
+      return say(program + ' has ended: reload the page, then open ' + files[0].name + ' again.');
     for (const file of files) {
       if (file.size > kGivenMax) {
         say(file.name + ' is larger than 4 MB and is no chart file: it was not opened.');

@@ -508,6 +508,15 @@ test('a dropped file that is no chart gives the program\'s message and changes n
   await context.close();
 });
 
+test('a file dropped once the program has ended is told so and not taken', async () => {
+  const page = await endedPage(programUrl(base, 'quorva', ['--keys=/qq']));
+  const share = fs.readFileSync(path.join(examples, 'SHARE.QVX'));
+  await dropFiles(page, [{ name: 'late.qvx', base64: share.toString('base64') }]);
+  assert.match(await messages(page), /quorva has ended: reload the page, then open late\.qvx again\./);
+  assert.deepEqual(await page.evaluate(() => window.Module.FS.readdir('/given')), ['.', '..']);
+  await page.close();
+});
+
 test('on a phone (390 pixels wide) the screen fills the width and every key button is on the page', async () => {
   for (const program of ['quorva', 'tapecalc']) {
     const page = await openPage(browser, programUrl(base, program, []), { width: 390, height: 844 });

@@ -4,9 +4,9 @@
 // to every function of the table with the called type (wasm checks that
 // type at the call), and invoke_* (calls made through JavaScript where
 // exceptions are caught) to the function of a constant table slot, else to
-// every table function of the signature their name spells. The one
-// narrowing: the C library's streams call their own operations, which only
-// the C library sets (kStreamCallers).
+// every table function of the signature their name spells. The C library's
+// streams call only their own operations, which the C library alone sets
+// (kStreamCallers).
 //   node blocking_functions.mjs build/web-build/linked/quorva.js > web/asyncify/quorva.txt
 //   node blocking_functions.mjs PROGRAM.js --check LIST  fails on a function
 //                                                        missing from LIST
