@@ -118,6 +118,22 @@ void DrawPolyline(Canvas& c, std::span<const Point> points, bool closed, const P
     DrawLine(c, points[0], points[0], pen);
     return;
   }
+  if (pen.pattern == 0xFFFF && !pen.thick) {
+    // A solid thin chain: a step to a neighbouring point (along an arc) is
+    // its two ends, and the first is put already but for the first step.
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      const Point& from = points[i - 1];
+      const Point& to = points[i];
+      if (std::llabs(to.x - from.x) > 1 || std::llabs(to.y - from.y) > 1) {
+        DrawLine(c, from, to, pen);
+        continue;
+      }
+      if (i == 1) Plot(c, from.x, from.y, pen.colour);
+      Plot(c, to.x, to.y, pen.colour);
+    }
+    if (closed) DrawLine(c, points.back(), points.front(), pen);
+    return;
+  }
   for (std::size_t i = 1; i < points.size(); ++i) DrawLine(c, points[i - 1], points[i], pen);
   if (closed) DrawLine(c, points.back(), points.front(), pen);
 }

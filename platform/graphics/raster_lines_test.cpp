@@ -205,5 +205,38 @@ TEST(DrawLineTest, ThinSolidLinesPaintWhatThePixelSteppingPaints) {
   }
 }
 
+TEST(DrawPolylineTest, ChainsPaintWhatTheirLinesPaint) {
+  // Chains of steps to neighbouring points with jumps between, as arcs are,
+  // open and closed, solid or not, thin or thick, on and off the clip: the
+  // pixels of each of their lines drawn on its own.
+  constexpr int kWidth = 90, kHeight = 50;
+  std::mt19937_64 rng(2718);
+  const auto pick = [&rng](int64_t lo, int64_t hi) {
+    return lo + static_cast<int64_t>(rng() % static_cast<uint64_t>(hi - lo + 1));
+  };
+  const uint16_t patterns[] = {0xFFFF, 0xFFFF, 0xF0F0};
+  for (int n = 0; n < 600; ++n) {
+    std::vector<raster::Point> chain{{pick(-10, kWidth + 10), pick(-10, kHeight + 10)}};
+    for (int k = pick(0, 40); k > 0; --k) {
+      const int64_t reach = pick(0, 9) == 0 ? 6 : 1;
+      chain.push_back({chain.back().x + pick(-reach, reach), chain.back().y + pick(-reach, reach)});
+    }
+    const raster::Rect clip{static_cast<int>(pick(0, 20)), static_cast<int>(pick(0, 10)),
+                            static_cast<int>(pick(40, kWidth - 1)),
+                            static_cast<int>(pick(25, kHeight - 1))};
+    const raster::Pen pen{static_cast<uint8_t>(pick(1, 15)), patterns[n % 3], n % 5 == 0};
+    const bool closed = n % 2 == 0;
+    std::vector<uint8_t> got(kWidth * kHeight, 0), want(kWidth * kHeight, 0);
+    raster::Canvas canvas{got.data(), kWidth, kHeight, clip},
+        lines{want.data(), kWidth, kHeight, clip};
+    raster::DrawPolyline(canvas, chain, closed, pen);
+    if (chain.size() == 1) raster::DrawLine(lines, chain[0], chain[0], pen);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+      raster::DrawLine(lines, chain[i - 1], chain[i], pen);
+    if (closed && chain.size() > 1) raster::DrawLine(lines, chain.back(), chain.front(), pen);
+    ASSERT_EQ(got, want) << "chain " << n;
+  }
+}
+
 }  // namespace
 }  // namespace pc
