@@ -111,8 +111,9 @@ int RenderChart(pc::Machine& machine, const std::string& name, const std::string
   if (!q) return 1;
   const bool vector = format != PictureFormat::Png;
   machine.graphics.KeepRecord(vector);
-  const ChartDescription described = DescribeCurrentChart(*q);
-  DrawChart(*q);  // graphics that cannot start end the run with their line
+  ChartDescription described;
+  // graphics that cannot start end the run with their line
+  DrawChart(*q, Medium::Screen, &described);
   int across = 1, down = 1;
   ScaleFactors(scale, machine.graphics.Width(), machine.graphics.Height(), across, down);
   bool written = false;

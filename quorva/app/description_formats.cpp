@@ -91,12 +91,19 @@ std::size_t Width(const std::string& cp437) { return cp437.size(); }
 }  // namespace
 
 // Line ends stay line ends; the code page would show them as pictures.
+// Printable ASCII is itself in the code page, so it is copied in runs.
 std::string DescriptionUtf8(std::string_view cp437) {
+  const auto plain = [](char ch) { return ch >= ' ' && ch <= '~'; };
   std::string out;
-  for (std::size_t end; (end = cp437.find('\n')) != std::string_view::npos;
-       cp437.remove_prefix(end + 1))
-    out += pc::Cp437ToUtf8(cp437.substr(0, end)) + "\n";
-  return out + pc::Cp437ToUtf8(cp437);
+  out.reserve(cp437.size());
+  while (!cp437.empty()) {
+    const auto other = std::find_if_not(cp437.begin(), cp437.end(), plain);
+    out.append(cp437.begin(), other);
+    const auto next = std::find_if(other, cp437.end(), plain);
+    out += pc::ClipboardUtf8(std::string_view(other, next));
+    cp437.remove_prefix(static_cast<std::size_t>(next - cp437.begin()));
+  }
+  return out;
 }
 
 std::optional<DescriptionFormat> DescriptionFormatNamed(std::string_view name) {

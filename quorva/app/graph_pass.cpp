@@ -15,9 +15,20 @@ namespace quorva {
 
 namespace {
 
+// Describes the chart where asked, from its layout when that is the
+// screen's.
+template <typename Layout>
+void Describe(Quorva& q, Medium medium, const Layout& layout, ChartDescription* described) {
+  if (!described) return;
+  *described = medium == Medium::Screen ? DescribeChart(q.Document, q.Working, layout)
+                                        : DescribeChart(q.Document, q.Working, q.Drawing, q.Print);
+}
+
 // Shows the layout's warnings, then paints it.
 template <typename Layout, typename Paint>
-ChartPage ShowAndPaint(Quorva& q, const Layout& layout, Paint paint) {
+ChartPage ShowAndPaint(Quorva& q, Medium medium, const Layout& layout, Paint paint,
+                       ChartDescription* described) {
+  Describe(q, medium, layout, described);
   ShowChartWarnings(q, layout.Warnings, layout.Page, layout.Look);
   paint(q.machine.graphics, layout);
   return layout.Page;
@@ -45,7 +56,7 @@ ChartDescription DescribeCurrentChart(Quorva& q) {
   return DescribeChart(q.Document, q.Working, q.Drawing, q.Print);
 }
 
-ChartPage DrawChart(Quorva& q, Medium medium) {
+ChartPage DrawChart(Quorva& q, Medium medium, ChartDescription* described) {
   PrepareChartValues(q);
   // A PDF page is drawn from what the drawing did.
   if (medium == Medium::Printer && PrintsPdf(q)) q.machine.graphics.KeepRecord(true);
@@ -54,18 +65,21 @@ ChartPage DrawChart(Quorva& q, Medium medium) {
   ChartPage page;
   // A letter no chart type has draws nothing and waits for nothing.
   if (IsVerticalType(type))
-    page = ShowAndPaint(q, LayOutVerticalChart(q.Document, q.Working, q.Drawing, medium),
-                        PaintVerticalChart);
+    page = ShowAndPaint(q, medium, LayOutVerticalChart(q.Document, q.Working, q.Drawing, medium),
+                        PaintVerticalChart, described);
   else if (IsHorizontalType(type))
-    page = ShowAndPaint(q, LayOutHorizontalChart(q.Document, q.Working, q.Drawing),
-                        PaintHorizontalChart);
+    page = ShowAndPaint(q, medium, LayOutHorizontalChart(q.Document, q.Working, q.Drawing),
+                        PaintHorizontalChart, described);
   else if (type == 'I') {
     // Pies have no rooms and give no warnings.
     const PieChartLayout pies = LayOutPieChart(q.Document, q.Working, q.Drawing, q.Print, medium);
+    Describe(q, medium, pies, described);
     PaintPieChart(q.machine.graphics, pies);
     page = pies.Page;
-  } else
+  } else {
+    if (described) *described = DescribeChart(q.Document, q.Working, q.Drawing, q.Print);
     return page;
+  }
   FinishChart(q, medium);
   return page;
 }

@@ -33,8 +33,10 @@ ChartDescription DescribeCurrentChart(Quorva& q);
 
 // The pass without its end: the chart stays on the graphics screen. Lays
 // the chart out for the medium, shows its warnings, paints it and finishes
-// it; gives the page it was drawn on.
-ChartPage DrawChart(Quorva& q, Medium medium = Medium::Screen);
+// it; gives the page it was drawn on. With `described`, also describes the
+// chart there, as DescribeCurrentChart would.
+ChartPage DrawChart(Quorva& q, Medium medium = Medium::Screen,
+                    ChartDescription* described = nullptr);
 
 // What follows the drawing of every chart: the screen goes to the printer
 // when it was drawn for it, else a key ends the showing.

@@ -243,7 +243,11 @@ void DescribePies(const ChartDocument& doc, const WorkingValues& wv, const PieCh
     described.Set = pie.Set;
     described.Label = Trimmed(SetLabel(doc, pie.Set));
     described.Total = pie.Total;
-    std::vector<std::string> shares, exploded;
+    // Each slice's share, as "; " joins them: built in one text, as pies
+    // have many slices.
+    std::string shares;
+    std::vector<std::string> exploded;
+    described.Slices.reserve(pie.Slices.size());
     for (const PieSlice& s : pie.Slices) {
       DescribedSlice slice;
       slice.Name = names[static_cast<std::size_t>(s.Value - 1)];
@@ -252,8 +256,10 @@ void DescribePies(const ChartDocument& doc, const WorkingValues& wv, const PieCh
       slice.Share = Trimmed(s.PercentText);
       slice.Exploded = s.Exploded;
       slice.Style = {ColourName(s.Colour), PatternName(s.Pattern, false)};
-      shares.push_back(slice.Name + " " + slice.Share + " (" + DescribedNumber(s.Amount) + ", " +
-                       StyleText(slice.Style) + ")");
+      if (!shares.empty()) shares += "; ";
+      shares.append(slice.Name).append(" ").append(slice.Share).append(" (");
+      shares.append(DescribedNumber(s.Amount)).append(", ").append(slice.Style.Colour);
+      shares.append(", ").append(slice.Style.Pattern).append(")");
       if (s.Exploded) exploded.push_back(slice.Name);
       for (const auto* t :
            {&s.InsidePercent, &s.InsideValue, &s.InsideName, &s.OutsideValue, &s.OutsidePercent})
@@ -264,8 +270,8 @@ void DescribePies(const ChartDocument& doc, const WorkingValues& wv, const PieCh
     std::string line = "Pie " + std::to_string(pie.Set) + ", " + SetName(doc, pie.Set) + ": " +
                        Plural(described.Slices.size(), "slice", "slices") + ", total " +
                        DescribedNumber(pie.Total);
-    if (!shares.empty()) line += ": " + Joined(shares, "; ");
-    d.Lines.push_back(line + ".");
+    if (!shares.empty()) line.append(": ").append(shares);
+    d.Lines.push_back(std::move(line.append(".")));
     if (!exploded.empty())
       d.Lines.push_back("Exploded from pie " + std::to_string(pie.Set) +
                         " (negative values): " + Joined(exploded, ", ") + ".");
@@ -313,38 +319,74 @@ std::string DescribedNumber(Real value) {
 
 std::string ChartDescription::LongText() const { return Joined(Lines, "\n"); }
 
-ChartDescription DescribeChart(const ChartDocument& doc, const WorkingValues& wv,
-                               const DrawingValues& screen, const PrintSettings& print) {
+namespace {
+
+bool KnownType(char type) {
+  const int index = type - 'A';
+  return index >= 0 && index < static_cast<int>(kTypeNames.size());
+}
+
+// What every description starts with: the type, the texts and their lines.
+ChartDescription Opened(const ChartDocument& doc) {
   ChartDescription d;
   d.Type = ChartTypeOf(doc);
-  const int index = d.Type - 'A';
-  const bool known = index >= 0 && index < static_cast<int>(kTypeNames.size());
-  d.TypeName = known ? std::string(kTypeNames[static_cast<std::size_t>(index)])
+  const bool known = KnownType(d.Type);
+  d.TypeName = known ? std::string(kTypeNames[static_cast<std::size_t>(d.Type - 'A')])
                      : "Chart of unknown type " + std::string(1, d.Type);
-  const bool horizontal = IsHorizontalType(d.Type);
-  AddTexts(doc, horizontal, d.Type == 'I', d);
+  AddTexts(doc, IsHorizontalType(d.Type), d.Type == 'I', d);
   d.Lines.push_back(d.TypeName + (known ? "." : ": nothing is drawn."));
   for (const DescribedText& t : d.Texts) d.Lines.push_back(t.Role + ": " + t.Text);
+  return d;
+}
 
-  if (IsVerticalType(d.Type)) {
-    const VerticalChartLayout layout = LayOutVerticalChart(doc, wv, screen, Medium::Screen);
-    d.Axis = AxisOf(layout.Gridlines, wv, layout.Page);
-    for (const ChartBar& bar : layout.Bars) AddShown(d, bar);
-    DescribeBars(doc, wv, d);
-  } else if (horizontal) {
-    const HorizontalChartLayout layout = LayOutHorizontalChart(doc, wv, screen);
-    d.Axis = AxisOf(layout.Gridlines, wv, layout.Page);
-    for (const BarSlot& slot : layout.Slots)
-      for (const ChartBar& bar : slot.Bars) AddShown(d, bar);
-    DescribeBars(doc, wv, d);
-  } else if (d.Type == 'I') {
-    DescribePies(doc, wv, LayOutPieChart(doc, wv, screen, print, Medium::Screen), d);
-  }
+// What every description ends with: what is written on the chart, the data
+// table and the summary.
+ChartDescription Closed(const ChartDocument& doc, const WorkingValues& wv, bool known,
+                        ChartDescription d) {
   if (!d.Shown.empty()) d.Lines.push_back("Written on the chart: " + Joined(d.Shown, ", ") + ".");
   const int sets = known ? wv.NumSets : 0;
   AddTable(doc, sets, known ? wv.NumValues : 0, d);
   d.Summary = SummaryLine(d, known ? d.Summary : "nothing is drawn");
   return d;
+}
+
+}  // namespace
+
+ChartDescription DescribeChart(const ChartDocument& doc, const WorkingValues& wv,
+                               const VerticalChartLayout& layout) {
+  ChartDescription d = Opened(doc);
+  d.Axis = AxisOf(layout.Gridlines, wv, layout.Page);
+  for (const ChartBar& bar : layout.Bars) AddShown(d, bar);
+  DescribeBars(doc, wv, d);
+  return Closed(doc, wv, true, std::move(d));
+}
+
+ChartDescription DescribeChart(const ChartDocument& doc, const WorkingValues& wv,
+                               const HorizontalChartLayout& layout) {
+  ChartDescription d = Opened(doc);
+  d.Axis = AxisOf(layout.Gridlines, wv, layout.Page);
+  for (const BarSlot& slot : layout.Slots)
+    for (const ChartBar& bar : slot.Bars) AddShown(d, bar);
+  DescribeBars(doc, wv, d);
+  return Closed(doc, wv, true, std::move(d));
+}
+
+ChartDescription DescribeChart(const ChartDocument& doc, const WorkingValues& wv,
+                               const PieChartLayout& layout) {
+  ChartDescription d = Opened(doc);
+  DescribePies(doc, wv, layout, d);
+  return Closed(doc, wv, true, std::move(d));
+}
+
+ChartDescription DescribeChart(const ChartDocument& doc, const WorkingValues& wv,
+                               const DrawingValues& screen, const PrintSettings& print) {
+  const char type = ChartTypeOf(doc);
+  if (IsVerticalType(type))
+    return DescribeChart(doc, wv, LayOutVerticalChart(doc, wv, screen, Medium::Screen));
+  if (IsHorizontalType(type)) return DescribeChart(doc, wv, LayOutHorizontalChart(doc, wv, screen));
+  if (type == 'I')
+    return DescribeChart(doc, wv, LayOutPieChart(doc, wv, screen, print, Medium::Screen));
+  return Closed(doc, wv, KnownType(type), Opened(doc));
 }
 
 }  // namespace quorva

@@ -85,9 +85,22 @@ constexpr std::size_t kSummaryLength = 150;
 // else at most ten significant digits.
 std::string DescribedNumber(Real value);
 
+struct VerticalChartLayout;
+struct HorizontalChartLayout;
+struct PieChartLayout;
+
 // Describes the chart of the prepared working values (IsStacked and IsLine
 // set for its type) as it would be drawn on the screen.
 ChartDescription DescribeChart(const ChartDocument& doc, const WorkingValues& wv,
                                const DrawingValues& screen, const PrintSettings& print);
+
+// The same from the chart's layout for the screen, where it is at hand: a
+// chart drawn is described from the layout it was drawn from.
+ChartDescription DescribeChart(const ChartDocument& doc, const WorkingValues& wv,
+                               const VerticalChartLayout& layout);
+ChartDescription DescribeChart(const ChartDocument& doc, const WorkingValues& wv,
+                               const HorizontalChartLayout& layout);
+ChartDescription DescribeChart(const ChartDocument& doc, const WorkingValues& wv,
+                               const PieChartLayout& layout);
 
 }  // namespace quorva
