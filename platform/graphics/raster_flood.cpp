@@ -171,8 +171,9 @@ class Region {
   int SeenEnd(const uint64_t* seen, int x) const {
     const int width = c_.clip.x2 - c_.clip.x1 + 1;
     for (int bit = x - c_.clip.x1;;) {
-      const uint64_t rest = ~(seen[bit >> 6] >> (bit & 63));
-      if (rest != 0) return c_.clip.x1 + bit + std::countr_zero(rest) - 1;
+      // The clear bits of this word from `bit` on.
+      const uint64_t clear = ~seen[bit >> 6] & (~uint64_t{0} << (bit & 63));
+      if (clear != 0) return c_.clip.x1 + (bit & ~63) + std::countr_zero(clear) - 1;
       bit = (bit | 63) + 1;  // the run goes on into the next word
       if (bit >= width) return c_.clip.x2;
     }

@@ -170,11 +170,10 @@ TEST(DrawLineTest, RandomLinesPaintWhatThePixelSteppingPaints) {
   }
 }
 
-TEST(DrawLineTest, SolidLinesWithinTheClipPaintWhatThePixelSteppingPaints) {
+TEST(DrawLineTest, ThinSolidLinesPaintWhatThePixelSteppingPaints) {
   // Every slope of every octant from a centre, lines from corner to corner
-  // of the clip rectangle and along its edges, and lines with one end just
-  // off it: a thin solid line with both ends on the clip is drawn on its own
-  // path.
+  // of the clip rectangle and along its edges, and lines with one end or
+  // both off it: a thin solid line is drawn on its own path.
   constexpr int kWidth = 80, kHeight = 60;
   const raster::Rect clip{5, 4, 74, 55};
   std::vector<std::pair<raster::Point, raster::Point>> lines;
@@ -182,6 +181,12 @@ TEST(DrawLineTest, SolidLinesWithinTheClipPaintWhatThePixelSteppingPaints) {
     for (const int dy : {-25, -24, -13, -7, -1, 0, 1, 2, 9, 20, 25})
       lines.push_back({{40, 30}, {40 + dx, 30 + dy}}),
           lines.push_back({{40 + dy, 30 + dx}, {40, 30}});
+  // Lines leaving the clip across their main direction or along it, as the
+  // radii of a pie larger than the room for it.
+  for (int dx = -30; dx <= 30; dx += 3)
+    for (const int dy : {-25, -13, -1, 0, 2, 9, 25})
+      lines.push_back({{40, 30}, {40 + 4 * dx, 30 + 4 * dy}}),
+          lines.push_back({{40 + 5 * dy, 30 - 3 * dx}, {41, 29}});
   lines.push_back({{5, 4}, {74, 55}});
   lines.push_back({{74, 4}, {5, 55}});
   lines.push_back({{5, 55}, {74, 54}});
@@ -197,6 +202,39 @@ TEST(DrawLineTest, SolidLinesWithinTheClipPaintWhatThePixelSteppingPaints) {
       want[static_cast<std::size_t>(y * kWidth + x)] = pen.colour;
     });
     ASSERT_EQ(got, want) << "(" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ")";
+  }
+}
+
+TEST(DrawPolylineTest, ChainsPaintWhatTheirLinesPaint) {
+  // Chains of steps to neighbouring points with jumps between, as arcs are,
+  // open and closed, solid or not, thin or thick, on and off the clip: the
+  // pixels of each of their lines drawn on its own.
+  constexpr int kWidth = 90, kHeight = 50;
+  std::mt19937_64 rng(2718);
+  const auto pick = [&rng](int64_t lo, int64_t hi) {
+    return lo + static_cast<int64_t>(rng() % static_cast<uint64_t>(hi - lo + 1));
+  };
+  const uint16_t patterns[] = {0xFFFF, 0xFFFF, 0xF0F0};
+  for (int n = 0; n < 600; ++n) {
+    std::vector<raster::Point> chain{{pick(-10, kWidth + 10), pick(-10, kHeight + 10)}};
+    for (int k = pick(0, 40); k > 0; --k) {
+      const int64_t reach = pick(0, 9) == 0 ? 6 : 1;
+      chain.push_back({chain.back().x + pick(-reach, reach), chain.back().y + pick(-reach, reach)});
+    }
+    const raster::Rect clip{static_cast<int>(pick(0, 20)), static_cast<int>(pick(0, 10)),
+                            static_cast<int>(pick(40, kWidth - 1)),
+                            static_cast<int>(pick(25, kHeight - 1))};
+    const raster::Pen pen{static_cast<uint8_t>(pick(1, 15)), patterns[n % 3], n % 5 == 0};
+    const bool closed = n % 2 == 0;
+    std::vector<uint8_t> got(kWidth * kHeight, 0), want(kWidth * kHeight, 0);
+    raster::Canvas canvas{got.data(), kWidth, kHeight, clip},
+        lines{want.data(), kWidth, kHeight, clip};
+    raster::DrawPolyline(canvas, chain, closed, pen);
+    if (chain.size() == 1) raster::DrawLine(lines, chain[0], chain[0], pen);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+      raster::DrawLine(lines, chain[i - 1], chain[i], pen);
+    if (closed && chain.size() > 1) raster::DrawLine(lines, chain.back(), chain.front(), pen);
+    ASSERT_EQ(got, want) << "chain " << n;
   }
 }
 

@@ -36,7 +36,11 @@ class Edge {
  public:
   Edge(Point upper, Point lower)
       : top_(upper), bottom_(lower.y), dx_(lower.x - upper.x), dy_(lower.y - upper.y) {
-    FloorDivide(dx_, dy_, stepX_, stepRest_);
+    // An edge of one row (most of an arc's) needs no division.
+    if (dy_ == 1)
+      stepX_ = dx_;
+    else
+      FloorDivide(dx_, dy_, stepX_, stepRest_);
   }
   int64_t Top() const { return top_.y; }
   int64_t Bottom() const { return bottom_; }  // the first row below the edge
@@ -44,6 +48,11 @@ class Edge {
 
   // The crossing of row `y` (within the edge's rows), computed afresh.
   void StartAt(int64_t y) {
+    if (y == top_.y) {  // at its upper end, as edges mostly start
+      x_ = top_.x;
+      rest_ = 0;
+      return;
+    }
     FloorDivide(static_cast<__int128>(y - top_.y) * dx_, dy_, x_, rest_);
     x_ += top_.x;
   }
