@@ -101,7 +101,7 @@ struct WebFrontend::State {
   ScreenView shown;
   bool anyShown = false;
   Picture picture;
-  std::vector<uint8_t> rgba;
+  std::vector<uint32_t> rgba;  // the page's pixels: the bytes R, G, B, A of each
   double lastYieldMs = 0;
   ScreenRect placed;
   int placedLines = 0;
@@ -221,15 +221,13 @@ struct WebFrontend::State {
     const ScreenView view = CaptureView(machine, NowMs());
     if (anyShown && view == shown) return false;
     DrawView(machine, view, picture);
-    rgba.resize(picture.pixels.size() * 4);
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-      const uint32_t p = picture.pixels[i];
-      rgba[i * 4] = static_cast<uint8_t>(p >> 16);
-      rgba[i * 4 + 1] = static_cast<uint8_t>(p >> 8);
-      rgba[i * 4 + 2] = static_cast<uint8_t>(p);
-      rgba[i * 4 + 3] = 255;
-    }
-    qv_present(rgba.data(), picture.width, picture.height);
+    // A word a pixel, not a byte: the first picture's buffer is made in a
+    // quarter of the steps, and each picture written so too.
+    rgba.resize(picture.pixels.size());
+    std::transform(picture.pixels.begin(), picture.pixels.end(), rgba.begin(), [](uint32_t p) {
+      return 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
+    });
+    qv_present(reinterpret_cast<const uint8_t*>(rgba.data()), picture.width, picture.height);
     if (picture.height != placedLines) Place();
     shown = view;
     anyShown = true;

@@ -729,13 +729,20 @@
       button.addEventListener('click', () => typeKey(button.dataset.key));
     }
     const uploader = document.getElementById('upload');
+    // A file dropped anywhere on the page opens as one chosen with "Open";
+    // on a page without "Open" it is refused, so that the browser does not
+    // show it in place of the running program.
+    document.addEventListener('dragover', e => e.preventDefault());
+    document.addEventListener('drop', e => {
+      e.preventDefault();
+      const files = e.dataTransfer ? Array.from(e.dataTransfer.files) : [];
+      if (!uploader) {
+        if (files.length > 0) say(program + ' opens no files: ' + files[0].name + ' was not opened.');
+      } else if (FS) {
+        openFiles(files);
+      }
+    });
     if (uploader) {
-      // A file dropped anywhere on the page opens as one chosen with "Open".
-      document.addEventListener('dragover', e => e.preventDefault());
-      document.addEventListener('drop', e => {
-        e.preventDefault();
-        if (FS && e.dataTransfer) openFiles(Array.from(e.dataTransfer.files));
-      });
       uploader.addEventListener('change', () => {
         if (FS) openFiles(Array.from(uploader.files)).then(() => { uploader.value = ''; });
       });

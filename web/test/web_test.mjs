@@ -517,6 +517,16 @@ test('a file dropped once the program has ended is told so and not taken', async
   await page.close();
 });
 
+test('a file dropped on the calculator is refused in words and the calculator keeps its tape', async () => {
+  const page = await ownPage('tapecalc');
+  await typeKeys(page, '12+');
+  await dropFiles(page, [{ name: 'figures.csv', base64: Buffer.from('a,1\n').toString('base64') }]);
+  assert.match(await messages(page), /tapecalc opens no files: figures\.csv was not opened\./);
+  await typeKeys(page, '3<Enter>');
+  await assertSameScreen(page, nativeShot('tapecalc', '12+3<Enter>', []), 'the tape after the drop');
+  await page.close();
+});
+
 test('on a phone (390 pixels wide) the screen fills the width and every key button is on the page', async () => {
   for (const program of ['quorva', 'tapecalc']) {
     const page = await openPage(browser, programUrl(base, program, []), { width: 390, height: 844 });
