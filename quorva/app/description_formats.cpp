@@ -97,11 +97,14 @@ std::string DescriptionUtf8(std::string_view cp437) {
   std::string out;
   out.reserve(cp437.size());
   while (!cp437.empty()) {
-    const auto other = std::find_if_not(cp437.begin(), cp437.end(), plain);
-    out.append(cp437.begin(), other);
-    const auto next = std::find_if(other, cp437.end(), plain);
-    out += pc::ClipboardUtf8(std::string_view(other, next));
-    cp437.remove_prefix(static_cast<std::size_t>(next - cp437.begin()));
+    std::size_t n = 0;
+    while (n < cp437.size() && plain(cp437[n])) ++n;
+    out.append(cp437.substr(0, n));
+    cp437.remove_prefix(n);
+    n = 0;
+    while (n < cp437.size() && !plain(cp437[n])) ++n;
+    out += pc::ClipboardUtf8(cp437.substr(0, n));
+    cp437.remove_prefix(n);
   }
   return out;
 }
