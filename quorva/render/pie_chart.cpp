@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/rtl/number_text.h"
 #include "quorva/document/chart_cells.h"
@@ -37,35 +39,47 @@ struct Offset {
 };
 
 // The way along an angle (degrees, counter-clockwise from three o'clock),
-// y upward.
-struct Heading {
-  Real Cos = 1, Sin = 0;
-};
-
-Heading HeadingOf(int angle) {
-  const Real a = static_cast<Real>(angle) * std::numbers::pi_v<Real> / 180;
-  return {std::cos(a), std::sin(a)};
-}
-
-// A slice's middle heading, worked out once for all the points along it.
-class MidHeading {
+// y upward, worked out when first used. A point along it is the long double
+// product rounded; the double one gives the same pixel unless it lies near
+// a half, since for angles within a circle and any distance a picture has
+// the two differ by less than 1e-9. Only there is long double needed.
+class Heading {
  public:
-  explicit MidHeading(int angle) : angle_(angle) {}
-  const Heading& operator()() {
-    if (!heading_) heading_ = HeadingOf(angle_);
-    return *heading_;
+  explicit Heading(int angle) : angle_(angle) {}
+
+  // The point at a distance along the heading.
+  Offset At(int distance) {
+    if (angle_ < -360 || angle_ > 360) return Exact(distance);
+    if (!unit_) {
+      const double a = angle_ * std::numbers::pi / 180;
+      unit_ = {std::cos(a), std::sin(a)};
+    }
+    const double x = distance * unit_->first, y = distance * unit_->second;
+    if (NearHalf(x) || NearHalf(y)) return Exact(distance);
+    return {PixelInt(std::round(x)), PixelInt(std::round(y))};
   }
 
  private:
+  static bool NearHalf(double v) {
+    const double f = std::fabs(v) - std::floor(std::fabs(v));
+    return std::fabs(f - 0.5) < 1e-6;
+  }
+
+  Offset Exact(int distance) {
+    if (!exact_) {
+      const Real a = static_cast<Real>(angle_) * std::numbers::pi_v<Real> / 180;
+      exact_ = {std::cos(a), std::sin(a)};
+    }
+    return {PixelInt(distance * exact_->first), PixelInt(distance * exact_->second)};
+  }
+
   int angle_;
-  std::optional<Heading> heading_;
+  std::optional<std::pair<double, double>> unit_;
+  std::optional<std::pair<Real, Real>> exact_;
 };
 
 // A point at a distance along a heading.
-Offset PolarPoint(const Heading& h, int distance) {
-  return {PixelInt(distance * h.Cos), PixelInt(distance * h.Sin)};
-}
-Offset PolarPoint(int angle, int distance) { return PolarPoint(HeadingOf(angle), distance); }
+Offset PolarPoint(int angle, int distance) { return Heading(angle).At(distance); }
 
 // The vertical nudge a text of the font gets.
 int NudgeOf(int font) {
@@ -200,7 +214,7 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
       s.Exploded = s.Amount < 0;
       s.Colour = wv_.ValueColor[i];
       s.Pattern = wv_.ValuePattern[i];
-      MidHeading mid(s.Mid);
+      Heading mid(s.Mid);
       LayOutSlice(pie, s, mid);
 
       std::string value(Value(doc_, k, i));
@@ -218,8 +232,8 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
     }
   }
 
-  void LayOutSlice(const Pie& pie, PieSlice& s, MidHeading& mid) const {
-    const Offset off = s.Exploded ? PolarPoint(mid(), kExplode) : Offset{};
+  void LayOutSlice(const Pie& pie, PieSlice& s, Heading& mid) const {
+    const Offset off = s.Exploded ? mid.At(kExplode) : Offset{};
     s.Centre = {pie.Centre.x + off.dx, pie.Centre.y - 1 - AspectAdjust(off.dy)};
     if (!l_.Round) return;
     const int r = pie.Radius;
@@ -230,13 +244,13 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
     // fill around it.
     const Real halfSweep = std::min(s.End - s.Start, 180) * std::numbers::pi_v<Real> / 360;
     if (r / 2 * std::sin(halfSweep) <= 2) return;
-    const Offset seed = PolarPoint(mid(), r / 2);
+    const Offset seed = mid.At(r / 2);
     s.Seed = pc::PointType{s.Centre.x + seed.dx, s.Centre.y - seed.dy};
   }
 
   // Value, percentage and name stacked in one box inside the slice: the
   // percentage lowest, the name on top.
-  void LayOutInside(const Pie& pie, PieSlice& s, MidHeading& mid) const {
+  void LayOutInside(const Pie& pie, PieSlice& s, Heading& mid) const {
     const int i = s.Value;
     struct Part {
       bool on;
@@ -263,7 +277,7 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
     }
     if (!any) return;
     const int explode = s.Exploded ? kExplode : 0;
-    const Offset a = PolarPoint(mid(), explode + pie.Radius - pie.Radius / 3);
+    const Offset a = mid.At(explode + pie.Radius - pie.Radius / 3);
     const int x = pie.Centre.x + a.dx, y = pie.Centre.y - AspectAdjust(a.dy);
     if (!(LineGroupExist(doc_, 5) == "N" || LineGroupExist(doc_, 5) == "n"))
       s.InsideBack = Box{x - boxHalfWidth, y - boxHalfHeight, x + boxHalfWidth, y + boxHalfHeight};
@@ -278,13 +292,13 @@ class PieLayouter : ChartLayouter<PieChartLayout> {
 
   // Value and percentage beside the slice, turned away from the pie by
   // quadrant. Gives the height written.
-  int LayOutOutside(const Pie& pie, PieSlice& s, MidHeading& mid) const {
+  int LayOutOutside(const Pie& pie, PieSlice& s, Heading& mid) const {
     const int i = s.Value;
     const bool showValue = AnnotationExternal(doc_, kValuesAnnotation);
     const bool showPercent = AnnotationExternal(doc_, kPercentAnnotation);
     if (!showValue && !showPercent) return 0;
     const int explode = s.Exploded ? kExplode : 0;
-    const Offset a = PolarPoint(mid(), pie.Radius + 2 + explode);
+    const Offset a = mid.At(pie.Radius + 2 + explode);
     const int x = pie.Centre.x + a.dx, y = pie.Centre.y - AspectAdjust(a.dy);
     const bool above = a.dy > 0;
     const int horiz = a.dx >= 0 ? LeftText : RightText;
