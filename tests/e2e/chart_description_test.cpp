@@ -239,6 +239,27 @@ TEST(ChartDescription, FileFormsAndTheirErrors) {
 
 namespace {
 
+// A program that prints a PNG file's iTXt chunks by keyword, their texts as
+// JSON strings, after checking each chunk's CRC.
+constexpr const char* kPngTexts = R"(
+import json, struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+at, texts = 8, {}
+while at < len(data):
+    n, kind = struct.unpack('>I4s', data[at:at + 8])
+    body = data[at + 8:at + 8 + n]
+    assert zlib.crc32(data[at + 4:at + 8 + n]) == struct.unpack('>I', data[at + 8 + n:at + 12 + n])[0]
+    if kind == b'iTXt':
+        key, rest = body.split(b'\0', 1)
+        flag, method = rest[0], rest[1]
+        lang, rest = rest[2:].split(b'\0', 1)
+        translated, text = rest.split(b'\0', 1)
+        assert flag == 0 and method == 0
+        texts[key.decode('latin-1')] = text.decode('utf-8')
+    at += 12 + n
+print(json.dumps(texts))
+)";
+
 // Every picture --render writes carries the description, read back with
 // the tools of each format.
 TEST(ChartDescription, EveryPictureCarriesItsSummaryAndDescription) {
@@ -258,26 +279,7 @@ TEST(ChartDescription, EveryPictureCarriesItsSummaryAndDescription) {
   for (const char* png : {"fast", "small"}) {
     SCOPED_TRACE(png);
     ASSERT_EQ(s.Run({"--render=" + s.Path("p.png"), std::string("--png=") + png, "PIC"}).status, 0);
-    // The iTXt chunks by keyword, their texts as JSON strings.
-    const std::string chunks = run("/usr/bin/env", {"python3", "-c", R"(
-import json, struct, sys, zlib
-data = open(sys.argv[1], 'rb').read()
-at, texts = 8, {}
-while at < len(data):
-    n, kind = struct.unpack('>I4s', data[at:at + 8])
-    body = data[at + 8:at + 8 + n]
-    assert zlib.crc32(data[at + 4:at + 8 + n]) == struct.unpack('>I', data[at + 8 + n:at + 12 + n])[0]
-    if kind == b'iTXt':
-        key, rest = body.split(b'\0', 1)
-        flag, method = rest[0], rest[1]
-        lang, rest = rest[2:].split(b'\0', 1)
-        translated, text = rest.split(b'\0', 1)
-        assert flag == 0 and method == 0
-        texts[key.decode('latin-1')] = text.decode('utf-8')
-    at += 12 + n
-print(json.dumps(texts))
-)",
-                                                    s.Path("p.png")});
+    const std::string chunks = run("/usr/bin/env", {"python3", "-c", kPngTexts, s.Path("p.png")});
     e2e::Json texts;
     ASSERT_TRUE(e2e::ReadJson(chunks, texts)) << chunks;
     EXPECT_EQ(texts["Title"].text, summary);
@@ -322,6 +324,31 @@ print(json.dumps(found))
   ASSERT_TRUE(e2e::ReadJson(objects, pdf)) << objects;
   EXPECT_EQ(pdf["Alt"].text, summary);
   EXPECT_EQ(pdf["Subject"].text, description);
+}
+
+// The picture's texts are the description's for every kind of chart, code
+// page letters and signs included.
+TEST(ChartDescription, EveryTypesPictureCarriesItsDescription) {
+  e2e::Session s;
+  for (const char type : {'A', 'E', 'I', 'J'}) {
+    SCOPED_TRACE(type);
+    ChartDocument doc = Fixture(type);
+    quorva::Title(doc, 1) = "Caf\x82 \x01\x7f na\xa4ve\xfe";
+    quorva::SetLabel(doc, 1) =
+        "\x81"
+        "ber";
+    Save(s, "CP", doc);
+    const e2e::Json d = Described(s, "CP");
+    ASSERT_EQ(s.Run({"--render=" + s.Path("cp.png"), "CP"}).status, 0);
+    const e2e::RunResult r =
+        s.RunProgram("/usr/bin/env", {"python3", "-c", kPngTexts, s.Path("cp.png")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    e2e::Json texts;
+    ASSERT_TRUE(e2e::ReadJson(r.out, texts)) << r.out;
+    EXPECT_NE(d["summary"].text.find("Caf\u00e9 \u263a\u2302 na\u00f1ve\u25a0"), std::string::npos);
+    EXPECT_EQ(texts["Title"].text, d["summary"].text);
+    EXPECT_EQ(texts["Description"].text, d["description"].text);
+  }
 }
 
 }  // namespace
