@@ -14,12 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontends/cp437.h"
-#include "platform/frontends/headless_frontend.h"
 #include "quorva/app/chart_test_support.h"
-#include "quorva/app/quorva.h"
 #include "quorva/document/chart_cells.h"
-#include "quorva/files/chart_file.h"
+#include "quorva/document/chart_format.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
@@ -86,14 +83,11 @@ Match Matching(const e2e::PngPixels& a, const e2e::PngPixels& b) {
 // The full chart of a type (six sets of sixty values, every title, note
 // and legend), written where the session runs.
 void WriteFullChart(const e2e::Session& s, char type, const std::string& name) {
-  pc::HeadlessFrontend frontend(pc::HeadlessFrontend::KeyWaits::AnswerEsc);
-  pc::Machine machine(frontend);
-  ASSERT_EQ(machine.dos.ChangeDirectory(s.Dir()), pc::io::kOk);
-  quorva::Quorva q(machine);
-  quorva::ResetDocument(q);
-  quorva::render_test::FillFullDocument(q.Document);
-  quorva::ChartType(q.Document) = std::string(1, type);
-  ASSERT_EQ(quorva::SaveChartFile(q.Document, q.ChartFile, name + ".QVX"), pc::io::kOk);
+  quorva::ChartDocument doc;
+  quorva::ResetCells(doc);
+  quorva::render_test::FillFullDocument(doc);
+  quorva::ChartType(doc) = std::string(1, type);
+  s.WriteFile(name + ".QVX", quorva::FormatChart(doc));
 }
 
 struct Fidelity {
@@ -176,22 +170,18 @@ std::string XmlEscaped(const std::string& text) {
 // must escape: markup, quotes, the end of a CDATA section, parentheses,
 // backslashes and the graphics of code page 437.
 void WriteHostileChart(const e2e::Session& s, const std::string& name) {
-  pc::HeadlessFrontend frontend(pc::HeadlessFrontend::KeyWaits::AnswerEsc);
-  pc::Machine machine(frontend);
-  ASSERT_EQ(machine.dos.ChangeDirectory(s.Dir()), pc::io::kOk);
-  quorva::Quorva q(machine);
-  quorva::ResetDocument(q);
-  quorva::render_test::FillFullDocument(q.Document);
+  quorva::ChartDocument doc;
+  quorva::ResetCells(doc);
+  quorva::render_test::FillFullDocument(doc);
   const std::string hostile = "<a&b>\"]]>(x)\\ \xB3\xDB\x01\xC9\xCD\xBB";
   for (int t = 1; t <= 14; ++t)
-    q.Document.Cell40[t] = (hostile + std::to_string(t) + std::string(40, 'W')).substr(0, 40);
+    doc.Cell40[t] = (hostile + std::to_string(t) + std::string(40, 'W')).substr(0, 40);
   // Every note whole on the screen (a text cut by its edge is partly not shown).
-  for (int n = 1; n <= 9; ++n) quorva::NoteX(q.Document, n) = "10";
-  for (int i = 1; i <= 60; ++i)
-    quorva::ValueName(q.Document, i) = "<&>()\\\xB3" + std::to_string(i % 10);
+  for (int n = 1; n <= 9; ++n) quorva::NoteX(doc, n) = "10";
+  for (int i = 1; i <= 60; ++i) quorva::ValueName(doc, i) = "<&>()\\\xB3" + std::to_string(i % 10);
   for (int set = 1; set <= 6; ++set)
-    quorva::SetLabel(q.Document, set) = "]]>\"(\\)\xDB" + std::to_string(set);
-  ASSERT_EQ(quorva::SaveChartFile(q.Document, q.ChartFile, name + ".QVX"), pc::io::kOk);
+    quorva::SetLabel(doc, set) = "]]>\"(\\)\xDB" + std::to_string(set);
+  s.WriteFile(name + ".QVX", quorva::FormatChart(doc));
 }
 
 TEST(VectorPicture, FilesAreValidAndHoldEveryTextTheChartShows) {
